@@ -1,0 +1,35 @@
+#pragma once
+
+// The default error display and the warning dialog.
+
+#include <QString>
+#include <exception>
+#include <utility>
+
+class QWidget;
+
+// The application title, caption of the error display.
+QString Application_Title();
+
+// The message with a full stop appended when its last character's code is
+// above that of '.', in a modal box captioned with the application title, an
+// error icon and OK.
+void Show_Error(const std::exception& error);
+QString Error_Display_Text(const QString& message);
+
+// A modal box titled "Warning" with a warning icon and one "OK" button.
+void Show_Warning(const QString& text);
+
+// Runs handler; an exception that leaves it goes to Show_Error. Returns false
+// when one did. Qt lets no exception leave an event handler, so every handler
+// that can fail is wrapped in this at its edge.
+template <class Handler>
+bool Guarded(Handler&& handler) {
+    try {
+        std::forward<Handler>(handler)();
+        return true;
+    } catch (const std::exception& error) {
+        Show_Error(error);
+        return false;
+    }
+}
