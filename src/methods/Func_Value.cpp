@@ -1,0 +1,1 @@
+#include "methods/Mathematics.h"

@@ -1,0 +1,1 @@
+#include "runs/Number_Text.h"
