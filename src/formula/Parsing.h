@@ -28,16 +28,35 @@ inline constexpr int Max_Nesting = 2000;
 inline constexpr int Function_Count = 18;
 extern const char* const Function_Names[Function_Count];
 
+class Prepared_Text;
+
 class TRxMathParser {
 public:
     // The value of text. Throws ERxParserError, passes on EMathError faults.
     Extended Evaluate(const std::string& text);
 
 private:
-    // The implementation keeps its reading state here (position in the
-    // prepared text, nesting depth); see Parsing.cpp.
+    // Reads a prepared text (see formula/Prepared_Text.h) from its start.
+    Extended Read(const Prepared_Text& text);
+
+    Extended Read_Expression();
+    Extended Read_Term();
+    Extended Read_Divisor(Extended dividend);
+    Extended Read_Power();
+    Extended Read_Factor();
+    Extended Read_Function_Value(int index);
+    bool Read_Number(Extended& value);
+    bool Read_Hexadecimal(Extended& value);
+    bool Read_Decimal(Extended& value);
+    bool Read_Constant(Extended& value);
+    bool Read_Function(int& index);
+    void Enter_Level();
+
+    // The reading state: the current character of the prepared text (which
+    // ends in NUL), the nesting depth reached, and the decimal separator.
     const char* Current_ = nullptr;
     int Depth_ = 0;
+    char Separator_ = '.';
 
     friend struct Parser_Access;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+// The two pieces of putting a number in place of a variable letter, shared by
+// Replace_Var and the one-pass preparation behind Func_Value, so that both
+// substitute in exactly the same places and with exactly the same text.
+
+#include <cstddef>
+#include <string_view>
+
+#include "platform/Extended.h"
+#include "platform/Numbers.h"
+
+// A variable letter and the text that replaces it: the FloatToStr text of the
+// value, in parentheses when it is negative so that the value stays one
+// operand (x^2 at x = -3 reads (-3)^2, not 0-3^2).
+class Variable_Text {
+public:
+    Variable_Text(char letter, Extended value);
+
+    char Letter() const { return letter_; }
+    const char* Data() const { return text_ + begin_; }
+    int Length() const { return length_; }
+    std::string_view View() const { return {Data(), static_cast<std::size_t>(length_)}; }
+
+private:
+    char letter_;
+    int begin_ = 1;
+    int length_ = 0;
+    char text_[Float_Text_Capacity + 2];
+};
+
+// Characters that glue a letter to a word or a number: a letter next to one of
+// them is part of a name (exp, x1, a_x) or of a number (2x, $x) and is no variable.
+inline bool Joins_Word(char c, char separator) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+           c == '_' || c == '.' || c == '$' || c == separator;
+}
+
+// Blanks (codes 0 to 32) are dropped by the evaluator, so they separate nothing.
+inline bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// True when text[i] stands alone: its nearest non-blank neighbours on both
+// sides (where there are any) do not join it to a word.
+inline bool Is_Standalone(std::string_view text, std::size_t i, char separator) {
+    for (std::size_t j = i; j > 0; --j) {
+        const char c = text[j - 1];
+        if (Is_Blank(c)) continue;
+        if (Joins_Word(c, separator)) return false;
+        break;
+    }
+    for (std::size_t j = i + 1; j < text.size(); ++j) {
+        const char c = text[j];
+        if (Is_Blank(c)) continue;
+        return !Joins_Word(c, separator);
+    }
+    return true;
+}
