@@ -6,6 +6,19 @@
 // window opens all the same with what the handler had done.
 
 #include <QDialog>
+#include <QSize>
+
+class QKeyEvent;
+class QShowEvent;
+
+class TForm;
+
+// Creates a form and runs its creation handler.
+template <class T>
+T* Create_Form(QWidget* parent = nullptr);
+
+// Whether the user can resize a window by its border.
+enum class Border_Style { Fixed, Sizeable };
 
 class TForm : public QDialog {
     Q_OBJECT
@@ -15,6 +28,20 @@ public:
     // Runs FormShow (errors shown by Show_Error), centres the window on its
     // first showing (later showings keep position and size), then exec().
     int ShowModal();
+    // The same for a window that is not modal (the main window): FormShow,
+    // centred on its first showing, then shown; returns at once.
+    void Show();
+
+    // The border and the boxes of the caption. Every window has a system menu
+    // and a close box; a window with a minimise box is an ordinary top-level
+    // window, any other one a dialog.
+    void Set_Border(Border_Style style, bool minimise_box, bool maximise_box);
+    // The size of the client area; with a fixed border the window keeps it.
+    void Set_Client_Size(QSize size);
+    // The size of the whole window, frame and caption included. The frame is
+    // known only once the window is on screen, so the client area is fitted
+    // then; where no frame is drawn the client area takes the whole size.
+    void Set_Window_Size(QSize size);
 
 protected:
     // Called once by the creator right after construction (see Create_Form).
@@ -22,15 +49,25 @@ protected:
     // Called by ShowModal every time, before the window becomes visible.
     virtual void FormShow() {}
 
+    // Escape does not close a window: each one is closed by its own button or
+    // its close box.
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
 private:
+    void Prepare_Showing();
+    void Centre_On_Screen();
+
     bool shown_once_ = false;
+    Border_Style border_ = Border_Style::Fixed;
+    QSize window_size_;  // valid when the whole window's size was given
+    bool window_size_fitted_ = false;
     template <class T>
     friend T* Create_Form(QWidget* parent);
 };
 
-// Creates a form and runs its creation handler.
 template <class T>
-T* Create_Form(QWidget* parent = nullptr) {
+T* Create_Form(QWidget* parent) {
     T* form = new T(parent);
     static_cast<TForm*>(form)->FormCreate();
     return form;

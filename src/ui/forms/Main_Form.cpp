@@ -1,0 +1,173 @@
+#include "ui/forms/Main_Form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <string>
+
+#include "platform/Numbers.h"
+#include "problem/Check_Input.h"
+#include "problem/Parameters.h"
+#include "ui/forms/About_Form.h"
+#include "ui/forms/Parameters_Adams_Form.h"
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+#include "ui/forms/Parameters_Eiler_Form.h"
+#include "ui/forms/Parameters_RK_Form.h"
+#include "ui/results/Benchmark_Form.h"
+#include "ui/toolkit/Decimal_Key_Filter.h"
+#include "ui/toolkit/Error_Display.h"
+
+TMain_Form* Main_Form = nullptr;
+
+namespace {
+
+QLabel* Make_Label(QWidget* parent, const char* name, const QString& text, int left, int top) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->move(left, top);
+    label->adjustSize();  // sized to its text
+    return label;
+}
+
+QLineEdit* Make_Edit(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                     QRect place) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setGeometry(place);
+    edit->setToolTip(hint);
+    Install_Decimal_Key_Filter(edit);
+    return edit;
+}
+
+// A default number text written with the user's decimal separator.
+QString With_Separator(const char* whole, const char* fraction) {
+    return QString::fromLatin1(whole) + QLatin1Char(Decimal_Separator()) +
+           QString::fromLatin1(fraction);
+}
+
+}  // namespace
+
+TMain_Form::TMain_Form(QWidget* parent) : TForm(parent) {
+    setObjectName(QStringLiteral("Main_Form"));
+    setWindowTitle(QStringLiteral("Курсовая работа.  Решение ОДУ."));
+    setModal(false);
+    Build_Menu();
+    Build_Fields();
+    // The client area lies below the menu bar.
+    const int menu_height = MainMenu1->sizeHint().height();
+    GroupBox1->move(16, menu_height + 16);
+    MainMenu1->setGeometry(0, 0, 397, menu_height);
+    Set_Border(Border_Style::Fixed, true, false);
+    Set_Client_Size(QSize(397, menu_height + 251));
+}
+
+void TMain_Form::Build_Menu() {
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+
+    auto add = [this](QMenu* menu, QAction*& action, const char* name, const QString& text,
+                      void (TMain_Form::*handler)()) {
+        action = menu->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    QMenu* file = MainMenu1->addMenu(QStringLiteral("&Файл"));
+    file->setObjectName(QStringLiteral("File_Menu"));
+    add(file, Exit_Menu, "Exit_Menu", QStringLiteral("&Выход"), &TMain_Form::Exit_MenuClick);
+
+    QMenu* work = MainMenu1->addMenu(QStringLiteral("&Решение"));
+    work->setObjectName(QStringLiteral("Work_Menu"));
+    add(work, RungeKutta_Menu, "RungeKutta_Menu", QStringLiteral("метод Рунге-Кутта"),
+        &TMain_Form::RungeKutta_MenuClick);
+    add(work, Adams_Menu, "Adams_Menu", QStringLiteral("метод Адамса"),
+        &TMain_Form::Adams_MenuClick);
+    add(work, Adams_PK_Menu, "Adams_PK_Menu",
+        QStringLiteral("метод прогноза и коррекции на основе формул Адамса"),
+        &TMain_Form::Adams_PK_MenuClick);
+    add(work, Eiler_Menu, "Eiler_Menu", QStringLiteral("усовершенствованный метод Эйлера"),
+        &TMain_Form::Eiler_MenuClick);
+    work->addSeparator();
+    add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
+
+    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Справка"));
+    help->setObjectName(QStringLiteral("Help_Menu"));
+    add(help, About_Menu, "About_Menu", QStringLiteral("&О программе"),
+        &TMain_Form::About_MenuClick);
+}
+
+void TMain_Form::Build_Fields() {
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->resize(369, 225);
+    QWidget* box = GroupBox1;
+
+    Label1 = Make_Label(box, "Label1", QStringLiteral("Уравнение:"), 16, 24);
+    Func_Edit = Make_Edit(box, "Func_Edit", QStringLiteral("2 * x - 3 * y"),
+                          QStringLiteral("введите функцию f(x,y)"), QRect(88, 21, 265, 21));
+    Label2 = Make_Label(box, "Label2", QStringLiteral("Начальное условие:"), 16, 72);
+    X0_Edit = Make_Edit(box, "X0_Edit", QStringLiteral("0"), QStringLiteral("x0"),
+                        QRect(128, 70, 65, 21));
+    Y0_Edit = Make_Edit(box, "Y0_Edit", QStringLiteral("1"), QStringLiteral("y0"),
+                        QRect(200, 70, 65, 21));
+    Label3 = Make_Label(box, "Label3", QStringLiteral("Конечная точка:"), 16, 120);
+    Xn_Edit = Make_Edit(box, "Xn_Edit", QStringLiteral("2"), QStringLiteral("Xn"),
+                        QRect(112, 116, 65, 21));
+    Label4 = Make_Label(box, "Label4", QStringLiteral("Точность:"), 16, 160);
+    Precision_Edit = Make_Edit(box, "Precision_Edit", With_Separator("0", "000001"),
+                               QStringLiteral("e"), QRect(112, 155, 65, 21));
+    Label5 = Make_Label(box, "Label5", QStringLiteral("Точное значение Y(Xn) = "), 16, 192);
+    Yn_Edit = Make_Edit(
+        box, "Yn_Edit", With_Separator("1", "11414069710481"),
+        QStringLiteral("Если известо точное значение функции в конечной точке, введите его сюда"),
+        QRect(152, 188, 113, 21));
+
+    setTabOrder(Func_Edit, X0_Edit);
+    setTabOrder(X0_Edit, Y0_Edit);
+    setTabOrder(Y0_Edit, Xn_Edit);
+    setTabOrder(Xn_Edit, Precision_Edit);
+    setTabOrder(Precision_Edit, Yn_Edit);
+    Func_Edit->setFocus();
+
+    connect(Func_Edit, &QLineEdit::textChanged, this, &TMain_Form::Func_EditChange);
+}
+
+void TMain_Form::FormCreate() {
+    Func_Changed = true;
+    Problem_Settings.Yn = No_Exact_Value;
+    Reset_Reference_Memo();
+}
+
+void TMain_Form::Func_EditChange() { Func_Changed = true; }
+
+void TMain_Form::Exit_MenuClick() { close(); }
+
+void TMain_Form::RungeKutta_MenuClick() { Check_And_Show(Parameters_RK_Form); }
+void TMain_Form::Adams_MenuClick() { Check_And_Show(Parameters_Adams_Form); }
+void TMain_Form::Adams_PK_MenuClick() { Check_And_Show(Parameters_Adams_PK_Form); }
+void TMain_Form::Eiler_MenuClick() { Check_And_Show(Parameters_Eiler_Form); }
+void TMain_Form::N2Click() { Check_And_Show(Benchmark_Form); }
+
+void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }
+
+void TMain_Form::Check_And_Show(TForm* window) {
+    Guarded([&] {
+        if (Input_Checked()) window->ShowModal();
+    });
+}
+
+bool TMain_Form::Input_Checked() {
+    const Main_Fields fields{Func_Edit->text().toStdString(),      X0_Edit->text().toStdString(),
+                             Y0_Edit->text().toStdString(),        Xn_Edit->text().toStdString(),
+                             Precision_Edit->text().toStdString(), Yn_Edit->text().toStdString()};
+    std::string warning;
+    if (Check_Input(fields, warning, Progress_Observer())) return true;
+    if (!warning.empty()) Show_Warning(QString::fromStdString(warning));
+    return false;
+}
+
+// No window shows the progress yet.
+Progress_Sink* TMain_Form::Progress_Observer() { return nullptr; }

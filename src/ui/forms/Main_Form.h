@@ -1,0 +1,66 @@
+#pragma once
+
+// The main window: the problem's input fields and the menu of commands.
+
+#include "ui/toolkit/Form.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenuBar;
+class Progress_Sink;
+
+class TMain_Form : public TForm {
+    Q_OBJECT
+public:
+    explicit TMain_Form(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    QLineEdit* Func_Edit;
+    QLineEdit* X0_Edit;
+    QLineEdit* Y0_Edit;
+    QLineEdit* Xn_Edit;
+    QLineEdit* Precision_Edit;
+    QLineEdit* Yn_Edit;
+
+    QMenuBar* MainMenu1;
+    QAction* Exit_Menu;
+    QAction* RungeKutta_Menu;
+    QAction* Adams_Menu;
+    QAction* Adams_PK_Menu;
+    QAction* Eiler_Menu;
+    QAction* N2;
+    QAction* About_Menu;
+
+protected:
+    void FormCreate() override;
+
+private:
+    void Func_EditChange();
+    void Exit_MenuClick();
+    void RungeKutta_MenuClick();
+    void Adams_MenuClick();
+    void Adams_PK_MenuClick();
+    void Eiler_MenuClick();
+    void N2Click();
+    void About_MenuClick();
+
+    // The check before a method command or the comparison, then the window
+    // the command opens.
+    void Check_And_Show(TForm* window);
+    // Every computation the main window starts goes through here, so that an
+    // observer of its progress can be handed to it.
+    bool Input_Checked();
+    Progress_Sink* Progress_Observer();
+
+    void Build_Menu();
+    void Build_Fields();
+};
+
+extern TMain_Form* Main_Form;

@@ -1,0 +1,32 @@
+#include "ui/forms/Parameters_Adams_Form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/results/Adams_Form.h"
+
+TParameters_Adams_Form* Parameters_Adams_Form = nullptr;
+
+TParameters_Adams_Form::TParameters_Adams_Form(QWidget* parent)
+    : TParameters_Form(parent, true, Label_Rule::With_Automatic_Step) {
+    setObjectName(QStringLiteral("Parameters_Adams_Form"));
+    setWindowTitle(QStringLiteral("Метод Адамса"));
+    // Laid out to fit the client area that a usual frame leaves of the
+    // window's 240 x 220.
+    Label2->move(16, 16);
+    Label2->adjustSize();
+    Precision_Type->setGeometry(128, 12, 81, 21);
+    Step_RadioButton->setGeometry(16, 48, 200, 17);
+    NoStep_RadioButton->setGeometry(16, 72, 200, 17);
+    Label1->move(16, 108);
+    Label1->adjustSize();
+    Step_Edit->setGeometry(48, 104, 161, 21);
+    Work_Button->setGeometry(74, 140, 75, 25);
+    Set_Border(Border_Style::Sizeable, false, false);
+    Set_Window_Size(QSize(240, 220));
+}
+
+TForm* TParameters_Adams_Form::Result_Window() const { return Adams_Form; }

@@ -1,0 +1,30 @@
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/results/Adams_PK_Form.h"
+
+TParameters_Adams_PK_Form* Parameters_Adams_PK_Form = nullptr;
+
+TParameters_Adams_PK_Form::TParameters_Adams_PK_Form(QWidget* parent)
+    : TParameters_Form(parent, true, Label_Rule::With_Automatic_Step) {
+    setObjectName(QStringLiteral("Parameters_Adams_PK_Form"));
+    setWindowTitle(QStringLiteral("Метод прогноза и коррекции на основе формул Адамса"));
+    Label2->move(16, 16);
+    Label2->adjustSize();
+    Precision_Type->setGeometry(128, 12, 81, 21);
+    Step_RadioButton->setGeometry(16, 48, 200, 17);
+    NoStep_RadioButton->setGeometry(16, 72, 200, 17);
+    Label1->move(16, 108);
+    Label1->adjustSize();
+    Step_Edit->setGeometry(48, 104, 161, 21);
+    Work_Button->setGeometry(76, 140, 75, 25);
+    Set_Border(Border_Style::Fixed, false, true);
+    Set_Client_Size(QSize(226, 176));
+}
+
+TForm* TParameters_Adams_PK_Form::Result_Window() const { return Adams_PK_Form; }

@@ -1,0 +1,16 @@
+#pragma once
+
+// The parameter dialog of the predictor-corrector method on the Adams formulas.
+
+#include "ui/forms/Parameters_Form.h"
+
+class TParameters_Adams_PK_Form : public TParameters_Form {
+    Q_OBJECT
+public:
+    explicit TParameters_Adams_PK_Form(QWidget* parent = nullptr);
+
+protected:
+    TForm* Result_Window() const override;
+};
+
+extern TParameters_Adams_PK_Form* Parameters_Adams_PK_Form;

@@ -1,0 +1,68 @@
+#pragma once
+
+// What the four method parameter dialogs share: the order of accuracy, the
+// step mode and the step, stored into Problem_Settings before the method's
+// result window opens. Each dialog sets its caption, size, border and the
+// places of the controls, and says where it departs from the common rules.
+
+#include <QString>
+
+#include "platform/Extended.h"
+#include "ui/toolkit/Form.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The refusal of a step typed in automatic mode that is zero or below.
+inline constexpr const char* Warning_Step_Not_Positive =
+    "Ошибка. Шаг должен быть положительным числом.";
+
+class TParameters_Form : public TForm {
+    Q_OBJECT
+public:
+    QLabel* Label2;
+    QComboBox* Precision_Type;
+    QRadioButton* Step_RadioButton;    // nullptr where the step mode is not offered
+    QRadioButton* NoStep_RadioButton;  // likewise
+    QLabel* Label1;
+    QLineEdit* Step_Edit;
+    QPushButton* Work_Button;
+
+protected:
+    // When the "h = " label is enabled.
+    enum class Label_Rule {
+        With_Constant_Step,   // while the step box is disabled
+        With_Automatic_Step,  // together with the step box
+        Never,
+    };
+
+    TParameters_Form(QWidget* parent, bool step_choice, Label_Rule label_rule);
+
+    void FormShow() override;
+
+    // The window that shows the run.
+    virtual TForm* Result_Window() const = 0;
+    // The step the order text stands for, from Precision: eps^(1/2) for the
+    // text "2", eps^(1/3) for any other text. The box shows it, and constant
+    // step mode stores it.
+    virtual Extended Root_For_Order(const QString& order_text) const;
+
+private:
+    void Precision_TypeChange();
+    void Step_RadioButtonClick();
+    void NoStep_RadioButtonClick();
+    void Work_ButtonClick();
+
+    // Order and Step from the controls; false when the typed step is refused.
+    // A step text that is no number throws, with Order already stored.
+    bool Store_Choices();
+
+    void Show_Root_For_Order(const QString& order_text);
+    void Set_Label_For_Mode(bool automatic);
+
+    const bool step_choice_;
+    const Label_Rule label_rule_;
+};

@@ -1,0 +1,30 @@
+#include "ui/forms/Parameters_RK_Form.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "ui/results/RK_Form.h"
+
+TParameters_RK_Form* Parameters_RK_Form = nullptr;
+
+TParameters_RK_Form::TParameters_RK_Form(QWidget* parent)
+    : TParameters_Form(parent, true, Label_Rule::With_Constant_Step) {
+    setObjectName(QStringLiteral("Parameters_RK_Form"));
+    setWindowTitle(QStringLiteral("Метод Рунге-Кутта"));
+    Label2->move(16, 20);
+    Label2->adjustSize();
+    Precision_Type->setGeometry(128, 16, 89, 21);
+    Step_RadioButton->setGeometry(16, 56, 206, 17);
+    NoStep_RadioButton->setGeometry(16, 84, 206, 17);
+    Label1->move(16, 128);
+    Label1->adjustSize();
+    Step_Edit->setGeometry(48, 124, 169, 21);
+    Work_Button->setGeometry(82, 168, 75, 25);
+    Set_Border(Border_Style::Fixed, false, false);
+    Set_Client_Size(QSize(238, 211));
+}
+
+TForm* TParameters_RK_Form::Result_Window() const { return RK_Form; }

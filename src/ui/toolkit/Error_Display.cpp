@@ -1,0 +1,35 @@
+#include "ui/toolkit/Error_Display.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+// One modal message box over the window the user works in.
+void Show_Message_Box(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
+    box.exec();
+}
+
+}  // namespace
+
+QString Application_Title() { return QStringLiteral("Курсовая работа. Решение ОДУ."); }
+
+QString Error_Display_Text(const QString& message) {
+    // The rule compares the code of the last character with that of '.', so a
+    // message ending in a letter or a digit (Cyrillic included) gets its full
+    // stop, one ending in '.', ')' or ',' is left as it is.
+    if (!message.isEmpty() && message.back().unicode() > u'.') return message + u'.';
+    return message;
+}
+
+void Show_Error(const std::exception& error) {
+    Show_Message_Box(QMessageBox::Critical, Application_Title(),
+                     Error_Display_Text(QString::fromUtf8(error.what())));
+}
+
+void Show_Warning(const QString& text) {
+    Show_Message_Box(QMessageBox::Warning, QStringLiteral("Warning"), text);
+}
