@@ -1,0 +1,181 @@
+#include "runs/Result_Table.h"
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+// A data row is packed as one mask byte (bit c: cell c written; bit 0 is the
+// index cell, whose text is the row number minus one) followed by the ten
+// significant bytes of the long double of each number column. Rows sit at a
+// fixed stride in chunks of Rows_Per_Chunk, so growing never moves or copies
+// rows that are already written.
+
+static_assert(sizeof(long double) >= Result_Table::Value_Bytes);
+static_assert(Result_Table::Max_Columns <= 8, "the row mask is one byte");
+
+namespace {
+
+void Pack(unsigned char* to, long double value) { std::memcpy(to, &value, Result_Table::Value_Bytes); }
+
+long double Unpack(const unsigned char* from) {
+    long double value = 0;  // the padding bytes beyond the ten stay zero
+    std::memcpy(&value, from, Result_Table::Value_Bytes);
+    return value;
+}
+
+std::size_t Value_Offset(int col) { return 1 + Result_Table::Value_Bytes * static_cast<std::size_t>(col - 1); }
+
+std::string Find(const std::map<std::pair<int, int>, std::string>& cells, int col, int row) {
+    const auto it = cells.find({row, col});
+    return it == cells.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+int Result_Table::Row_Count() const { return row_count_; }
+int Result_Table::Col_Count() const { return col_count_; }
+Table_Kind Result_Table::Kind() const { return kind_; }
+bool Result_Table::Yn_Set() const { return yn_set_; }
+
+std::string Result_Table::Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return {};
+    if (const auto edit = edits_.find({row, col}); edit != edits_.end()) return edit->second;
+    if (row == summary_row_) {
+        if (col == 2) return Number_Text(summary_value_, digits_ + 1, digits_ + 1);
+        return Find(texts_, col, row);
+    }
+    if (const auto text = texts_.find({row, col}); text != texts_.end()) return text->second;
+    const unsigned char* slot = Row_Slot(row);
+    if (slot == nullptr || (slot[0] & (1u << col)) == 0) return {};
+    if (col == 0) return std::to_string(row - 1);
+    return Number_Text(Unpack(slot + Value_Offset(col)), digits_, digits_);
+}
+
+void Result_Table::Edit_Cell(int col, int row, const std::string& text) {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return;
+    edits_[{row, col}] = text;
+}
+
+std::optional<long double> Result_Table::Number(int col, int row) const {
+    if (col < 1 || row < 1 || col >= col_count_ || row >= row_count_) return std::nullopt;
+    if (row == summary_row_) {
+        if (col == 2) return summary_value_;
+        return std::nullopt;
+    }
+    const unsigned char* slot = Row_Slot(row);
+    if (slot == nullptr || (slot[0] & (1u << col)) == 0) return std::nullopt;
+    return Unpack(slot + Value_Offset(col));
+}
+
+std::string Result_Table::Hint(int col, int row) const {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return {};
+    return Find(hints_, col, row);
+}
+
+void Result_Table::Set_Format(Table_Kind kind, int digits, bool yn_set) {
+    kind_ = kind;
+    digits_ = digits;
+    yn_set_ = yn_set;
+}
+
+void Result_Table::Clear() {
+    chunks_.clear();
+    chunks_.shrink_to_fit();
+    texts_.clear();
+    hints_.clear();
+    edits_.clear();
+    summary_row_ = -1;
+    summary_value_ = 0;
+}
+
+void Result_Table::Set_Row_Count(int rows) {
+    if (rows < 0) throw std::out_of_range("Result_Table: negative row count");
+    row_count_ = rows;
+    if (summary_row_ >= row_count_) summary_row_ = -1;
+}
+
+void Result_Table::Set_Col_Count(int cols) {
+    if (cols < 1 || cols > Max_Columns) throw std::out_of_range("Result_Table: column count");
+    col_count_ = cols;
+    const std::size_t stride = Row_Bytes(cols);
+    if (stride != stride_) Repack(stride);
+}
+
+// Only a column count that changes while rows exist gets here with chunks to
+// copy (the order-3 Runge-Kutta run adds k3 after row 1): a few rows at most.
+void Result_Table::Repack(std::size_t new_stride) {
+    const std::size_t old_stride = stride_;
+    std::vector<Chunk> old = std::move(chunks_);
+    chunks_.clear();
+    stride_ = new_stride;
+    const std::size_t keep = std::min(old_stride, new_stride);
+    const unsigned char mask = static_cast<unsigned char>((1u << col_count_) - 1u);
+    for (std::size_t c = 0; c < old.size(); ++c) {
+        chunks_.emplace_back(new unsigned char[new_stride * Rows_Per_Chunk]());
+        for (int r = 0; r < Rows_Per_Chunk; ++r) {
+            const unsigned char* from = old[c].get() + old_stride * static_cast<std::size_t>(r);
+            unsigned char* to = chunks_.back().get() + new_stride * static_cast<std::size_t>(r);
+            std::memcpy(to, from, keep);
+            to[0] &= mask;
+        }
+    }
+}
+
+unsigned char* Result_Table::Row_Slot(int row) {
+    const std::size_t index = static_cast<std::size_t>(row - 1);
+    const std::size_t chunk = index / Rows_Per_Chunk;
+    while (chunks_.size() <= chunk) chunks_.emplace_back(new unsigned char[stride_ * Rows_Per_Chunk]());
+    return chunks_[chunk].get() + stride_ * (index % Rows_Per_Chunk);
+}
+
+unsigned char* Result_Table::Existing_Slot(int row) {
+    return const_cast<unsigned char*>(std::as_const(*this).Row_Slot(row));
+}
+
+const unsigned char* Result_Table::Row_Slot(int row) const {
+    if (row < 1) return nullptr;
+    const std::size_t index = static_cast<std::size_t>(row - 1);
+    const std::size_t chunk = index / Rows_Per_Chunk;
+    if (chunk >= chunks_.size()) return nullptr;
+    return chunks_[chunk].get() + stride_ * (index % Rows_Per_Chunk);
+}
+
+void Result_Table::Set_Number(int col, int row, Extended value) {
+    if (row < 1 || col < 1 || col >= col_count_)
+        throw std::out_of_range("Result_Table: a number outside the data cells");
+    texts_.erase({row, col});
+    unsigned char* slot = Row_Slot(row);
+    Pack(slot + Value_Offset(col), value.Value());
+    slot[0] |= static_cast<unsigned char>(1u << col);
+}
+
+void Result_Table::Set_Index(int row) {
+    if (row < 1) throw std::out_of_range("Result_Table: an index outside the data rows");
+    texts_.erase({row, 0});
+    Row_Slot(row)[0] |= 1u;
+}
+
+void Result_Table::Set_Text(int col, int row, std::string text) {
+    if (row < 0 || col < 0) throw std::out_of_range("Result_Table: a text outside the table");
+    if (col < Max_Columns) {
+        if (unsigned char* slot = Existing_Slot(row))
+            slot[0] &= static_cast<unsigned char>(~(1u << col));
+    }
+    texts_[{row, col}] = std::move(text);
+}
+
+void Result_Table::Set_Hint(int col, int row, std::string hint) {
+    if (row < 0 || col < 0) throw std::out_of_range("Result_Table: a hint outside the table");
+    hints_[{row, col}] = std::move(hint);
+}
+
+void Result_Table::Add_Summary(std::string label, Extended value) {
+    Set_Row_Count(row_count_ + 1);
+    summary_row_ = row_count_ - 1;
+    summary_value_ = value.Value();
+    Set_Text(1, summary_row_, std::move(label));
+}
+
+std::size_t Result_Table::Storage_Bytes() const {
+    return chunks_.size() * stride_ * Rows_Per_Chunk + chunks_.capacity() * sizeof(Chunk);
+}

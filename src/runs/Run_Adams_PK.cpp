@@ -1,0 +1,65 @@
+#include "methods/Mathematics.h"
+#include "problem/Parameters.h"
+#include "runs/Run_Frame.h"
+#include "runs/Run_Guard.h"
+#include "runs/Runs.h"
+
+namespace {
+
+// A row is counted only once its f cell is written: a point where f fails is
+// left out of the table.
+void Write_Point_Row(Result_Table& table, int row, Extended x, Extended y) {
+    run_frame::Write_Point(table, row, x, y);
+    table.Set_Number(3, row, run_frame::F_At(x, y));
+    table.Set_Row_Count(table.Row_Count() + 1);
+}
+
+}  // namespace
+
+void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
+    TProblem_Settings& s = Problem_Settings;
+    Extended x = s.X0;
+    Extended y = s.Y0;
+    run_frame::Start_Table(table, Table_Kind::Adams_PK,
+                           "Метод прогноза и коррекции на основе формул Адамса 2 порядка",
+                           {"i", "x", "y", "f(x,y)"});
+    run_frame::Write_Point(table, 1, x, y);
+    run_guard::Check_Step(s.Step);
+    // With a precision of zero or below the automatic step would halve without end.
+    if (!s.Const_Step) run_guard::Check_Step(s.Precision);
+    table.Set_Number(3, 1, run_frame::F_At(x, y));  // row 1 is counted already
+
+    const bool order_3 = s.Order == 3;
+    int c = 0;
+    if (order_3) {
+        table.Title = "Метод прогноза и коррекции на основе формул Адамса 3 порядка";
+        // The third-order start always takes two steps of 0.01, whatever the step.
+        Extended x1, y1;
+        PK3_Start(s.Func, x1, y1, x, y, 0.01);
+        Write_Point_Row(table, 2, x1, y1);
+        Write_Point_Row(table, 3, x, y);
+        c = 3;
+    } else {
+        PK2_Start(s.Func, x, y, s.Step);
+        Write_Point_Row(table, 2, x, y);
+        c = 2;
+    }
+
+    bool go_on = true;
+    while (go_on) {
+        run_guard::Check_Room(table.Row_Count() - 1);
+        const Extended x_before = x;
+        if (order_3)
+            go_on = s.Const_Step ? PK3_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
+                                 : PK3_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
+        else
+            go_on = s.Const_Step ? PK2_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
+                                 : PK2_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
+        if (go_on) run_guard::Check_Moved(x_before, x);
+
+        Write_Point_Row(table, c + 1, x, y);
+        ++c;
+        run_frame::Report(progress, x);
+    }
+    run_frame::Add_Summary_Row(table, y, /*has_step_row=*/false);
+}

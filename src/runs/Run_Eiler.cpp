@@ -1,0 +1,34 @@
+#include "methods/Mathematics.h"
+#include "problem/Parameters.h"
+#include "runs/Run_Frame.h"
+#include "runs/Run_Guard.h"
+#include "runs/Runs.h"
+
+// The order is the number of corrector passes; title and columns are the same
+// for both orders. A row is counted only once its f cell is written.
+void Run_Eiler(Result_Table& table, Progress_Sink* progress) {
+    TProblem_Settings& s = Problem_Settings;
+    Extended x = s.X0;
+    Extended y = s.Y0;
+    run_frame::Start_Table(table, Table_Kind::Eiler, "Усовершенствованный метод Эйлера",
+                           {"i", "x", "y", "f(x,y)"});
+    run_frame::Write_Point(table, 1, x, y);
+    run_guard::Check_Step(s.Step);
+    table.Set_Number(3, 1, run_frame::F_At(x, y));
+
+    int c = 1;
+    bool go_on = true;
+    while (go_on) {
+        run_guard::Check_Room(table.Row_Count() - 1);
+        const Extended x_before = x;
+        go_on = Eiler_Step(s.Func, x, y, s.Step, s.Xn, s.Precision, s.Order);
+        if (go_on) run_guard::Check_Moved(x_before, x);
+
+        run_frame::Write_Point(table, c + 1, x, y);
+        table.Set_Number(3, c + 1, run_frame::F_At(x, y));
+        ++c;
+        table.Set_Row_Count(table.Row_Count() + 1);
+        run_frame::Report(progress, x);
+    }
+    run_frame::Add_Summary_Row(table, y, /*has_step_row=*/false);
+}

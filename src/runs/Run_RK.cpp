@@ -1,0 +1,49 @@
+#include "methods/Mathematics.h"
+#include "problem/Parameters.h"
+#include "runs/Run_Frame.h"
+#include "runs/Run_Guard.h"
+#include "runs/Runs.h"
+
+// Each row shows a point and the stages of the step taken from it, so the
+// stages of a step are written into the row above the point that step reaches;
+// the last point takes no step and keeps its k cells empty.
+void Run_RK(Result_Table& table, Progress_Sink* progress) {
+    TProblem_Settings& s = Problem_Settings;
+    Extended x = s.X0;
+    Extended y = s.Y0;
+    run_frame::Start_Table(table, Table_Kind::RK, "Метод Рунге-Кутта 2 порядка",
+                           {"i", "x", "y", "k1", "k2"});
+    run_frame::Write_Point(table, 1, x, y);
+    run_guard::Check_Step(s.Step);
+
+    const bool order_3 = s.Order == 3;
+    if (order_3) {
+        table.Title = "Метод Рунге-Кутта 3 порядка";
+        table.Set_Col_Count(6);
+        table.Set_Text(5, 0, "k3");
+    }
+
+    int i = 0;
+    bool go_on = true;
+    while (go_on) {
+        run_guard::Check_Room(i + 1);
+        const Extended x_before = x;
+        Extended k1, k2, k3;
+        if (order_3)
+            go_on = s.Const_Step ? RK3_Step(s.Func, k1, k2, k3, x, y, s.Step, s.Xn)
+                                 : RK3_Auto_Step(s.Func, k1, k2, k3, x, y, s.Step, s.Xn, s.Precision);
+        else
+            go_on = s.Const_Step ? RK2_Step(s.Func, k1, k2, x, y, s.Step, s.Xn)
+                                 : RK2_Auto_Step(s.Func, k1, k2, x, y, s.Step, s.Xn, s.Precision);
+        if (go_on) run_guard::Check_Moved(x_before, x);
+
+        table.Set_Number(3, i + 1, k1);
+        table.Set_Number(4, i + 1, k2);
+        if (order_3) table.Set_Number(5, i + 1, k3);
+        ++i;
+        run_frame::Write_Point(table, i + 1, x, y);
+        table.Set_Row_Count(table.Row_Count() + 1);
+        run_frame::Report(progress, x);
+    }
+    run_frame::Add_Summary_Row(table, y, /*has_step_row=*/true);
+}
