@@ -1,6 +1,5 @@
-#include "methods/Mathematics.h"
-
 #include "formula/Prepared_Text.h"
+#include "methods/Mathematics.h"
 
 // The hot path of every integration step. It does what Formula_XY does (x is
 // substituted, then y, and a fresh parser reads the whole text), but builds the

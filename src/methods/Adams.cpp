@@ -1,0 +1,86 @@
+// Explicit Adams steps of order 2 and 3, constant and automatic, and their
+// starting routines. Adams_History is shared with the predictor-corrector.
+
+#include "methods/Mathematics.h"
+#include "methods/Multistep.h"
+#include "methods/Step_Rules.h"
+
+TAdams_History Adams_History;
+
+using multistep::Adams2_Y;
+using multistep::Adams3_Y;
+
+void Adams2_Start(const std::string& F, Extended& x, Extended& y, double h, Extended& fxy) {
+    Adams_History.xA = x;
+    Adams_History.yA = y;
+    multistep::Start_Step(F, x, y, h, 2);
+    Adams_History.xB = x;
+    Adams_History.yB = y;
+    fxy = step_rules::F_At(F, x, y);
+}
+
+void Adams3_Start(const std::string& F, Extended& x, Extended& y, double h) {
+    Adams_History.xA = x;
+    Adams_History.yA = y;
+    multistep::Start_Step(F, x, y, h, 4);
+    Adams_History.xB = x;
+    Adams_History.yB = y;
+    multistep::Start_Step(F, x, y, h, 4);
+    Adams_History.xC = x;
+    Adams_History.yC = y;
+}
+
+bool Adams2_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                 double Xn, double eps) {
+    x = x + h;
+    const auto f = multistep::F_Of_History2(F);
+    y = Adams2_Y(Adams_History.yB, f.fA, f.fB, h);
+    multistep::Shift2(x, y);
+    fxy = step_rules::F_At(F, x, y);
+    return step_rules::Tolerant_End(x, h, Xn, eps);
+}
+
+bool Adams3_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                 double Xn, double eps) {
+    x = x + h;
+    const auto f = multistep::F_Of_History3(F);
+    y = Adams3_Y(Adams_History.yC, f.fA, f.fB, f.fC, h);
+    multistep::Shift3(x, y);
+    fxy = step_rules::F_At(F, x, y);
+    return step_rules::Tolerant_End(x, h, Xn, eps);
+}
+
+// The automatic step compares the step with one of half the length from the
+// same points; it keeps h where they differ by eps or more and doubles it
+// otherwise, so it never makes the step smaller.
+namespace {
+void Grow_Step(Extended y, Extended y_half, double& h, double eps) {
+    h = step_rules::Times(h, Abs(y_half - y) >= Extended(eps) ? 2 : 4);
+}
+}  // namespace
+
+bool Adams2_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                      double Xn, double eps) {
+    x = x + h;
+    const auto f = multistep::F_Of_History2(F);
+    y = Adams2_Y(Adams_History.yB, f.fA, f.fB, h);
+    h = step_rules::Halved(h);
+    const Extended y_half = Adams2_Y(Adams_History.yB, f.fA, f.fB, h);
+    Grow_Step(y, y_half, h, eps);
+    multistep::Shift2(x, y);
+    fxy = step_rules::F_At(F, x, y);
+    return step_rules::Tolerant_End(x, h, Xn, eps);
+}
+
+bool Adams3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                      double Xn, double eps) {
+    x = x + h;
+    const auto f = multistep::F_Of_History3(F);
+    y = Adams3_Y(Adams_History.yC, f.fA, f.fB, f.fC, h);
+    h = step_rules::Halved(h);
+    const Extended y_half = Adams3_Y(Adams_History.yC, f.fA, f.fB, f.fC, h);
+    Grow_Step(y, y_half, h, eps);
+    multistep::Shift3(x, y);
+    fxy = step_rules::F_At(F, x, y);
+    return step_rules::Tolerant_End(x, h, Xn, eps);
+}

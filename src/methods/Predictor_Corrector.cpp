@@ -1,0 +1,129 @@
+// Predictor-corrector steps on the Adams formulas: the explicit formula
+// predicts, the implicit one of the same order corrects once. The difference of
+// the two estimates the error of the automatic step and corrects the last value
+// of a run.
+
+#include "methods/Mathematics.h"
+#include "methods/Multistep.h"
+#include "methods/Step_Rules.h"
+
+namespace {
+
+struct Prediction {
+    Extended ypred, ycorr;
+};
+
+// Divisors of the error estimate: order 2 and order 3.
+constexpr int D2 = 6;
+constexpr int D3 = 10;
+
+Prediction Predict_Correct2(const std::string& F, Extended x, const multistep::History_F2& f,
+                            Extended h) {
+    const Extended yB = Adams_History.yB;
+    Prediction p;
+    p.ypred = multistep::Adams2_Y(yB, f.fA, f.fB, h);
+    const Extended fP = step_rules::F_At(F, x, p.ypred);
+    p.ycorr = yB + (f.fB + fP) * (h / 2);
+    return p;
+}
+
+Prediction Predict_Correct3(const std::string& F, Extended x, const multistep::History_F3& f,
+                            Extended h) {
+    const Extended yC = Adams_History.yC;
+    Prediction p;
+    p.ypred = multistep::Adams3_Y(yC, f.fA, f.fB, f.fC, h);
+    const Extended fP = step_rules::F_At(F, x, p.ypred);
+    p.ycorr = yC + ((8 * f.fC + 5 * fP) - f.fB) * (h / 12);
+    return p;
+}
+
+bool Rejected(const Prediction& p, int D, double eps) {
+    return Abs(p.ycorr - p.ypred) / D >= Extended(eps);
+}
+
+// The history keeps the corrected value; only the caller's y of the last point
+// gets the final correction.
+bool Finish(const Prediction& p, int D, Extended x, Extended& y, double& h, double Xn,
+            double eps) {
+    y = p.ycorr;
+    if (step_rules::Tolerant_End(x, h, Xn, eps)) return true;
+    y = y - (p.ycorr - p.ypred) / D;
+    return false;
+}
+
+}  // namespace
+
+void PK2_Start(const std::string& F, Extended& x, Extended& y, double h) {
+    Adams_History.xA = x;
+    Adams_History.yA = y;
+    multistep::Start_Step(F, x, y, h, 2);
+    Adams_History.xB = x;
+    Adams_History.yB = y;
+}
+
+void PK3_Start(const std::string& F, Extended& x1, Extended& y1, Extended& x, Extended& y,
+               double h) {
+    Adams_History.xA = x;
+    Adams_History.yA = y;
+    multistep::Start_Step(F, x, y, h, 4);
+    Adams_History.xB = x;
+    Adams_History.yB = y;
+    x1 = x;
+    y1 = y;
+    multistep::Start_Step(F, x, y, h, 4);
+    Adams_History.xC = x;
+    Adams_History.yC = y;
+}
+
+bool PK2_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn, double eps) {
+    x = x + h;
+    const Prediction p = Predict_Correct2(F, x, multistep::F_Of_History2(F), h);
+    multistep::Shift2(x, p.ycorr);
+    return Finish(p, D2, x, y, h, Xn, eps);
+}
+
+bool PK3_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn, double eps) {
+    x = x + h;
+    const Prediction p = Predict_Correct3(F, x, multistep::F_Of_History3(F), h);
+    multistep::Shift3(x, p.ycorr);
+    return Finish(p, D3, x, y, h, Xn, eps);
+}
+
+// The automatic routines halve the step until the estimate falls below eps;
+// every try starts again from the entry point, and the next call starts from
+// the entry step.
+bool PK2_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn,
+                   double eps) {
+    const double hs = h;
+    const Extended xs = x;
+    x = xs + h;  // a failure at the history points leaves x at the first try
+    const auto f = multistep::F_Of_History2(F);
+    Prediction p;
+    for (;;) {
+        x = xs + h;
+        p = Predict_Correct2(F, x, f, h);
+        h = step_rules::Halved(h);
+        if (!Rejected(p, D2, eps)) break;
+    }
+    h = hs;
+    multistep::Shift2(x, p.ycorr);
+    return Finish(p, D2, x, y, h, Xn, eps);
+}
+
+bool PK3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn,
+                   double eps) {
+    const double hs = h;
+    const Extended xs = x;
+    x = xs + h;  // a failure at the history points leaves x at the first try
+    const auto f = multistep::F_Of_History3(F);
+    Prediction p;
+    for (;;) {
+        x = xs + h;
+        p = Predict_Correct3(F, x, f, h);
+        h = step_rules::Halved(h);
+        if (!Rejected(p, D3, eps)) break;
+    }
+    h = hs;
+    multistep::Shift3(x, p.ycorr);
+    return Finish(p, D3, x, y, h, Xn, eps);
+}

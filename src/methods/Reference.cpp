@@ -1,0 +1,100 @@
+// The reference value: the Simpson integral of f along the order-3 Runge-Kutta
+// trajectory, refined by halving the step until Runge's estimate is below eps.
+
+#include <cstddef>
+#include <vector>
+
+#include "methods/Mathematics.h"
+#include "methods/Step_Rules.h"
+#include "problem/Parameters.h"
+
+namespace {
+
+// Progress within one integral: the trajectory costs three evaluations of f per
+// point and the sum one, so the trajectory fills the first three quarters.
+constexpr double Trajectory_Share = 0.75;
+
+double Share_Of(long double x, double X0, double Xn) {
+    const long double span = static_cast<long double>(Xn) - X0;
+    if (!(span > 0)) return 1;
+    return static_cast<double>((x - X0) / span);
+}
+
+// Steps a pass with step h takes: the interval over h, and at least one (a step
+// is always taken).
+long double Pass_Steps(double X0, double Xn, double h) {
+    const long double steps = (static_cast<long double>(Xn) - X0) / h;
+    return steps > 1 ? steps : 1;
+}
+
+void Check_Pass_Size(double X0, double Xn, double h) {
+    if (!(Pass_Steps(X0, Xn, h) <= Reference_Step_Limit)) throw EReference_Not_Reached();
+}
+
+}  // namespace
+
+Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
+                          Progress_Sink* progress) {
+    const Extended y0 = Problem_Settings.Y0;
+    std::vector<Extended> A;
+    const long double expected = Pass_Steps(X0, Xn, h);
+    if (expected <= 2 * Reference_Step_Limit) A.reserve(static_cast<std::size_t>(expected) + 2);
+    A.push_back(y0);
+
+    // The trajectory; only the working step is shortened at the end.
+    Extended x = X0;
+    Extended y = y0;
+    Extended k1, k2, k3;
+    double hw = h;
+    bool more;
+    do {
+        more = RK3_Step(F, k1, k2, k3, x, y, hw, Xn);
+        A.push_back(y);
+        if (progress) progress->Report(Trajectory_Share * Share_Of(x.Value(), X0, Xn));
+    } while (more);
+    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(A.size()) - 1;
+
+    // f at the points, on the abscissas j·h + X0 of the step passed in (also for
+    // a last step the end rule shortened).
+    for (std::ptrdiff_t j = 0; j <= n; ++j) {
+        A[j] = step_rules::F_At(F, Extended(j) * h + X0, A[j]);
+        if (progress) progress->Report(Trajectory_Share + (1 - Trajectory_Share) * j / n);
+    }
+
+    const Extended E = A[0] + A[n];
+    Extended Se = 0;
+    for (std::ptrdiff_t k = 2; k <= n - 2; k += 2) Se = Se + A[k];
+    Extended So = 0;
+    for (std::ptrdiff_t k = 1; k <= n - 1; k += 2) So = So + A[k];
+    return ((2 * Se + E) + 4 * So) * (Extended(h) / 3);
+}
+
+// Each pass halves the step; the fine integral of one pass is the coarse one of
+// the next (same arguments, same value). The result is the coarser integral of
+// the pair that agrees. The search gives up when a pass would grow past
+// Reference_Step_Limit steps or when Runge's estimate stops shrinking, since
+// rounding then dominates and further halvings cannot reach eps.
+Extended Reference_Yn(const std::string& F, double X0, double Xn, double eps,
+                      Progress_Sink* progress) {
+    double h = 0.001;
+    int pass = 1;
+    Check_Pass_Size(X0, Xn, h);
+    if (progress) progress->Stage(pass, h);
+    Extended I1 = Simpson_Integral(F, X0, Xn, h, progress);
+
+    bool have_previous = false;
+    Extended previous_estimate;
+    for (;;) {
+        h = step_rules::Halved(h);
+        Check_Pass_Size(X0, Xn, h);
+        ++pass;
+        if (progress) progress->Stage(pass, h);
+        const Extended I2 = Simpson_Integral(F, X0, Xn, h, progress);
+        const Extended estimate = Abs(I1 - I2) / 15;
+        if (estimate < Extended(eps)) return I1;
+        if (have_previous && !(estimate < previous_estimate)) throw EReference_Not_Reached();
+        previous_estimate = estimate;
+        have_previous = true;
+        I1 = I2;
+    }
+}

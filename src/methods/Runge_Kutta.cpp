@@ -1,0 +1,91 @@
+// Runge-Kutta steps of order 2 (Heun) and 3, with constant and automatic step.
+
+#include "methods/Mathematics.h"
+#include "methods/Step_Rules.h"
+
+using step_rules::F_At;
+
+namespace {
+
+// One order-2 step of length s from (x, y) with k1 = f(x, y) given: sets k2 and
+// returns the new y.
+Extended Heun_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
+                Extended& k2) {
+    k2 = F_At(F, x + s, y + k1 * s);
+    return y + ((k1 + k2) * s) / 2;
+}
+
+// One order-3 step of length s from (x, y) with k1 = f(x, y) given: sets k2, k3
+// and returns the new y.
+Extended RK3_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
+               Extended& k2, Extended& k3) {
+    k2 = F_At(F, x + s / 2, y + (k1 * s) / 2);
+    k3 = F_At(F, x + s, (y - k1 * s) + (2 * s) * k2);
+    return y + ((4 * k2 + k1) + k3) * (s / 6);
+}
+
+// The step-size rule of the automatic routines: d is the difference between
+// the full step and the half step.
+void Adapt_Step(Extended d, double& h, double eps) {
+    if (d < Extended(eps) / 1000)
+        h = step_rules::Times(h, 2);
+    else if (d > Extended(eps) * 1000)
+        h = step_rules::Halved(h);
+}
+
+}  // namespace
+
+bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
+              double& h, double Xn) {
+    k1 = F_At(F, x, y);
+    const Extended y_new = Heun_Y(F, x, y, h, k1, k2);
+    x = x + h;
+    y = y_new;
+    return step_rules::One_Step_End(x, h, Xn);
+}
+
+bool RK3_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,
+              Extended& y, double& h, double Xn) {
+    k1 = F_At(F, x, y);
+    const Extended y_new = RK3_Y(F, x, y, h, k1, k2, k3);
+    x = x + h;
+    y = y_new;
+    return step_rules::One_Step_End(x, h, Xn);
+}
+
+// The automatic routines always accept the full step. Their k's are those of
+// one step of half the length from the same point; its k1 is f at that same
+// point, so the full step's k1 serves for both.
+bool RK2_Auto_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
+                   double& h, double Xn, double eps) {
+    const Extended xs = x;
+    const Extended ys = y;
+    const Extended f0 = F_At(F, xs, ys);
+    Extended full_k2;
+    const Extended y_full = Heun_Y(F, xs, ys, h, f0, full_k2);
+    x = xs + h;
+    y = y_full;
+
+    const Extended g = Extended(h) / 2;
+    k1 = f0;
+    const Extended y_half = Heun_Y(F, xs, ys, g, k1, k2);
+    Adapt_Step(Abs(y_half - y), h, eps);
+    return step_rules::One_Step_End(x, h, Xn);
+}
+
+bool RK3_Auto_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,
+                   Extended& y, double& h, double Xn, double eps) {
+    const Extended xs = x;
+    const Extended ys = y;
+    const Extended f0 = F_At(F, xs, ys);
+    Extended full_k2, full_k3;
+    const Extended y_full = RK3_Y(F, xs, ys, h, f0, full_k2, full_k3);
+    x = xs + h;
+    y = y_full;
+
+    const Extended g = Extended(h) / 2;
+    k1 = f0;
+    const Extended y_half = RK3_Y(F, xs, ys, g, k1, k2, k3);
+    Adapt_Step(Abs(y_half - y), h, eps);
+    return step_rules::One_Step_End(x, h, Xn);
+}

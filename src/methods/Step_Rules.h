@@ -1,0 +1,38 @@
+#pragma once
+
+// Pieces shared by the step routines: f at an extended point and the two
+// end-of-interval rules.
+
+#include <string>
+
+#include "methods/Mathematics.h"
+
+namespace step_rules {
+
+// f at an extended point: both coordinates go into Func_Value as doubles.
+inline Extended F_At(const std::string& F, Extended x, Extended y) {
+    return Func_Value(F, To_Double(x), To_Double(y));
+}
+
+// Shortens h to end on Xn; Xn - x equal to h leaves it as it is.
+inline void Shorten_At_End(Extended x, double& h, double Xn) {
+    const Extended rest = Extended(Xn) - x;
+    if (rest < Extended(h)) h = To_Double(rest);
+}
+
+// Runge-Kutta: the run ends once x reaches Xn.
+inline bool One_Step_End(Extended x, double& h, double Xn) {
+    Shorten_At_End(x, h, Xn);
+    return x < Extended(Xn);
+}
+
+// Multistep and Euler: the run also ends when x lies within eps/100 of Xn.
+inline bool Tolerant_End(Extended x, double& h, double Xn, double eps) {
+    Shorten_At_End(x, h, Xn);
+    return x < Extended(Xn) && Extended(Xn) - x > Extended(eps) / 100;
+}
+
+inline double Halved(double h) { return To_Double(Extended(h) / 2); }
+inline double Times(double h, int factor) { return To_Double(Extended(factor) * Extended(h)); }
+
+}  // namespace step_rules
