@@ -30,9 +30,7 @@ Extended Truncated(Extended a) { return std::trunc(static_cast<long double>(a));
 
 // arctan(a / sqrt(1 - a*a)): an |a| above 1 fails in the root, a = -1 in the
 // division (a = 1 is answered before).
-Extended ArcSin_Value(Extended a) {
-    return ArcTan(a / Sqrt(Extended(1) - a * a));
-}
+Extended ArcSin_Value(Extended a) { return ArcTan(a / Sqrt(Extended(1) - a * a)); }
 }  // namespace
 
 Extended Function_Value(Function_Id id, Extended a) {

@@ -6,8 +6,24 @@
 
 // Indices into Function_Names, in table order.
 enum class Function_Id {
-    ArcTan, Cos, Sin, Tan, Abs, Exp, Ln, Log, Sqrt, Sqr,
-    Int, Frac, Trunc, Round, ArcSin, ArcCos, Sign, Not
+    ArcTan,
+    Cos,
+    Sin,
+    Tan,
+    Abs,
+    Exp,
+    Ln,
+    Log,
+    Sqrt,
+    Sqr,
+    Int,
+    Frac,
+    Trunc,
+    Round,
+    ArcSin,
+    ArcCos,
+    Sign,
+    Not
 };
 
 // The value of function id at a. Domain errors of LN, LOG, SQRT and the zero

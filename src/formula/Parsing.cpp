@@ -1,6 +1,7 @@
 #include "formula/Parsing.h"
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -9,8 +10,8 @@
 #include "platform/Numbers.h"
 
 const char* const Function_Names[Function_Count] = {
-    "ARCTAN", "COS", "SIN",   "TAN",   "ABS",    "EXP",    "LN",   "LOG", "SQRT",
-    "SQR",    "INT", "FRAC",  "TRUNC", "ROUND",  "ARCSIN", "ARCCOS", "SIGN", "NOT",
+    "ARCTAN", "COS", "SIN",  "TAN",   "ABS",   "EXP",    "LN",     "LOG",  "SQRT",
+    "SQR",    "INT", "FRAC", "TRUNC", "ROUND", "ARCSIN", "ARCCOS", "SIGN", "NOT",
 };
 
 namespace {
@@ -43,32 +44,20 @@ int Hex_Digit(char c) {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-// The text of a decimal number as it is collected, with '.' as the point. A
-// number of ordinary length stays in the inline buffer; only an absurdly long
-// literal spills to the heap.
-class Number_Text_Buffer {
-public:
-    void Append(char c) {
-        if (length_ < Inline_Capacity) {
-            inline_[length_] = c;
-        } else {
-            if (length_ == Inline_Capacity) long_.assign(inline_, Inline_Capacity);
-            long_.push_back(c);
-        }
-        ++length_;
+// The function's value as one guarded step: its own evaluator errors pass, an
+// arithmetic fault becomes "Invalid floating operation".
+Extended Guarded_Function_Value(Function_Id id, Extended a) {
+    try {
+        return Function_Value(id, a);
+    } catch (const ERxParserError&) {
+        throw;
+    } catch (const Error&) {
+        Fail(Floating_Message);
     }
-    char Last() const { return length_ == 0 ? '\0' : View().back(); }
-    std::string_view View() const {
-        if (length_ <= Inline_Capacity) return {inline_, length_};
-        return long_;
-    }
+}
 
-private:
-    static constexpr std::size_t Inline_Capacity = 64;
-    char inline_[Inline_Capacity];
-    std::size_t length_ = 0;
-    std::string long_;
-};
+// Room for the collected text of a number of ordinary length.
+constexpr std::size_t Short_Number = 64;
 }  // namespace
 
 Extended TRxMathParser::Evaluate(const std::string& text) { return Read(Prepared_Text(text)); }
@@ -89,17 +78,19 @@ void TRxMathParser::Enter_Level() {
 
 // expression = term { ('+' | '-') term }, stopping at NUL ) , < = >
 Extended TRxMathParser::Read_Expression() {
-    Extended v = Read_Term();
-    for (;;) {
-        if (*Current_ == '+') {
-            ++Current_;
+    const Extended v = Read_Term();
+    if (*Current_ == '+' || *Current_ == '-') return Read_Sums(v);
+    if (!Is_Expression_Stop(*Current_)) Fail(Syntax_Message);
+    return v;
+}
+
+// sums = { ('+' | '-') term } after the first term
+Extended TRxMathParser::Read_Sums(Extended v) {
+    while (*Current_ == '+' || *Current_ == '-') {
+        if (*Current_++ == '+')
             v = v + Read_Term();
-        } else if (*Current_ == '-') {
-            ++Current_;
+        else
             v = v - Read_Term();
-        } else {
-            break;
-        }
     }
     if (!Is_Expression_Stop(*Current_)) Fail(Syntax_Message);
     return v;
@@ -107,18 +98,20 @@ Extended TRxMathParser::Read_Expression() {
 
 // term = power { ('*' | '/') power }
 Extended TRxMathParser::Read_Term() {
-    Extended v = Read_Power();
-    for (;;) {
-        if (*Current_ == '*') {
-            ++Current_;
+    const Extended v = Read_Power();
+    if (*Current_ == '*' || *Current_ == '/') return Read_Products(v);
+    return v;
+}
+
+// products = { ('*' | '/') power } after the first power
+Extended TRxMathParser::Read_Products(Extended v) {
+    while (*Current_ == '*' || *Current_ == '/') {
+        if (*Current_++ == '*')
             v = v * Read_Power();
-        } else if (*Current_ == '/') {
-            ++Current_;
+        else
             v = Read_Divisor(v);
-        } else {
-            return v;
-        }
     }
+    return v;
 }
 
 // divisor = power; reading it and dividing by it is one guarded step: any
@@ -136,8 +129,14 @@ Extended TRxMathParser::Read_Divisor(Extended dividend) {
 }
 
 // power = factor { '^' factor }, applied from left to right: 2^3^2 = 64
-Extended TRxMathParser::Read_Power() {
-    Extended v = Read_Factor();
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Power() {
+    const Extended v = Read_Factor();
+    if (*Current_ == '^') return Read_Powers(v);
+    return v;
+}
+
+// powers = { '^' factor } after the first factor
+Extended TRxMathParser::Read_Powers(Extended v) {
     while (*Current_ == '^') {
         ++Current_;
         v = Power(v, Read_Factor());
@@ -146,40 +145,29 @@ Extended TRxMathParser::Read_Power() {
 }
 
 // factor = '(' expression ')' | number | constant | function '(' expression ')'
-Extended TRxMathParser::Read_Factor() {
-    Extended v;
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Factor() {
     if (*Current_ == '(') {
         ++Current_;
         Enter_Level();
-        v = Read_Expression();
+        const Extended v = Read_Expression();
         if (*Current_ != ')') Fail(Cramp_Message);
         ++Current_;
         --Depth_;
         return v;
     }
-    if (Read_Number(v)) return v;
-    if (Read_Constant(v)) return v;
+    if (Read_Number(Number_)) return Number_;
+    if (Read_Constant(Number_)) return Number_;
     int index = 0;
     if (!Read_Function(index)) Fail(Syntax_Message);
     return Read_Function_Value(index);
 }
 
 // function value = '(' expression ')' after the name; only computing the value
-// is guarded: an evaluator error of the function passes, an arithmetic fault
-// becomes "Invalid floating operation". Errors while reading the argument are
-// left as they are.
+// is guarded, errors while reading the argument are left as they are.
 Extended TRxMathParser::Read_Function_Value(int index) {
     ++Current_;  // the '(' after the name
     Enter_Level();
-    const Extended a = Read_Expression();
-    Extended v;
-    try {
-        v = Function_Value(static_cast<Function_Id>(index), a);
-    } catch (const ERxParserError&) {
-        throw;
-    } catch (const Error&) {
-        Fail(Floating_Message);
-    }
+    const Extended v = Guarded_Function_Value(static_cast<Function_Id>(index), Read_Expression());
     if (*Current_ != ')') Fail(Cramp_Message);
     ++Current_;
     --Depth_;
@@ -197,7 +185,8 @@ bool TRxMathParser::Read_Hexadecimal(Extended& value) {
     const char* p = Current_ + 1;
     std::uint32_t bits = 0;
     int digits = 0;
-    for (int d; (d = Hex_Digit(*p)) >= 0; ++p, ++digits) bits = (bits << 4) | static_cast<std::uint32_t>(d);
+    for (int d; (d = Hex_Digit(*p)) >= 0; ++p, ++digits)
+        bits = (bits << 4) | static_cast<std::uint32_t>(d);
     if (digits < 1 || digits > 8 || !Is_Operand_End(*p)) return false;
     value = static_cast<long double>(static_cast<std::int32_t>(bits));
     Current_ = p;
@@ -208,44 +197,66 @@ bool TRxMathParser::Read_Hexadecimal(Extended& value) {
 // converted as [sign] digits ['.' digits] ['E' [sign] digits]; ".5" reads as
 // "0.5", "-.5" as "-0.5", "1.E5" as "1.0E5" and "5." as "5.0".
 [[gnu::noinline]] bool TRxMathParser::Read_Decimal(Extended& value) {
-    const char sep = Separator_;
-    const char* p = Current_;
-    const auto is_point = [sep](char c) { return c == '.' || c == sep; };
-    if (!(*p == '+' || *p == '-' || is_point(*p) || Is_Digit(*p))) return false;
-
-    Number_Text_Buffer text;
-    bool has_exponent = false;
-    if (is_point(*p)) {
-        text.Append('0');
-        text.Append('.');
+    const char c = *Current_;
+    if (!(Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_)) return false;
+    char text[Short_Number];
+    const char* next = nullptr;
+    const char* end = Collect_Decimal(text, text + Short_Number, next);
+    std::string long_text;
+    std::string_view collected;
+    if (end != nullptr) {
+        collected = {text, static_cast<std::size_t>(end - text)};
     } else {
-        text.Append(*p);
+        // Longer than any number a person types: collect again without a limit.
+        long_text.resize(2 * std::strlen(Current_) + 4);
+        end = Collect_Decimal(long_text.data(), long_text.data() + long_text.size(), next);
+        collected = {long_text.data(), static_cast<std::size_t>(end - long_text.data())};
+    }
+    if (!Decimal_To_Extended(collected, value) || !Is_Operand_End(*next)) return false;
+    Current_ = next;
+    return true;
+}
+
+// Writes the collected text of the decimal number at Current_ into out, with
+// '.' as the point, and sets next to the first character not collected.
+// Returns the end of the text, or nullptr when it would not fit before limit.
+[[gnu::always_inline]] inline char* TRxMathParser::Collect_Decimal(char* out, char* limit,
+                                                                   const char*& next) const {
+    const char sep = Separator_;
+    const auto is_point = [sep](char c) { return c == '.' || c == sep; };
+    const char* p = Current_;
+    char* q = out;
+    // Every step below writes at most three characters before the next check.
+    limit -= 3;
+    if (is_point(*p)) {
+        *q++ = '0';
+        *q++ = '.';
+    } else {
+        *q++ = *p;
     }
     ++p;
-    if ((text.Last() == '+' || text.Last() == '-') && is_point(*p)) text.Append('0');
+    if ((out[0] == '+' || out[0] == '-') && is_point(*p)) *q++ = '0';
+    bool has_exponent = false;
     for (;;) {
+        if (q >= limit) return nullptr;
         const char c = *p;
         if (Is_Digit(c)) {
-            text.Append(c);
+            *q++ = c;
         } else if (is_point(c)) {
-            text.Append('.');
-        } else if (Upper(c) == 'E') {
-            if (text.Last() == '.') text.Append('0');
-            text.Append('E');
+            *q++ = '.';
+        } else if (c == 'E' || c == 'e') {
+            if (q[-1] == '.') *q++ = '0';
+            *q++ = 'E';
             has_exponent = true;
-            if (p[1] == '+' || p[1] == '-') text.Append(*++p);
+            if (p[1] == '+' || p[1] == '-') *q++ = *++p;
         } else {
             break;
         }
         ++p;
     }
-    if (text.Last() == '.' && !has_exponent) text.Append('0');
-
-    Extended v;
-    if (!Decimal_To_Extended(text.View(), v) || !Is_Operand_End(*p)) return false;
-    value = v;
-    Current_ = p;
-    return true;
+    if (q[-1] == '.' && !has_exponent) *q++ = '0';
+    next = p;
+    return q;
 }
 
 // constant = 'E' | 'PI', followed by an operand end

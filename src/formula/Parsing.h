@@ -40,14 +40,18 @@ private:
     Extended Read(const Prepared_Text& text);
 
     Extended Read_Expression();
+    Extended Read_Sums(Extended v);
     Extended Read_Term();
+    Extended Read_Products(Extended v);
     Extended Read_Divisor(Extended dividend);
     Extended Read_Power();
+    Extended Read_Powers(Extended v);
     Extended Read_Factor();
     Extended Read_Function_Value(int index);
     bool Read_Number(Extended& value);
     bool Read_Hexadecimal(Extended& value);
     bool Read_Decimal(Extended& value);
+    char* Collect_Decimal(char* out, char* limit, const char*& next) const;
     bool Read_Constant(Extended& value);
     bool Read_Function(int& index);
     void Enter_Level();
@@ -57,6 +61,9 @@ private:
     const char* Current_ = nullptr;
     int Depth_ = 0;
     char Separator_ = '.';
+    // Where numbers and constants are read into; one place for the whole
+    // reading, since every store of an extended value to memory is slow.
+    Extended Number_;
 
     friend struct Parser_Access;
 };

@@ -20,6 +20,7 @@
 
 class Prepared_Text {
 public:
+    // At most two variables, each with its own letter.
     explicit Prepared_Text(std::string_view text, std::span<const Variable_Text> variables = {});
     Prepared_Text(const Prepared_Text&) = delete;
     Prepared_Text& operator=(const Prepared_Text&) = delete;

@@ -32,8 +32,8 @@ private:
 // Characters that glue a letter to a word or a number: a letter next to one of
 // them is part of a name (exp, x1, a_x) or of a number (2x, $x) and is no variable.
 inline bool Joins_Word(char c, char separator) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-           c == '_' || c == '.' || c == '$' || c == separator;
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '.' || c == '$' || c == separator;
 }
 
 // Blanks (codes 0 to 32) are dropped by the evaluator, so they separate nothing.
