@@ -1,0 +1,121 @@
+#include "ui/results/Benchmark_Form.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "ui/results/Benchmark_Labels.h"
+#include "ui/results/Cell_Delegate.h"
+#include "ui/results/Grid_View.h"
+#include "ui/results/Progress_Window.h"
+#include "ui/results/Result_Model.h"
+
+TBenchmark_Form* Benchmark_Form = nullptr;
+
+namespace {
+
+constexpr int Column_Width = 90;
+constexpr int Row_Height = 30;
+constexpr int Grid_Top = 40;
+constexpr QSize Grid_Size(276, 252);
+constexpr int Half_Width = 536;  // the right half repeats the left one this far on
+constexpr int Grid_Left = 248;
+
+// Both grids change together in a showing; whatever ends it, the views are
+// told of the new cells.
+class Change_Guard {
+public:
+    Change_Guard(Result_Model& a, Result_Model& b) : a_(a), b_(b) {
+        a_.Begin_Change();
+        b_.Begin_Change();
+    }
+    ~Change_Guard() {
+        a_.End_Change();
+        b_.End_Change();
+    }
+    Change_Guard(const Change_Guard&) = delete;
+    Change_Guard& operator=(const Change_Guard&) = delete;
+
+private:
+    Result_Model& a_;
+    Result_Model& b_;
+};
+
+}  // namespace
+
+TBenchmark_Form::TBenchmark_Form(QWidget* parent)
+    : TForm(parent),
+      GroupBox1(new QGroupBox(this)),
+      model_2_(new Result_Model(/*editable=*/false, this)),
+      model_3_(new Result_Model(/*editable=*/false, this)) {
+    setWindowTitle(QStringLiteral("Сравнение методов..."));
+    Set_Border(Border_Style::Fixed, /*minimise_box=*/true, /*maximise_box=*/false);
+    Set_Client_Size(QSize(1090, 358));
+
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 8, 1073, 305);
+    Table_2 = Make_Grid(model_2_, Grid_Left);
+    Table_2->setObjectName("Table_2");
+    Table_3 = Make_Grid(model_3_, Grid_Left + Half_Width);
+    Table_3->setObjectName("Table_3");
+    Make_Labels(0, QStringLiteral("МЕТОДЫ 2-ого ПОРЯДКА"));
+    Make_Labels(Half_Width, QStringLiteral("МЕТОДЫ 3-его ПОРЯДКА"));
+
+    Close_Button = new QPushButton(QStringLiteral("Закрыть"), this);
+    Close_Button->setObjectName("Close_Button");
+    Close_Button->setGeometry(504, 328, 75, 25);
+    Close_Button->setAutoDefault(false);
+    connect(Close_Button, &QPushButton::clicked, this, &QDialog::reject);
+
+    QWidget::setTabOrder(Table_2, Table_3);
+    QWidget::setTabOrder(Table_3, Close_Button);
+}
+
+Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
+    auto* grid = new Grid_View(Column_Width, Row_Height, GroupBox1);
+    grid->setModel(model);
+    grid->setItemDelegate(new Cell_Delegate(model->Table(), grid));
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setGeometry(QRect(QPoint(left, Grid_Top), Grid_Size));
+    return grid;
+}
+
+// The heading over a half, and beside each grid row the method and its mode:
+// the method's name above the first of its rows, each mode level with its row.
+void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
+    auto* title = new QLabel(heading, GroupBox1);
+    QFont underlined = title->font();
+    underlined.setUnderline(true);
+    title->setFont(underlined);
+    title->adjustSize();
+    title->move(left + (Half_Width - title->width()) / 2, 16);
+
+    const int first_row_top = Grid_Top + Table_2->frameWidth();
+    for (int row = 1; row <= 7; ++row) {
+        const int band_top = first_row_top + row * Row_Height;
+        auto* mode = new QLabel(Mode_Label(row), GroupBox1);
+        mode->adjustSize();
+        const int mode_top = band_top + Row_Height - mode->height();
+        mode->move(left + 24, mode_top);
+        if (row % 2 == 1) {
+            auto* method = new QLabel(Method_Label(row), GroupBox1);
+            QFont font = method->font();
+            font.setBold(true);
+            font.setItalic(true);
+            font.setUnderline(true);
+            method->setFont(font);
+            method->adjustSize();
+            method->move(left + 8, mode_top - method->height());
+        }
+    }
+}
+
+const Result_Table& TBenchmark_Form::Table_2_Data() const { return model_2_->Table(); }
+const Result_Table& TBenchmark_Form::Table_3_Data() const { return model_3_->Table(); }
+
+void TBenchmark_Form::FormShow() {
+    results_ = {};
+    Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark));
+    Change_Guard guard(*model_2_, *model_3_);
+    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+// The comparison window: all fourteen runs of the current problem, the order-2
+// runs in Table_2 and the order-3 runs in Table_3, each with its error at the
+// end point, its count of routine calls and its time.
+
+#include "runs/Runs.h"
+#include "ui/toolkit/Form.h"
+
+class Grid_View;
+class QGroupBox;
+class QPushButton;
+class Result_Model;
+
+class TBenchmark_Form : public TForm {
+    Q_OBJECT
+public:
+    explicit TBenchmark_Form(QWidget* parent = nullptr);
+
+    QGroupBox* GroupBox1;
+    Grid_View* Table_2;
+    Grid_View* Table_3;
+    QPushButton* Close_Button;
+
+    const Result_Table& Table_2_Data() const;
+    const Result_Table& Table_3_Data() const;
+    // What the runs of the last showing gave (the finished ones are Done).
+    const Benchmark_Results& Results() const { return results_; }
+
+protected:
+    void FormShow() override;
+
+private:
+    Grid_View* Make_Grid(Result_Model* model, int left);
+    void Make_Labels(int left, const QString& heading);
+
+    Result_Model* model_2_;
+    Result_Model* model_3_;
+    Benchmark_Results results_{};
+};
+
+extern TBenchmark_Form* Benchmark_Form;

@@ -1,0 +1,60 @@
+#pragma once
+
+// Progress of long work (a run, the comparison, the reference value) with a
+// way to stop it. Nothing shows for work that ends within half a second; after
+// that a modal window names the work, shows how far it is and offers "Отмена".
+// The program keeps repainting meanwhile: every ~30 ms (a cheap clock check
+// per report) the pending events are processed. After "Отмена" the next
+// report throws ECancelled, so the work ends as on any other error.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+#include "platform/Progress.h"
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+class QWidget;
+
+class Progress_Window : public Progress_Sink {
+public:
+    // The names of the works.
+    static constexpr const char* Work_Run = "Вычисление…";
+    static constexpr const char* Work_Benchmark = "Сравнение методов…";
+    static constexpr const char* Work_Reference = "Вычисление точного значения…";
+
+    // parent: the window the progress window belongs to; by default the
+    // active modal window or else the active window.
+    explicit Progress_Window(const QString& work, QWidget* parent = nullptr);
+    ~Progress_Window() override;
+    Progress_Window(const Progress_Window&) = delete;
+    Progress_Window& operator=(const Progress_Window&) = delete;
+
+    void Report(double fraction) override;
+    void Stage(int pass, double step) override;
+
+    // The progress window, once it is shown (null before).
+    QDialog* Window() const { return window_; }
+    bool Cancelled() const { return cancelled_; }
+
+    static constexpr int Show_After_Ms = 500;
+    static constexpr int Events_Every_Ms = 30;
+
+private:
+    void Keep_Alive();
+    void Open();
+    void Update();
+
+    QString work_;
+    QPointer<QWidget> parent_;
+    QElapsedTimer clock_;
+    qint64 next_check_ms_ = 0;
+    double fraction_ = 0;
+    QString stage_;
+    bool cancelled_ = false;
+    QPointer<QDialog> window_;
+    QLabel* stage_label_ = nullptr;
+    QProgressBar* bar_ = nullptr;
+};

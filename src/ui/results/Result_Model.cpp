@@ -1,0 +1,55 @@
+#include "ui/results/Result_Model.h"
+
+Result_Model::Result_Model(bool editable, QObject* parent)
+    : QAbstractTableModel(parent), editable_(editable) {}
+
+void Result_Model::Begin_Change() {
+    if (changing_) return;
+    changing_ = true;
+    beginResetModel();
+}
+
+void Result_Model::End_Change() {
+    if (!changing_) return;
+    changing_ = false;
+    endResetModel();
+}
+
+int Result_Model::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.Row_Count();
+}
+
+int Result_Model::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : table_.Col_Count();
+}
+
+QVariant Result_Model::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::EditRole:
+            return QString::fromStdString(table_.Cell(index.column(), index.row()));
+        case Qt::ToolTipRole: {
+            const std::string hint = table_.Hint(index.column(), index.row());
+            if (hint.empty()) return {};
+            return QString::fromStdString(hint);
+        }
+        default:
+            return {};
+    }
+}
+
+bool Result_Model::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
+    if (!(flags(index) & Qt::ItemIsEditable)) return false;
+    table_.Edit_Cell(index.column(), index.row(), value.toString().toStdString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags Result_Model::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags result = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    if (editable_ && index.row() >= 1) result |= Qt::ItemIsEditable;
+    return result;
+}

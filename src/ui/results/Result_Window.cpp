@@ -1,0 +1,87 @@
+#include "ui/results/Result_Window.h"
+
+#include <QEvent>
+#include <QPushButton>
+#include <QResizeEvent>
+
+#include "ui/results/Cell_Delegate.h"
+#include "ui/results/Grid_View.h"
+#include "ui/results/Progress_Window.h"
+#include "ui/results/Result_Model.h"
+#include "ui/toolkit/Form.h"
+
+namespace {
+
+constexpr int Column_Width = 80;
+constexpr int Row_Height = 24;
+constexpr QSize Button_Size(75, 25);
+
+// Whatever leaves the show step, the views are told of the new table and the
+// caption follows its title.
+class Show_Guard {
+public:
+    Show_Guard(TForm& form, Result_Model& model) : form_(form), model_(model) {
+        model_.Begin_Change();
+    }
+    ~Show_Guard() {
+        model_.End_Change();
+        form_.setWindowTitle(QString::fromStdString(model_.Table().Title));
+    }
+    Show_Guard(const Show_Guard&) = delete;
+    Show_Guard& operator=(const Show_Guard&) = delete;
+
+private:
+    TForm& form_;
+    Result_Model& model_;
+};
+
+}  // namespace
+
+QSize Design_Client_Size(QSize window) { return window - QSize(2 * 4, 2 * 4 + 19); }
+
+Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
+    : QObject(&form),
+      form_(form),
+      design_(design),
+      design_client_(Design_Client_Size(design.Window)),
+      model_(new Result_Model(/*editable=*/true, &form)) {
+    // Creation order is the order of the focus chain: the first control takes
+    // the focus when the window opens.
+    if (design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
+    Work_Table = new Grid_View(Column_Width, Row_Height, &form);
+    if (!design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
+    Work_Table->setObjectName("Work_Table");
+    Work_Table->setModel(model_);
+    Work_Table->setItemDelegate(new Cell_Delegate(model_->Table(), Work_Table));
+    Close_Form_Button->setObjectName("Close_Form_Button");
+    Close_Form_Button->setAutoDefault(false);
+    connect(Close_Form_Button, &QPushButton::clicked, &form, &QDialog::reject);
+
+    (design.Button_First ? static_cast<QWidget*>(Close_Form_Button) : Work_Table)->setFocus();
+
+    form.Set_Border(Border_Style::Sizeable, /*minimise_box=*/false, /*maximise_box=*/true);
+    form.Set_Window_Size(design.Window);
+    Place(form.size());
+    form.installEventFilter(this);
+}
+
+const Result_Table& Result_Window::Table() const { return model_->Table(); }
+
+void Result_Window::Show_Run(Run run) {
+    Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Run));
+    Show_Guard guard(form_, *model_);
+    run(model_->Table(), &progress);
+}
+
+void Result_Window::Place(QSize client) {
+    const QSize grow = client - design_client_;
+    Work_Table->setGeometry(QRect(design_.Grid.topLeft(), design_.Grid.size() + grow));
+    Close_Form_Button->setGeometry(
+        QRect(design_.Close_Button + QPoint(grow.width(), grow.height()), Button_Size));
+}
+
+bool Result_Window::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &form_ && event->type() == QEvent::Resize)
+        Place(static_cast<QResizeEvent*>(event)->size());
+    return QObject::eventFilter(watched, event);
+}
