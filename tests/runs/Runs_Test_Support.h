@@ -19,6 +19,11 @@
 
 using Rows = std::vector<std::vector<std::string>>;
 
+// A data cell's text, as the grid shows it.
+inline std::string Data_Text(Extended v) {
+    return Number_Text(v, Problem_Settings.Digits, Problem_Settings.Digits);
+}
+
 class Runs_Test : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -51,9 +56,7 @@ protected:
     }
 
     // A data cell's text and a summary value's text, as the grid shows them.
-    static std::string N(Extended v) {
-        return Number_Text(v, Problem_Settings.Digits, Problem_Settings.Digits);
-    }
+    static std::string N(Extended v) { return Data_Text(v); }
     static std::string N1(Extended v) {
         return Number_Text(v, Problem_Settings.Digits + 1, Problem_Settings.Digits + 1);
     }
