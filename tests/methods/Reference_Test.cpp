@@ -1,0 +1,143 @@
+// The Simpson integral along the order-3 trajectory and the reference value
+// built on it by halving the step.
+
+#include <cmath>
+#include <utility>
+
+#include "Method_Test_Support.h"
+#include "formula/Parsing.h"
+#include "problem/Parameters.h"
+
+namespace {
+
+// Records the stages and checks that the fractions stay within a pass's bounds.
+class Recording_Sink : public Progress_Sink {
+public:
+    std::vector<std::pair<int, double>> stages;
+    double last_fraction = -1;
+    bool in_range = true;
+    long reports = 0;
+    long cancel_after = -1;
+
+    void Report(double fraction) override {
+        if (fraction < 0 || fraction > 1) in_range = false;
+        last_fraction = fraction;
+        if (++reports == cancel_after) throw ECancelled();
+    }
+    void Stage(int pass, double step) override { stages.emplace_back(pass, step); }
+};
+
+class Reference : public ::testing::Test {
+protected:
+    void SetUp() override { Problem_Settings.Y0 = 0; }
+    void TearDown() override { Problem_Settings = TProblem_Settings(); }
+};
+
+// The points of the order-3 trajectory from (X0, Y0).
+std::vector<Extended> Trajectory(const std::string& F, double X0, double Xn, double h) {
+    std::vector<Extended> ys{Extended(Problem_Settings.Y0)};
+    Extended x = X0, y = Problem_Settings.Y0, k1, k2, k3;
+    while (RK3_Step(F, k1, k2, k3, x, y, h, Xn)) ys.push_back(y);
+    ys.push_back(y);
+    return ys;
+}
+
+TEST_F(Reference, SimpsonOverOneStep) {
+    Problem_Settings.Y0 = 2;
+    const std::string F = "x + y";
+    const double h = 0.5;
+    for (double Xn : {0.5, 0.25, -1.0}) {  // one step: exact, beyond Xn, or backwards
+        SCOPED_TRACE(Xn);
+        const auto ys = Trajectory(F, 0, Xn, h);
+        ASSERT_EQ(2u, ys.size());
+        const Extended f0 = F_Of(F, 0, ys[0]), f1 = F_Of(F, h, ys[1]);
+        EXPECT_SAME((f0 + f1) * (Extended(h) / 3), Simpson_Integral(F, 0, Xn, h));
+    }
+}
+
+TEST_F(Reference, SimpsonOverThreeStepsLeavesTheSecondPointOut) {
+    Problem_Settings.Y0 = 2;
+    const std::string F = "x + y";
+    const double h = 0.5;
+    const auto ys = Trajectory(F, 1, 2.5, h);
+    ASSERT_EQ(4u, ys.size());
+    const Extended f0 = F_Of(F, 1, ys[0]), f1 = F_Of(F, 1.5, ys[1]), f3 = F_Of(F, 2.5, ys[3]);
+    EXPECT_SAME(((f0 + f3) + 4 * f1) * (Extended(h) / 3), Simpson_Integral(F, 1, 2.5, h));
+}
+
+// Steps of 0.3 on [0, 1]: the fourth step is shortened to end on 1, but the
+// sum takes f at 4·0.3 = 1.2 all the same.
+TEST_F(Reference, SimpsonUsesTheStepPassedInForEveryAbscissa) {
+    const double h = 0.3;
+    const Extended f[] = {F_Of("x", 0, 0), F_Of("x", Extended(1) * h, 0),
+                          F_Of("x", Extended(2) * h, 0), F_Of("x", Extended(3) * h, 0),
+                          F_Of("x", Extended(4) * h, 0)};
+    const Extended expected =
+        ((2 * f[2] + (f[0] + f[4])) + 4 * (f[1] + f[3])) * (Extended(h) / 3);
+    const Extended integral = Simpson_Integral("x", 0, 1, h);
+    EXPECT_SAME(expected, integral);
+    EXPECT_NEAR(0.72, static_cast<double>(integral.Value()), 1e-15);
+}
+
+TEST_F(Reference, LinearSlopeAgreesInTheFirstPair) {
+    Recording_Sink sink;
+    const Extended reference = Reference_Yn("2*x", 0, 1, 1e-6, &sink);
+    EXPECT_NEAR(1.0, static_cast<double>(reference.Value()), 1e-15);
+    EXPECT_SAME(Simpson_Integral("2*x", 0, 1, 0.001), reference);
+    const std::vector<std::pair<int, double>> stages = {{1, 0.001}, {2, 0.0005}};
+    EXPECT_EQ(stages, sink.stages);
+    EXPECT_TRUE(sink.in_range);
+    EXPECT_EQ(1.0, sink.last_fraction);
+}
+
+// A precision that takes several halvings: the result is the coarser integral
+// of the first pair whose Runge estimate is below eps.
+TEST_F(Reference, ReturnsTheCoarserIntegralOfTheFinalPair) {
+    Problem_Settings.Y0 = 1;
+    const std::string F = "2 * x - 3 * y";
+    const double eps = 1e-12;
+    Recording_Sink sink;
+    const Extended reference = Reference_Yn(F, 0, 1, eps, &sink);
+
+    const std::size_t passes = sink.stages.size();
+    ASSERT_GE(passes, 3u);
+    const double fine_h = sink.stages[passes - 1].second;
+    const double coarse_h = sink.stages[passes - 2].second;
+    EXPECT_EQ(coarse_h / 2, fine_h);
+    const Extended coarse = Simpson_Integral(F, 0, 1, coarse_h);
+    const Extended fine = Simpson_Integral(F, 0, 1, fine_h);
+    const Extended before = Simpson_Integral(F, 0, 1, sink.stages[passes - 3].second);
+    EXPECT_SAME(coarse, reference);
+    EXPECT_LT(Abs(coarse - fine) / 15, Extended(eps));
+    EXPECT_GE(Abs(before - coarse) / 15, Extended(eps));
+
+    const double exact = 2.0 / 3 - 2.0 / 9 + 11.0 / 9 * std::exp(-3.0);
+    EXPECT_NEAR(exact, static_cast<double>((reference + 1).Value()), 1e-11);
+}
+
+TEST_F(Reference, GivesUpWhenThePassWouldBeTooLong) {
+    // The formula is never read: a pass of over four million steps is refused first.
+    Recording_Sink sink;
+    EXPECT_THROW(Reference_Yn(" ", 0, 4000.5, 1e-6, &sink), EReference_Not_Reached);
+    EXPECT_TRUE(sink.stages.empty());
+    EXPECT_THROW(Reference_Yn(" ", 4000.5, 0.0, 1e-6, &sink), ERxParserError)
+        << "a backward interval takes one step per pass";
+}
+
+TEST_F(Reference, GivesUpWhenTheEstimateStopsShrinking) {
+    for (double eps : {0.0, -1.0}) {
+        SCOPED_TRACE(eps);
+        Recording_Sink sink;
+        EXPECT_THROW(Reference_Yn("0", 0, 1, eps, &sink), EReference_Not_Reached);
+        EXPECT_EQ(3u, sink.stages.size());
+    }
+}
+
+TEST_F(Reference, ErrorsAndCancellationPassThrough) {
+    EXPECT_THROW(Reference_Yn("1/(x-0.5)", 0, 1, 1e-6), ERxParserError);
+    Recording_Sink sink;
+    sink.cancel_after = 10;
+    EXPECT_THROW(Reference_Yn("2*x", 0, 1, 1e-6, &sink), ECancelled);
+}
+
+}  // namespace
