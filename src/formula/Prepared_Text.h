@@ -31,7 +31,7 @@ public:
     int Balance() const { return balance_; }
 
 private:
-    static constexpr std::size_t Inline_Capacity = 512;
+    static constexpr std::size_t Inline_Capacity = 1024;
     char inline_[Inline_Capacity];
     std::string long_;
     const char* start_ = nullptr;

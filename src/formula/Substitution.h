@@ -15,7 +15,18 @@
 // operand (x^2 at x = -3 reads (-3)^2, not 0-3^2).
 class Variable_Text {
 public:
-    Variable_Text(char letter, Extended value);
+    // Inline, so that the value goes to Float_To_Chars without an extra copy.
+    Variable_Text(char letter, Extended value) : letter_(letter) {
+        const int length = Float_To_Chars(value, text_ + 1);
+        if (text_[1] == '-') {
+            text_[0] = '(';
+            text_[length + 1] = ')';
+            begin_ = 0;
+            length_ = length + 2;
+        } else {
+            length_ = length;
+        }
+    }
 
     char Letter() const { return letter_; }
     const char* Data() const { return text_ + begin_; }

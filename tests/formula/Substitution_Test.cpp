@@ -158,7 +158,7 @@ TEST_P(Func_Value_Test, LongFormulasLeaveTheStackBuffer) {
 
     std::string negative = "y";
     long double product = -0.987654321098765L;
-    for (int i = 1; i < 40; ++i) {
+    for (int i = 1; i < 80; ++i) {
         negative += "*y";
         product = product * -0.987654321098765L;
     }
