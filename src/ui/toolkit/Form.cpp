@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
@@ -9,12 +10,32 @@
 
 #include "ui/toolkit/Error_Display.h"
 
+namespace {
+
+// The font of every window: the system font at 8 points, the size the layouts
+// were drawn for. Their places were measured with a narrower face than many
+// systems have, so a wide face is condensed until a sample caption takes the
+// width it had there: labels then stay clear of the fields beside them.
+QFont Form_Font() {
+    static const QFont font = [] {
+        QFont font = QApplication::font();
+        font.setPointSize(8);
+        const QString sample = QStringLiteral("Начальное условие:");
+        constexpr int sample_width = 106;
+        for (const int stretch : {int(QFont::Unstretched), int(QFont::SemiCondensed),
+                                  int(QFont::Condensed), int(QFont::ExtraCondensed)}) {
+            font.setStretch(stretch);
+            if (QFontMetrics(font).horizontalAdvance(sample) <= sample_width) break;
+        }
+        return font;
+    }();
+    return font;
+}
+
+}  // namespace
+
 TForm::TForm(QWidget* parent) : QDialog(parent) {
-    // Every window uses the system font at 8 points, the size its layout was
-    // drawn for.
-    QFont font = QApplication::font();
-    font.setPointSize(8);
-    setFont(font);
+    setFont(Form_Font());
     setModal(true);
     Set_Border(Border_Style::Fixed, false, false);
     setAttribute(Qt::WA_DeleteOnClose, false);

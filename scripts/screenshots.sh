@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the screenshot tool and writes a PNG of every window, with the default
+# problem, into screenshots/ (or the folder given), for a person to look at.
+#   BUILD_DIR  the build folder to use (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${BUILD_DIR:-build}
+out=${1:-screenshots}
+
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j "$(nproc)" --target ode-screenshots
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/tests/ui/forms/ode-screenshots" "$out"

@@ -1,0 +1,385 @@
+// The main window as the user drives it: its fields and menu, the key filter,
+// the check before each command with its warnings, and the error display when
+// the reference computation fails.
+
+#include <QAction>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <memory>
+
+#include "Key_Typing.h"
+#include "Modal_Watch.h"
+#include "platform/Numbers.h"
+#include "problem/Check_Input.h"
+#include "problem/Parameters.h"
+#include "ui/forms/About_Form.h"
+#include "ui/forms/Main_Form.h"
+#include "ui/forms/Parameters_Adams_Form.h"
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+#include "ui/forms/Parameters_Eiler_Form.h"
+#include "ui/forms/Parameters_RK_Form.h"
+#include "ui/forms/Start_Up.h"
+#include "ui/results/Benchmark_Form.h"
+
+namespace {
+
+const QString Default_Formula = QStringLiteral("2 * x - 3 * y");
+
+void Pin_Separator(char separator) {
+    Set_Decimal_Separator(separator);
+    QLocale::setDefault(separator == ',' ? QLocale(QLocale::Russian, QLocale::Russia)
+                                         : QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+QLineEdit* Field(TMain_Form* form, const char* name) {
+    return form->findChild<QLineEdit*>(QString::fromLatin1(name));
+}
+
+// Fields as a user leaves them for a quick command: the default problem with a
+// coarse precision and its exact value given, so no reference is computed.
+void Quick_Problem(TMain_Form* form) {
+    form->Func_Edit->setText(Default_Formula);
+    form->X0_Edit->setText(QStringLiteral("0"));
+    form->Y0_Edit->setText(QStringLiteral("1"));
+    form->Xn_Edit->setText(QStringLiteral("2"));
+    form->Precision_Edit->setText(QStringLiteral("0,001"));
+    form->Yn_Edit->setText(QStringLiteral("1,11414069710481"));
+}
+
+}  // namespace
+
+class Main_Form_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void caption_size_and_group_box();
+    void fields_texts_hints_and_places_data();
+    void fields_texts_hints_and_places();
+    void labels_data();
+    void labels();
+    void tab_order_follows_the_fields();
+    void menu_items_and_access_keys();
+    void default_texts_follow_the_point_locale();
+
+    void key_filter_data();
+    void key_filter();
+    void pasted_text_is_not_filtered_and_the_check_refuses_it();
+    void editing_the_formula_marks_it_changed();
+
+    void each_command_opens_its_window_after_the_check_data();
+    void each_command_opens_its_window_after_the_check();
+    void check_warnings_data();
+    void check_warnings();
+    void failing_reference_shows_the_error_and_opens_no_dialog();
+    void about_box_needs_no_check();
+    void exit_closes_the_main_window();
+};
+
+void Main_Form_Test::initTestCase() {
+    Pin_Separator(',');
+    Create_Forms();
+    QVERIFY(Main_Form && Parameters_RK_Form && About_Form && Benchmark_Form);
+}
+
+void Main_Form_Test::init() {
+    Pin_Separator(',');
+    Reset_Reference_Memo();
+    Func_Changed = true;
+    Problem_Settings.Yn = No_Exact_Value;
+}
+
+void Main_Form_Test::caption_size_and_group_box() {
+    QCOMPARE(Main_Form->windowTitle(), QString::fromUtf8("Курсовая работа.  Решение ОДУ."));
+    QVERIFY(!Main_Form->isVisible());
+    // The client area below the menu bar is 397 x 251, and the window keeps it.
+    const int menu = Main_Form->MainMenu1->height();
+    QCOMPARE(Main_Form->size(), QSize(397, menu + 251));
+    QCOMPARE(Main_Form->minimumSize(), Main_Form->maximumSize());
+    QVERIFY(Main_Form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!Main_Form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+    auto* box = Main_Form->findChild<QGroupBox*>(QStringLiteral("GroupBox1"));
+    QVERIFY(box);
+    QCOMPARE(box->geometry(), QRect(16, menu + 16, 369, 225));
+    QVERIFY(box->title().isEmpty());
+}
+
+void Main_Form_Test::fields_texts_hints_and_places_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("Func_Edit") << Default_Formula << QString::fromUtf8("введите функцию f(x,y)")
+                               << QRect(88, 21, 265, 21);
+    QTest::newRow("X0_Edit") << "0" << "x0" << QRect(128, 70, 65, 21);
+    QTest::newRow("Y0_Edit") << "1" << "y0" << QRect(200, 70, 65, 21);
+    QTest::newRow("Xn_Edit") << "2" << "Xn" << QRect(112, 116, 65, 21);
+    QTest::newRow("Precision_Edit") << "0,000001" << "e" << QRect(112, 155, 65, 21);
+    QTest::newRow("Yn_Edit")
+        << "1,11414069710481"
+        << QString::fromUtf8(
+               "Если известо точное значение функции в конечной точке, введите его сюда")
+        << QRect(152, 188, 113, 21);
+}
+
+void Main_Form_Test::fields_texts_hints_and_places() {
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QFETCH(QRect, place);
+    // A fresh window: the shared one has had its texts changed by other tests.
+    TMain_Form form;
+    QLineEdit* edit = Field(&form, QTest::currentDataTag());
+    QVERIFY(edit);
+    QCOMPARE(edit->parentWidget()->objectName(), QStringLiteral("GroupBox1"));
+    QCOMPARE(edit->text(), text);
+    QCOMPARE(edit->toolTip(), hint);
+    QCOMPARE(edit->geometry(), place);
+}
+
+void Main_Form_Test::labels_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("field");  // the field to its right
+    QTest::newRow("Label1") << QString::fromUtf8("Уравнение:") << QPoint(16, 24) << "Func_Edit";
+    QTest::newRow("Label2") << QString::fromUtf8("Начальное условие:") << QPoint(16, 72)
+                            << "X0_Edit";
+    QTest::newRow("Label3") << QString::fromUtf8("Конечная точка:") << QPoint(16, 120)
+                            << "Xn_Edit";
+    QTest::newRow("Label4") << QString::fromUtf8("Точность:") << QPoint(16, 160)
+                            << "Precision_Edit";
+    QTest::newRow("Label5") << QString::fromUtf8("Точное значение Y(Xn) = ") << QPoint(16, 192)
+                            << "Yn_Edit";
+}
+
+void Main_Form_Test::labels() {
+    QFETCH(QString, text);
+    QFETCH(QPoint, place);
+    QFETCH(QString, field);
+    auto* label = Main_Form->findChild<QLabel*>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), place);
+    // Sized to its text, and clear of the field beside it.
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+    QVERIFY(label->geometry().right() < Field(Main_Form, field.toLatin1().constData())->x());
+}
+
+void Main_Form_Test::tab_order_follows_the_fields() {
+    const char* order[] = {"Func_Edit", "X0_Edit", "Y0_Edit", "Xn_Edit", "Precision_Edit",
+                           "Yn_Edit"};
+    for (int i = 0; i + 1 < 6; ++i) {
+        QWidget* next = Field(Main_Form, order[i])->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+        QCOMPARE(next, static_cast<QWidget*>(Field(Main_Form, order[i + 1])));
+    }
+}
+
+void Main_Form_Test::menu_items_and_access_keys() {
+    const QList<QAction*> tops = Main_Form->MainMenu1->actions();
+    QCOMPARE(tops.size(), 3);
+    QCOMPARE(tops[0]->text(), QString::fromUtf8("&Файл"));
+    QCOMPARE(tops[1]->text(), QString::fromUtf8("&Решение"));
+    QCOMPARE(tops[2]->text(), QString::fromUtf8("&Справка"));
+    QCOMPARE(tops[0]->menu()->objectName(), QStringLiteral("File_Menu"));
+    QCOMPARE(tops[1]->menu()->objectName(), QStringLiteral("Work_Menu"));
+    QCOMPARE(tops[2]->menu()->objectName(), QStringLiteral("Help_Menu"));
+
+    struct Item {
+        const char* name;
+        const char* text;  // empty: separator
+    };
+    const Item work[] = {{"RungeKutta_Menu", "метод Рунге-Кутта"},
+                         {"Adams_Menu", "метод Адамса"},
+                         {"Adams_PK_Menu", "метод прогноза и коррекции на основе формул Адамса"},
+                         {"Eiler_Menu", "усовершенствованный метод Эйлера"},
+                         {"", ""},
+                         {"N2", "Сравнение методов"}};
+    const QList<QAction*> items = tops[1]->menu()->actions();
+    QCOMPARE(items.size(), 6);
+    for (int i = 0; i < 6; ++i) {
+        QCOMPARE(items[i]->isSeparator(), work[i].text[0] == '\0');
+        QCOMPARE(items[i]->objectName(), QString::fromLatin1(work[i].name));
+        QCOMPARE(items[i]->text(), QString::fromUtf8(work[i].text));
+    }
+    const QList<QAction*> file = tops[0]->menu()->actions();
+    QCOMPARE(file.size(), 1);
+    QCOMPARE(file[0]->objectName(), QStringLiteral("Exit_Menu"));
+    QCOMPARE(file[0]->text(), QString::fromUtf8("&Выход"));
+    const QList<QAction*> help = tops[2]->menu()->actions();
+    QCOMPARE(help.size(), 1);
+    QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
+    QCOMPARE(help[0]->text(), QString::fromUtf8("&О программе"));
+}
+
+void Main_Form_Test::default_texts_follow_the_point_locale() {
+    Pin_Separator('.');
+    TMain_Form form;
+    QCOMPARE(form.Precision_Edit->text(), QStringLiteral("0.000001"));
+    QCOMPARE(form.Yn_Edit->text(), QStringLiteral("1.11414069710481"));
+    // The very first command with the program's own defaults passes the check.
+    std::string warning;
+    const Main_Fields defaults{Default_Formula.toStdString(),
+                               form.X0_Edit->text().toStdString(),
+                               form.Y0_Edit->text().toStdString(),
+                               form.Xn_Edit->text().toStdString(),
+                               form.Precision_Edit->text().toStdString(),
+                               form.Yn_Edit->text().toStdString()};
+    QVERIFY(Check_Input(defaults, warning));
+    QCOMPARE(Problem_Settings.Precision, 0.000001);
+    QCOMPARE(Problem_Settings.Yn, 1.11414069710481);
+}
+
+void Main_Form_Test::key_filter_data() {
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("point becomes comma") << ',' << "X0_Edit" << "0.5" << "0,5";
+    QTest::newRow("comma stays comma") << ',' << "Y0_Edit" << "0,5" << "0,5";
+    QTest::newRow("comma becomes point") << '.' << "Xn_Edit" << "0,5" << "0.5";
+    QTest::newRow("point stays point") << '.' << "Precision_Edit" << "1.5E-3" << "1.5E-3";
+    QTest::newRow("formula field too") << ',' << "Func_Edit" << "2.5*x" << "2,5*x";
+    QTest::newRow("exact value field") << '.' << "Yn_Edit" << "-1,25" << "-1.25";
+    QTest::newRow("cyrillic passes") << ',' << "Func_Edit" << QString::fromUtf8("х.у")
+                                     << QString::fromUtf8("х,у");
+}
+
+void Main_Form_Test::key_filter() {
+    QFETCH(char, separator);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Pin_Separator(separator);
+    QLineEdit* edit = Field(Main_Form, field.toLatin1().constData());
+    edit->clear();
+    Type_Text(edit, typed);
+    QCOMPARE(edit->text(), shown);
+}
+
+void Main_Form_Test::pasted_text_is_not_filtered_and_the_check_refuses_it() {
+    Quick_Problem(Main_Form);
+    Main_Form->X0_Edit->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("0.5"));
+    Main_Form->X0_Edit->setFocus();
+    Press_Key(Main_Form->X0_Edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(Main_Form->X0_Edit->text(), QStringLiteral("0.5"));
+
+    Modal_Watch watch;
+    Main_Form->RungeKutta_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Seen.size(), size_t(1));
+    QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(watch.Seen[0].Text, QString::fromUtf8(Warning_Bad_Field));
+}
+
+void Main_Form_Test::editing_the_formula_marks_it_changed() {
+    Func_Changed = false;
+    Type_Text(Main_Form->Func_Edit, QStringLiteral(" "));
+    QVERIFY(Func_Changed);
+    Func_Changed = false;
+    Press_Key(Main_Form->Func_Edit, Qt::Key_Backspace);
+    QVERIFY(Func_Changed);
+}
+
+void Main_Form_Test::each_command_opens_its_window_after_the_check_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QWidget*>("window");
+    QTest::newRow("Runge-Kutta") << "RungeKutta_Menu" << static_cast<QWidget*>(Parameters_RK_Form);
+    QTest::newRow("Adams") << "Adams_Menu" << static_cast<QWidget*>(Parameters_Adams_Form);
+    QTest::newRow("predictor-corrector")
+        << "Adams_PK_Menu" << static_cast<QWidget*>(Parameters_Adams_PK_Form);
+    QTest::newRow("improved Euler") << "Eiler_Menu" << static_cast<QWidget*>(Parameters_Eiler_Form);
+    QTest::newRow("comparison") << "N2" << static_cast<QWidget*>(Benchmark_Form);
+}
+
+void Main_Form_Test::each_command_opens_its_window_after_the_check() {
+    QFETCH(QString, command);
+    QFETCH(QWidget*, window);
+    Quick_Problem(Main_Form);
+    Problem_Settings.Precision = 0;
+    Modal_Watch watch;
+    Main_Form->findChild<QAction*>(command)->trigger();
+    QVERIFY(!watch.Timed_Out);
+    const auto windows = watch.Windows();
+    QCOMPARE(windows.size(), size_t(1));
+    QCOMPARE(windows[0], window);
+    QVERIFY(watch.Message_Boxes().empty());
+    QCOMPARE(Problem_Settings.Precision, 0.001);  // the check ran before the window opened
+}
+
+void Main_Form_Test::check_warnings_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("empty formula") << "Func_Edit" << "" << QString::fromUtf8(Warning_No_Function);
+    QTest::newRow("letter in Xn") << "Xn_Edit" << "2a" << QString::fromUtf8(Warning_Bad_Field);
+    QTest::newRow("empty x0") << "X0_Edit" << "" << QString::fromUtf8(Warning_Bad_Field);
+    QTest::newRow("zero precision") << "Precision_Edit" << "0"
+                                    << QString::fromUtf8(Warning_Bad_Precision);
+    QTest::newRow("negative precision") << "Precision_Edit" << "-0,001"
+                                        << QString::fromUtf8(Warning_Bad_Precision);
+}
+
+void Main_Form_Test::check_warnings() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    const char* commands[] = {"RungeKutta_Menu", "Adams_Menu", "Adams_PK_Menu", "Eiler_Menu",
+                              "N2"};
+    for (const char* command : commands) {
+        Quick_Problem(Main_Form);
+        Field(Main_Form, field.toLatin1().constData())->setText(text);
+        Modal_Watch watch;
+        Main_Form->findChild<QAction*>(QString::fromLatin1(command))->trigger();
+        QVERIFY2(!watch.Timed_Out, command);
+        QCOMPARE(watch.Seen.size(), size_t(1));  // the warning, and no window after it
+        QVERIFY(watch.Seen[0].Message_Box);
+        QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Seen[0].Icon, QMessageBox::Warning);
+        QCOMPARE(watch.Seen[0].Text, warning);
+    }
+}
+
+void Main_Form_Test::failing_reference_shows_the_error_and_opens_no_dialog() {
+    Quick_Problem(Main_Form);
+    Main_Form->Func_Edit->setText(QStringLiteral("sqrt(x-5)"));
+    Main_Form->Yn_Edit->clear();
+    Modal_Watch watch;
+    Main_Form->RungeKutta_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Seen.size(), size_t(1));
+    const Modal_Seen& error = watch.Seen[0];
+    QVERIFY(error.Message_Box);
+    QCOMPARE(error.Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
+    QCOMPARE(error.Icon, QMessageBox::Critical);
+    QVERIFY(error.Text.size() > 1);
+    QVERIFY(error.Text.endsWith(u'.'));
+    QVERIFY(Func_Changed);
+}
+
+void Main_Form_Test::about_box_needs_no_check() {
+    for (QLineEdit* edit : Main_Form->GroupBox1->findChildren<QLineEdit*>()) edit->clear();
+    Modal_Watch watch;
+    Main_Form->About_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    const auto windows = watch.Windows();
+    QCOMPARE(watch.Seen.size(), size_t(1));
+    QCOMPARE(windows.size(), size_t(1));
+    QCOMPARE(windows[0], static_cast<QWidget*>(About_Form));
+}
+
+void Main_Form_Test::exit_closes_the_main_window() {
+    Main_Form->Show();
+    QVERIFY(Main_Form->isVisible());
+    Main_Form->Exit_Menu->trigger();
+    QVERIFY(!Main_Form->isVisible());
+}
+
+QTEST_MAIN(Main_Form_Test)
+#include "Main_Form_Test.moc"

@@ -1,0 +1,551 @@
+// The four method parameter dialogs as the user drives them: the state each
+// showing brings, the step mode and the "h = " label, the step the order text
+// stands for, what the button stores, the refusal of a bad step, and the
+// result window it opens.
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <cmath>
+
+#include "Key_Typing.h"
+#include "Modal_Watch.h"
+#include "platform/Numbers.h"
+#include "problem/Parameters.h"
+#include "ui/forms/Parameters_Adams_Form.h"
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+#include "ui/forms/Parameters_Eiler_Form.h"
+#include "ui/forms/Parameters_RK_Form.h"
+#include "ui/forms/Start_Up.h"
+#include "ui/results/Adams_Form.h"
+#include "ui/results/Adams_PK_Form.h"
+#include "ui/results/Eiler_Form.h"
+#include "ui/results/RK_Form.h"
+#include "ui/toolkit/Error_Display.h"
+
+namespace {
+
+// Where the "h = " label is enabled.
+enum class Label_When { Constant_Step, Automatic_Step, Never };
+
+// A result window that records what the run would start with instead of
+// running: a run leaves its last step in Step, so the real window cannot tell
+// what the dialog stored.
+struct Run_Start {
+    bool shown = false;
+    double step = 0;
+    int order = 0;
+    bool const_step = false;
+    bool dialog_open = false;
+};
+Run_Start Started;
+QWidget* Open_Dialog = nullptr;
+
+template <class Window>
+class Probe_Window : public Window {
+protected:
+    void FormShow() override {
+        Started = {true, Problem_Settings.Step, Problem_Settings.Order, Problem_Settings.Const_Step,
+                   Open_Dialog && Open_Dialog->isVisible()};
+    }
+};
+
+// Puts a probe in the place of the result window Instance while it lives.
+template <class Window, Window** Instance>
+void Use_Probe(bool on) {
+    static Window* real = nullptr;
+    static Window* probe = new Probe_Window<Window>();
+    if (on) {
+        real = *Instance;
+        *Instance = probe;
+    } else {
+        *Instance = real;
+    }
+}
+
+struct Dialog {
+    const char* name;
+    TParameters_Form* (*form)();
+    TForm* (*result)();
+    void (*use_probe)(bool);
+    bool step_choice;
+    Label_When label;
+};
+
+const Dialog Dialogs[] = {
+    {"Runge-Kutta", []() -> TParameters_Form* { return Parameters_RK_Form; },
+     []() -> TForm* { return RK_Form; }, Use_Probe<TRK_Form, &RK_Form>, true, Label_When::Constant_Step},
+    {"Adams", []() -> TParameters_Form* { return Parameters_Adams_Form; },
+     []() -> TForm* { return Adams_Form; }, Use_Probe<TAdams_Form, &Adams_Form>, true, Label_When::Automatic_Step},
+    {"predictor-corrector", []() -> TParameters_Form* { return Parameters_Adams_PK_Form; },
+     []() -> TForm* { return Adams_PK_Form; }, Use_Probe<TAdams_PK_Form, &Adams_PK_Form>,
+     true, Label_When::Automatic_Step},
+    {"improved Euler", []() -> TParameters_Form* { return Parameters_Eiler_Form; },
+     []() -> TForm* { return Eiler_Form; }, Use_Probe<TEiler_Form, &Eiler_Form>, false, Label_When::Never},
+};
+
+// The main window's default problem, as its check leaves it.
+void Default_Problem() {
+    Problem_Settings.Func = "2 * x - 3 * y";
+    Problem_Settings.X0 = 0;
+    Problem_Settings.Y0 = 1;
+    Problem_Settings.Xn = 2;
+    Problem_Settings.Precision = 0.000001;
+    Problem_Settings.Yn = 1.11414069710481;
+    Problem_Settings.Digits = 8;
+}
+
+// Step and Order hold these until the dialog stores its own.
+constexpr double Untouched_Step = -7;
+constexpr std::uint8_t Untouched_Order = 0;
+
+void Mark_Untouched() {
+    Problem_Settings.Step = Untouched_Step;
+    Problem_Settings.Order = Untouched_Order;
+}
+
+void Choose_Order(TParameters_Form* form, const QString& text) {
+    QLineEdit* edit = form->Precision_Type->lineEdit();
+    edit->selectAll();
+    Type_Text(edit, text);
+}
+
+void Choose_Automatic(TParameters_Form* form) { form->Step_RadioButton->click(); }
+
+void Type_Step(TParameters_Form* form, const QString& text) {
+    form->Step_Edit->selectAll();
+    Type_Text(form->Step_Edit, text);
+}
+
+bool Near(double value, double expected) {
+    return std::fabs(value - expected) <= 1e-14 * std::fabs(expected);
+}
+
+}  // namespace
+
+class Parameter_Dialogs_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void captions_sizes_and_borders_data();
+    void captions_sizes_and_borders();
+    void controls_data();
+    void controls();
+    void showing_brings_constant_step_and_order_2_data();
+    void showing_brings_constant_step_and_order_2();
+    void step_mode_enables_box_and_label_data();
+    void step_mode_enables_box_and_label();
+    void order_text_shows_its_root_data();
+    void order_text_shows_its_root();
+    void button_stores_order_and_step_and_opens_the_result_window_data();
+    void button_stores_order_and_step_and_opens_the_result_window();
+    void button_runs_the_method_in_its_result_window_data();
+    void button_runs_the_method_in_its_result_window();
+    void typed_step_not_above_zero_is_refused_data();
+    void typed_step_not_above_zero_is_refused();
+    void typed_step_that_is_no_number_shows_the_conversion_error_data();
+    void typed_step_that_is_no_number_shows_the_conversion_error();
+    void enter_does_not_press_the_button_data();
+    void enter_does_not_press_the_button();
+    void close_box_stores_nothing_more();
+
+private:
+    void Add_Dialog_Rows();
+};
+
+void Parameter_Dialogs_Test::initTestCase() {
+    Set_Decimal_Separator(',');
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    Create_Forms();
+}
+
+void Parameter_Dialogs_Test::init() {
+    Default_Problem();
+    Mark_Untouched();
+}
+
+void Parameter_Dialogs_Test::Add_Dialog_Rows() {
+    QTest::addColumn<int>("dialog");
+    for (int i = 0; i < 4; ++i) QTest::newRow(Dialogs[i].name) << i;
+}
+
+void Parameter_Dialogs_Test::captions_sizes_and_borders_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("sizeable");
+    QTest::addColumn<bool>("maximise_box");
+    QTest::newRow("Runge-Kutta") << 0 << QString::fromUtf8("Метод Рунге-Кутта") << QSize(238, 211)
+                                 << false << false;
+    // The whole window is 240 x 220; offscreen there is no frame, so the
+    // client area takes it all.
+    QTest::newRow("Adams") << 1 << QString::fromUtf8("Метод Адамса") << QSize(240, 220) << true
+                           << false;
+    QTest::newRow("predictor-corrector")
+        << 2 << QString::fromUtf8("Метод прогноза и коррекции на основе формул Адамса")
+        << QSize(226, 176) << false << true;
+    QTest::newRow("improved Euler") << 3 << QString::fromUtf8("Усовершенствованный метод Эйлера")
+                                    << QSize(234, 131) << false << false;
+}
+
+void Parameter_Dialogs_Test::captions_sizes_and_borders() {
+    QFETCH(int, dialog);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+    QFETCH(bool, sizeable);
+    QFETCH(bool, maximise_box);
+    TParameters_Form* form = Dialogs[dialog].form();
+    QCOMPARE(form->windowTitle(), caption);
+    QCOMPARE(form->size(), size);
+    QCOMPARE(form->minimumSize() != form->maximumSize(), sizeable);
+    QCOMPARE(form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint), maximise_box);
+    QVERIFY(!form->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(form->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+}
+
+void Parameter_Dialogs_Test::controls_data() { Add_Dialog_Rows(); }
+
+void Parameter_Dialogs_Test::controls() {
+    QFETCH(int, dialog);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    QCOMPARE(form->Label2->text(), QString::fromUtf8("Порядок точности:"));
+    QVERIFY(form->Precision_Type->isEditable());
+    QCOMPARE(form->Precision_Type->count(), 2);
+    QCOMPARE(form->Precision_Type->itemText(0), QStringLiteral("2"));
+    QCOMPARE(form->Precision_Type->itemText(1), QStringLiteral("3"));
+    QCOMPARE(form->Label1->text(), QStringLiteral("h = "));
+    QCOMPARE(form->Work_Button->text(), QString::fromUtf8("Посчитать"));
+    QCOMPARE(form->Step_RadioButton != nullptr, d.step_choice);
+    QCOMPARE(form->findChildren<QRadioButton*>().size(), d.step_choice ? 2 : 0);
+    if (d.step_choice) {
+        QCOMPARE(form->Step_RadioButton->text(), QString::fromUtf8("с автоматическим выбором шага"));
+        QCOMPARE(form->NoStep_RadioButton->text(), QString::fromUtf8("с постоянным шагом"));
+    }
+    // Every control lies inside the client area, and the label sits left of
+    // the box on its line.
+    for (QWidget* child : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(form->rect().contains(child->geometry()), qPrintable(child->objectName()));
+    }
+    QVERIFY(form->Label1->geometry().right() < form->Step_Edit->x());
+    QVERIFY(qAbs(form->Label1->geometry().center().y() - form->Step_Edit->geometry().center().y()) <= 3);
+}
+
+void Parameter_Dialogs_Test::showing_brings_constant_step_and_order_2_data() { Add_Dialog_Rows(); }
+
+void Parameter_Dialogs_Test::showing_brings_constant_step_and_order_2() {
+    QFETCH(int, dialog);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    struct State {
+        QString order, step;
+        bool box_enabled = true, label_enabled = false, constant_radio = false, const_step = false;
+    } first, second;
+    auto record = [&](State& state) {
+        return [&, form](QWidget*) {
+            state.order = form->Precision_Type->currentText();
+            state.step = form->Step_Edit->text();
+            state.box_enabled = form->Step_Edit->isEnabled();
+            state.label_enabled = form->Label1->isEnabled();
+            state.constant_radio = !d.step_choice || form->NoStep_RadioButton->isChecked();
+            state.const_step = Problem_Settings.Const_Step;
+            // Leave the dialog as unlike its showing state as the user can.
+            Choose_Order(form, QStringLiteral("3"));
+            if (d.step_choice) {
+                Choose_Automatic(form);
+                Type_Step(form, QStringLiteral("0,5"));
+            }
+        };
+    };
+    Modal_Watch watch({record(first), record(second)});
+    form->ShowModal();
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Windows().size(), size_t(2));
+    for (const State* state : {&first, &second}) {
+        QCOMPARE(state->order, QStringLiteral("2"));
+        QCOMPARE(state->step, QStringLiteral("0,001"));
+        QVERIFY(!state->box_enabled);
+        QCOMPARE(state->label_enabled, d.label == Label_When::Constant_Step);
+        QVERIFY(state->constant_radio);
+        QVERIFY(state->const_step);
+    }
+}
+
+void Parameter_Dialogs_Test::step_mode_enables_box_and_label_data() { Add_Dialog_Rows(); }
+
+void Parameter_Dialogs_Test::step_mode_enables_box_and_label() {
+    QFETCH(int, dialog);
+    const Dialog& d = Dialogs[dialog];
+    if (!d.step_choice) QSKIP("this dialog offers no step mode");
+    TParameters_Form* form = d.form();
+    struct Mode {
+        bool box, label, const_step;
+    };
+    Mode automatic{}, constant{}, automatic_again{};
+    auto look = [form] {
+        return Mode{form->Step_Edit->isEnabled(), form->Label1->isEnabled(),
+                    Problem_Settings.Const_Step};
+    };
+    Modal_Watch watch({[&](QWidget*) {
+        form->Step_RadioButton->click();
+        automatic = look();
+        form->NoStep_RadioButton->click();
+        constant = look();
+        form->Step_RadioButton->click();
+        form->Step_RadioButton->click();  // choosing it again changes nothing
+        automatic_again = look();
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    const bool label_in_automatic = d.label == Label_When::Automatic_Step;
+    QVERIFY(automatic.box);
+    QCOMPARE(automatic.label, label_in_automatic);
+    QVERIFY(!automatic.const_step);
+    QVERIFY(!constant.box);
+    QCOMPARE(constant.label, !label_in_automatic);
+    QVERIFY(constant.const_step);
+    QVERIFY(automatic_again.box);
+    QCOMPARE(automatic_again.label, label_in_automatic);
+    QVERIFY(!automatic_again.const_step);
+}
+
+void Parameter_Dialogs_Test::order_text_shows_its_root_data() { Add_Dialog_Rows(); }
+
+void Parameter_Dialogs_Test::order_text_shows_its_root() {
+    QFETCH(int, dialog);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    // eps = 1E-6: the square root 0,001, the cube root 0,01. The improved Euler
+    // method runs with the square root for either order and shows it.
+    const QString cube = d.step_choice ? QStringLiteral("0,01") : QStringLiteral("0,001");
+    QStringList shown;
+    QString typed_over;
+    Modal_Watch watch({[&](QWidget*) {
+        form->Precision_Type->setCurrentIndex(1);  // "3" chosen from the list
+        shown << form->Step_Edit->text();
+        form->Precision_Type->setCurrentIndex(0);
+        shown << form->Step_Edit->text();
+        Choose_Order(form, QStringLiteral("4"));  // typed text counts as well
+        shown << form->Step_Edit->text();
+        Choose_Order(form, QStringLiteral("2"));
+        shown << form->Step_Edit->text();
+        if (d.step_choice) {  // a typed step gives way to the root
+            Choose_Automatic(form);
+            Type_Step(form, QStringLiteral("0,25"));
+            Choose_Order(form, QStringLiteral("3"));
+            typed_over = form->Step_Edit->text();
+        }
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(shown, (QStringList{cube, QStringLiteral("0,001"), cube, QStringLiteral("0,001")}));
+    if (d.step_choice) QCOMPARE(typed_over, cube);
+}
+
+void Parameter_Dialogs_Test::button_stores_order_and_step_and_opens_the_result_window_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("order_text");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<QString>("typed_step");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<double>("step");
+    for (int i = 0; i < 4; ++i) {
+        const Dialog& d = Dialogs[i];
+        const double cube = d.step_choice ? 0.01 : 0.001;
+        auto row = [&](const char* what) -> QTestData& {
+            return QTest::addRow("%s, %s", d.name, what) << i;
+        };
+        const QString none;
+        row("order 2") << QStringLiteral("2") << false << none << 2 << 0.001;
+        row("order 3") << QStringLiteral("3") << false << none << 3 << cube;
+        row("typed 4") << QStringLiteral("4") << false << none << 3 << cube;
+        row("blank before 2") << QStringLiteral(" 2") << false << none << 3 << cube;
+        if (d.step_choice) {
+            row("automatic") << QStringLiteral("2") << true << QStringLiteral("0,05") << 2 << 0.05;
+            row("automatic order 3") << QStringLiteral("3") << true << QStringLiteral("1E-2") << 3
+                                     << 0.01;
+        }
+    }
+}
+
+void Parameter_Dialogs_Test::button_stores_order_and_step_and_opens_the_result_window() {
+    QFETCH(int, dialog);
+    QFETCH(QString, order_text);
+    QFETCH(bool, automatic);
+    QFETCH(QString, typed_step);
+    QFETCH(int, order);
+    QFETCH(double, step);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    Started = {};
+    Open_Dialog = form;
+    d.use_probe(true);
+    bool dialog_closed_after = false;
+    Modal_Watch watch({[&](QWidget*) {
+        Choose_Order(form, order_text);
+        if (automatic) {
+            Choose_Automatic(form);
+            Type_Step(form, typed_step);
+        } else if (d.step_choice) {
+            // typed, then back to the constant step: the box is not read
+            Choose_Automatic(form);
+            Type_Step(form, QStringLiteral("0,3"));
+            form->NoStep_RadioButton->click();
+            Choose_Order(form, order_text);
+        }
+        form->Work_Button->click();
+        dialog_closed_after = !form->isVisible();
+    }});
+    form->ShowModal();
+    QTest::qWait(0);
+    const std::vector<QWidget*> windows = watch.Windows();
+    d.use_probe(false);
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(windows.size(), size_t(2));  // the dialog, then its result window
+    QVERIFY(Started.shown);
+    QVERIFY(Started.dialog_open);
+    QVERIFY(dialog_closed_after);
+    QCOMPARE(Started.order, order);
+    QVERIFY2(Near(Started.step, step), qPrintable(QString::number(Started.step, 'g', 17)));
+    QCOMPARE(Started.const_step, !automatic);
+}
+
+void Parameter_Dialogs_Test::button_runs_the_method_in_its_result_window_data() {
+    Add_Dialog_Rows();
+}
+
+void Parameter_Dialogs_Test::button_runs_the_method_in_its_result_window() {
+    QFETCH(int, dialog);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    Problem_Settings.Precision = 0.0001;  // a short run
+    bool dialog_closed_after = false;
+    Modal_Watch watch({[&](QWidget*) {
+        form->Work_Button->click();
+        dialog_closed_after = !form->isVisible();
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    const std::vector<QWidget*> windows = watch.Windows();
+    QCOMPARE(windows.size(), size_t(2));
+    QCOMPARE(windows[1], static_cast<QWidget*>(d.result()));
+    QVERIFY(watch.Message_Boxes().empty());  // the run went through
+    QVERIFY(dialog_closed_after);
+}
+
+void Parameter_Dialogs_Test::typed_step_not_above_zero_is_refused_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("typed");
+    for (int i = 0; i < 3; ++i) {
+        QTest::addRow("%s, zero", Dialogs[i].name) << i << "0";
+        QTest::addRow("%s, negative", Dialogs[i].name) << i << "-0,5";
+        QTest::addRow("%s, zero with exponent", Dialogs[i].name) << i << " 0E5 ";
+    }
+}
+
+void Parameter_Dialogs_Test::typed_step_not_above_zero_is_refused() {
+    QFETCH(int, dialog);
+    QFETCH(QString, typed);
+    TParameters_Form* form = Dialogs[dialog].form();
+    bool open_after_refusal = false;
+    Modal_Watch watch({[&](QWidget*) {
+        Choose_Order(form, QStringLiteral("3"));
+        Choose_Automatic(form);
+        Type_Step(form, typed);
+        form->Work_Button->click();
+        open_after_refusal = form->isVisible();
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(open_after_refusal);
+    QCOMPARE(watch.Windows().size(), size_t(1));  // no result window
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Шаг должен быть положительным числом."));
+    QCOMPARE(Problem_Settings.Step, Untouched_Step);
+    QCOMPARE(Problem_Settings.Order, Untouched_Order);
+}
+
+void Parameter_Dialogs_Test::typed_step_that_is_no_number_shows_the_conversion_error_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<QString>("typed");
+    for (int i = 0; i < 3; ++i) {
+        QTest::addRow("%s, letters", Dialogs[i].name) << i << "abc";
+        QTest::addRow("%s, other separator", Dialogs[i].name) << i << "0.5";
+        QTest::addRow("%s, empty", Dialogs[i].name) << i << "";
+    }
+}
+
+void Parameter_Dialogs_Test::typed_step_that_is_no_number_shows_the_conversion_error() {
+    QFETCH(int, dialog);
+    QFETCH(QString, typed);
+    TParameters_Form* form = Dialogs[dialog].form();
+    bool open_after_error = false;
+    Modal_Watch watch({[&](QWidget*) {
+        Choose_Order(form, QStringLiteral("3"));
+        Choose_Automatic(form);
+        // Set directly: the step box has no key filter, but a test may type
+        // nothing at all.
+        form->Step_Edit->setText(typed);
+        form->Work_Button->click();
+        open_after_error = form->isVisible();
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(open_after_error);
+    QCOMPARE(watch.Windows().size(), size_t(1));
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Title, Application_Title());
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].Text, QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
+    QCOMPARE(Problem_Settings.Order, std::uint8_t(3));  // taken before the step was read
+    QCOMPARE(Problem_Settings.Step, Untouched_Step);
+}
+
+void Parameter_Dialogs_Test::enter_does_not_press_the_button_data() { Add_Dialog_Rows(); }
+
+void Parameter_Dialogs_Test::enter_does_not_press_the_button() {
+    QFETCH(int, dialog);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    Modal_Watch watch({[&](QWidget*) {
+        if (d.step_choice) Choose_Automatic(form);
+        QWidget* focus = d.step_choice ? static_cast<QWidget*>(form->Step_Edit)
+                                       : form->Precision_Type->lineEdit();
+        focus->setFocus();
+        Press_Key(focus, Qt::Key_Return);
+        Press_Key(focus, Qt::Key_Enter);
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Windows().size(), size_t(1));
+    QVERIFY(!form->Work_Button->isDefault());
+    QCOMPARE(Problem_Settings.Order, Untouched_Order);
+}
+
+void Parameter_Dialogs_Test::close_box_stores_nothing_more() {
+    TParameters_Form* form = Parameters_Adams_Form;
+    Modal_Watch watch({[&](QWidget*) {
+        Choose_Order(form, QStringLiteral("3"));
+        Choose_Automatic(form);
+        Type_Step(form, QStringLiteral("0,5"));
+        form->close();
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(!Problem_Settings.Const_Step);
+    QCOMPARE(Problem_Settings.Order, Untouched_Order);
+    QCOMPARE(Problem_Settings.Step, Untouched_Step);
+}
+
+QTEST_MAIN(Parameter_Dialogs_Test)
+#include "Parameter_Dialogs_Test.moc"

@@ -1,0 +1,116 @@
+// Writes a picture of every window of the program with the default problem
+// into a folder, for a person to look at: the main window and its menu, each
+// parameter dialog in both step modes, and the about box.
+//
+//   ode-screenshots [folder]     (default: screenshots)
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTextStream>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "Modal_Watch.h"
+#include "platform/Numbers.h"
+#include "problem/Check_Input.h"
+#include "ui/forms/About_Form.h"
+#include "ui/forms/Main_Form.h"
+#include "ui/forms/Parameters_Adams_Form.h"
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+#include "ui/forms/Parameters_Eiler_Form.h"
+#include "ui/forms/Parameters_RK_Form.h"
+#include "ui/forms/Start_Up.h"
+#include "ui/toolkit/Application.h"
+
+namespace {
+
+QDir Folder;
+int Failures = 0;
+
+void Save(QWidget* widget, const QString& name) {
+    QApplication::processEvents();
+    const QString path = Folder.filePath(name + QStringLiteral(".png"));
+    if (widget->grab().save(path)) {
+        std::printf("%s\n", qPrintable(path));
+    } else {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        ++Failures;
+    }
+}
+
+// Shows form modally, lets look() work on it while it is open, then closes it.
+void While_Shown(TForm* form, const std::function<void()>& look) {
+    Modal_Watch watch({[&](QWidget*) { look(); }});
+    form->ShowModal();
+    if (watch.Timed_Out) ++Failures;
+}
+
+void Shoot_Main_Window() {
+    Main_Form->Show();
+    Save(Main_Form, QStringLiteral("main"));
+    QMenu* work = Main_Form->findChild<QMenu*>(QStringLiteral("Work_Menu"));
+    work->popup(Main_Form->mapToGlobal(QPoint(0, Main_Form->MainMenu1->height())));
+    Save(work, QStringLiteral("main-menu-work"));
+    work->hide();
+}
+
+void Shoot_Dialog(TParameters_Form* form, const QString& name) {
+    While_Shown(form, [&] {
+        Save(form, name + QStringLiteral("-constant"));
+        if (form->Step_RadioButton) {
+            form->Step_RadioButton->click();
+            Save(form, name + QStringLiteral("-automatic"));
+        } else {
+            form->Precision_Type->setCurrentIndex(1);
+            Save(form, name + QStringLiteral("-order-3"));
+        }
+    });
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    const QStringList arguments = QApplication::arguments();
+    Folder = QDir(arguments.size() > 1 ? arguments[1] : QStringLiteral("screenshots"));
+    if (!Folder.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(Folder.path()));
+        return 1;
+    }
+
+    // The program as a user with a decimal comma sees it.
+    Set_Decimal_Separator(',');
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    Set_Up_Application_Identity();
+    Create_Forms();
+    Set_Hint_Delay(100);
+
+    Shoot_Main_Window();
+
+    // The dialogs read the precision that the main window's check stores.
+    const Main_Fields fields{
+        Main_Form->Func_Edit->text().toStdString(), Main_Form->X0_Edit->text().toStdString(),
+        Main_Form->Y0_Edit->text().toStdString(),   Main_Form->Xn_Edit->text().toStdString(),
+        Main_Form->Precision_Edit->text().toStdString(), Main_Form->Yn_Edit->text().toStdString()};
+    std::string warning;
+    if (!Check_Input(fields, warning)) {
+        std::fprintf(stderr, "the default problem fails its check: %s\n", warning.c_str());
+        return 1;
+    }
+
+    Shoot_Dialog(Parameters_RK_Form, QStringLiteral("parameters-rk"));
+    Shoot_Dialog(Parameters_Adams_Form, QStringLiteral("parameters-adams"));
+    Shoot_Dialog(Parameters_Adams_PK_Form, QStringLiteral("parameters-adams-pk"));
+    Shoot_Dialog(Parameters_Eiler_Form, QStringLiteral("parameters-eiler"));
+    While_Shown(About_Form, [] { Save(About_Form, QStringLiteral("about")); });
+
+    return Failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,220 @@
+// The toolkit layer: error display and warnings, guarded handlers, showing of
+// forms, borders, the hint delay and the decimal separator of a locale.
+
+#include <QLocale>
+#include <QStyle>
+#include <QTest>
+#include <stdexcept>
+
+#include "Modal_Watch.h"
+#include "platform/Errors.h"
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Form.h"
+
+namespace {
+
+// A form that counts its showings and can fail in its show handler.
+class Probe_Form : public TForm {
+public:
+    using TForm::TForm;
+    int Shows = 0;
+    bool Fail = false;
+    bool Visible_In_Show = true;
+
+protected:
+    void FormShow() override {
+        ++Shows;
+        Visible_In_Show = isVisible();
+        if (Fail) throw EOverflow();
+    }
+};
+
+}  // namespace
+
+class Toolkit_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void error_text_gets_full_stop_by_last_character_code_data();
+    void error_text_gets_full_stop_by_last_character_code();
+    void error_display_box();
+    void warning_box();
+    void guarded_handler_shows_its_error();
+    void show_modal_runs_show_handler_before_visible_and_survives_its_error();
+    void first_showing_centres_later_ones_keep_position();
+    void escape_does_not_close_a_form();
+    void borders();
+    void hint_delay();
+    void decimal_separator_of_locale_data();
+    void decimal_separator_of_locale();
+    void icon_has_both_sizes();
+};
+
+void Toolkit_Test::error_text_gets_full_stop_by_last_character_code_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "Syntax error" << "Syntax error.";
+    QTest::newRow("closing bracket") << "Invalid condition (no cramp)"
+                                     << "Invalid condition (no cramp)";
+    QTest::newRow("full stop") << "Done." << "Done.";
+    QTest::newRow("comma, 44") << "a," << "a,";
+    QTest::newRow("minus, 45") << "a-" << "a-";
+    QTest::newRow("slash, 47") << "a/" << "a/.";
+    QTest::newRow("digit") << "x = 1" << "x = 1.";
+    QTest::newRow("quote") << "'x' is not a valid floating point value"
+                           << "'x' is not a valid floating point value.";
+    QTest::newRow("cyrillic") << QString::fromUtf8("Вычисление прервано")
+                              << QString::fromUtf8("Вычисление прервано.");
+    QTest::newRow("empty") << "" << "";
+}
+
+void Toolkit_Test::error_text_gets_full_stop_by_last_character_code() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(Error_Display_Text(message), shown);
+}
+
+void Toolkit_Test::error_display_box() {
+    Modal_Watch watch;
+    Show_Error(EConvertError("'ab' is not a valid floating point value"));
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
+    QCOMPARE(boxes[0].Text, QStringLiteral("'ab' is not a valid floating point value."));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+    QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void Toolkit_Test::warning_box() {
+    Modal_Watch watch;
+    Show_Warning(QString::fromUtf8("Ошибка. Вы не ввели функцию."));
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Вы не ввели функцию."));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void Toolkit_Test::guarded_handler_shows_its_error() {
+    Modal_Watch watch;
+    int after = 0;
+    QVERIFY(Guarded([&] { ++after; }));
+    QVERIFY(!Guarded([&] {
+        throw std::runtime_error("Floating point overflow");
+        ++after;
+    }));
+    QCOMPARE(after, 1);
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Text, QStringLiteral("Floating point overflow."));
+}
+
+void Toolkit_Test::show_modal_runs_show_handler_before_visible_and_survives_its_error() {
+    Probe_Form form;
+    form.Fail = true;
+    bool shown_after_error = false;
+    Modal_Watch watch({[&](QWidget* window) { shown_after_error = window == &form; }});
+    form.ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(form.Shows, 1);
+    QVERIFY(!form.Visible_In_Show);
+    // The error is shown first, then the window opens all the same.
+    QCOMPARE(watch.Seen.size(), size_t(2));
+    QVERIFY(watch.Seen[0].Message_Box);
+    QCOMPARE(watch.Seen[0].Text, QStringLiteral("Floating point overflow."));
+    QVERIFY(shown_after_error);
+}
+
+void Toolkit_Test::first_showing_centres_later_ones_keep_position() {
+    Probe_Form form;
+    form.Set_Client_Size(QSize(200, 100));
+    form.move(0, 0);
+    QPoint first, second;
+    const QPoint moved(3, 7);
+    Modal_Watch watch({[&](QWidget* w) {
+                           first = w->pos();
+                           w->move(moved);
+                       },
+                       [&](QWidget* w) { second = w->pos(); }});
+    form.ShowModal();
+    form.ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QVERIFY(qAbs(first.x() + 100 - screen.center().x()) <= 1);
+    QVERIFY(qAbs(first.y() + 50 - screen.center().y()) <= 1);
+    QCOMPARE(second, moved);
+    QCOMPARE(form.Shows, 2);
+}
+
+void Toolkit_Test::escape_does_not_close_a_form() {
+    Probe_Form form;
+    bool open_after_escape = false;
+    Modal_Watch watch({[&](QWidget* w) {
+        QTest::keyClick(w, Qt::Key_Escape);
+        open_after_escape = w->isVisible();
+    }});
+    form.ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(open_after_escape);
+}
+
+void Toolkit_Test::borders() {
+    struct Case {
+        Border_Style style;
+        bool minimise, maximise;
+    };
+    const Case cases[] = {{Border_Style::Fixed, true, false},
+                          {Border_Style::Fixed, false, false},
+                          {Border_Style::Sizeable, false, false},
+                          {Border_Style::Fixed, false, true},
+                          {Border_Style::Sizeable, false, true}};
+    for (const Case& c : cases) {
+        Probe_Form form;
+        form.Set_Border(c.style, c.minimise, c.maximise);
+        form.Set_Client_Size(QSize(120, 80));
+        const Qt::WindowFlags flags = form.windowFlags();
+        QCOMPARE(form.size(), QSize(120, 80));
+        const bool fixed = form.minimumSize() == form.maximumSize();
+        QCOMPARE(fixed, c.style == Border_Style::Fixed);
+        QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise);
+        QCOMPARE(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise);
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+}
+
+void Toolkit_Test::hint_delay() {
+    Set_Hint_Delay(100);
+    QCOMPARE(Hint_Delay(), 100);
+    QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 100);
+    Set_Hint_Delay(250);  // a second call replaces the first, not stacking proxies
+    QCOMPARE(Hint_Delay(), 250);
+}
+
+void Toolkit_Test::decimal_separator_of_locale_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<char>("separator");
+    QTest::newRow("ru") << QLocale(QLocale::Russian, QLocale::Russia) << ',';
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany) << ',';
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates) << '.';
+    QTest::newRow("C") << QLocale::c() << '.';
+}
+
+void Toolkit_Test::decimal_separator_of_locale() {
+    QFETCH(QLocale, locale);
+    QFETCH(char, separator);
+    QCOMPARE(Decimal_Separator_Of(locale), separator);
+}
+
+void Toolkit_Test::icon_has_both_sizes() {
+    const QIcon icon = Application_Icon();
+    const QList<QSize> sizes = icon.availableSizes();
+    QVERIFY(sizes.contains(QSize(16, 16)));
+    QVERIFY(sizes.contains(QSize(32, 32)));
+    QCOMPARE(Application_Icon_Picture().size(), QSize(32, 32));
+}
+
+QTEST_MAIN(Toolkit_Test)
+#include "Toolkit_Test.moc"
