@@ -52,7 +52,6 @@ QString With_Separator(const char* whole, const char* fraction) {
 TMain_Form::TMain_Form(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Main_Form"));
     setWindowTitle(QStringLiteral("Курсовая работа.  Решение ОДУ."));
-    setModal(false);
     Build_Menu();
     Build_Fields();
     // The client area lies below the menu bar.

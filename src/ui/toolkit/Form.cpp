@@ -36,9 +36,7 @@ QFont Form_Font() {
 
 TForm::TForm(QWidget* parent) : QDialog(parent) {
     setFont(Form_Font());
-    setModal(true);
     Set_Border(Border_Style::Fixed, false, false);
-    setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 int TForm::ShowModal() {
@@ -78,18 +76,21 @@ void TForm::Set_Border(Border_Style style, bool minimise_box, bool maximise_box)
 
 void TForm::Set_Client_Size(QSize size) {
     window_size_ = QSize();
-    if (border_ == Border_Style::Fixed) {
-        setFixedSize(size);
-    } else {
-        resize(size);
-    }
+    Apply_Client_Size(size);
 }
 
 void TForm::Set_Window_Size(QSize size) {
     window_size_ = size;
     window_size_fitted_ = false;
-    Set_Client_Size(size);
-    window_size_ = size;
+    Apply_Client_Size(size);  // until the frame is known
+}
+
+void TForm::Apply_Client_Size(QSize size) {
+    if (border_ == Border_Style::Fixed) {
+        setFixedSize(size);
+    } else {
+        resize(size);
+    }
 }
 
 void TForm::keyPressEvent(QKeyEvent* event) {
@@ -104,14 +105,9 @@ void TForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (window_size_.isValid() && !window_size_fitted_) {
         const QSize frame = frameGeometry().size() - geometry().size();
-        if (!frame.isEmpty()) {
+        if (frame.width() > 0 || frame.height() > 0) {
             window_size_fitted_ = true;
-            const QSize client = window_size_ - frame;
-            if (border_ == Border_Style::Fixed) {
-                setFixedSize(client);
-            } else {
-                resize(client);
-            }
+            Apply_Client_Size(window_size_ - frame);
         }
     }
 }

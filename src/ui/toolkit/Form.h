@@ -56,6 +56,7 @@ protected:
 
 private:
     void Prepare_Showing();
+    void Apply_Client_Size(QSize size);
     void Centre_On_Screen();
 
     bool shown_once_ = false;
