@@ -199,6 +199,25 @@ bool TRxMathParser::Read_Hexadecimal(Extended& value) {
 [[gnu::noinline]] bool TRxMathParser::Read_Decimal(Extended& value) {
     const char c = *Current_;
     if (!(Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_)) return false;
+    // Most numbers are digits with at most an inner '.': the text itself is
+    // then the collected text.
+    {
+        const char* p = Current_ + (c == '+' || c == '-');
+        const char* const digits = p;
+        while (Is_Digit(*p)) ++p;
+        if (p != digits && *p == '.' && Is_Digit(p[1])) {
+            ++p;
+            while (Is_Digit(*p)) ++p;
+        }
+        const char after = *p;
+        if (p != digits && !(after == '.' || after == Separator_ || after == 'E' || after == 'e')) {
+            if (!Decimal_To_Extended({Current_, static_cast<std::size_t>(p - Current_)}, value) ||
+                !Is_Operand_End(after))
+                return false;
+            Current_ = p;
+            return true;
+        }
+    }
     char text[Short_Number];
     const char* next = nullptr;
     const char* end = Collect_Decimal(text, text + Short_Number, next);
