@@ -76,7 +76,9 @@ TEST_P(Evaluate_Test, BlanksAndWhereReadingStops) {
 }
 
 TEST_P(Evaluate_Test, DecimalNumbers) {
+    // Long literals, read as they stand and rewritten (".5E2" is "0.5E2").
     const std::string tiny = "0#" + std::string(200, '0') + "1";
+    const std::string tiny_rewritten = "#" + std::string(200, '0') + "1E2";
     const Case cases[] = {
         {"2#5", 2.5},
         {"2.5", 2.5},  // '.' is a point whatever the separator
@@ -97,6 +99,7 @@ TEST_P(Evaluate_Test, DecimalNumbers) {
         {"0#1", 0.1L},
         {"1234567890123456789012345", 1234567890123456789012345.0L},
         {tiny.c_str(), 1e-201L},
+        {tiny_rewritten.c_str(), 1e-199L},
         {"1E4932", 1e4932L},
         {"1E-5000", 0},
         {"2#E-3*1", 0.002L},
