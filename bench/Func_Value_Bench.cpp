@@ -7,26 +7,23 @@
 
 #include <string>
 
+#include "Bench_Formulas.h"
 #include "methods/Mathematics.h"
 
 namespace {
 
-void BM_Func_Value(benchmark::State& state, const char* formula_text) {
-    const std::string formula = formula_text;
-    double x = 0.1;
-    double y = 1.0;
+void BM_Formula_Ours(benchmark::State& state, int formula) {
+    const std::string text = bench::Formulas[formula].Text;
+    bench::Point_Walk point;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Func_Value(formula, x, y));
-        // Points of a run: x advances by a step, y drifts and has all its digits.
-        x += 0.001;
-        y = y * 0.999 + 0.000123;
-        if (x > 10) x = 0.1;
+        benchmark::DoNotOptimize(Func_Value(text, point.X, point.Y));
+        point.Next();
     }
     state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(BM_Func_Value, linear, "2 * x - 3 * y");
-BENCHMARK_CAPTURE(BM_Func_Value, sine_power, "sin(x)*y + x^2");
-BENCHMARK_CAPTURE(BM_Func_Value, mixed, "exp(-x)*cos(3*x) + y/(1+x*x) - sqrt(abs(y))");
+BENCHMARK_CAPTURE(BM_Formula_Ours, F1, 0);
+BENCHMARK_CAPTURE(BM_Formula_Ours, F2, 1);
+BENCHMARK_CAPTURE(BM_Formula_Ours, F3, 2);
 
 }  // namespace

@@ -1,0 +1,164 @@
+// Runs the benchmarks as Google Benchmark does, collects the median of each
+// (the median of the repetitions with --benchmark_repetitions=N, else the one
+// measurement) and then prints the ratios against the peers and the goals.
+// The machines are shared and noisy: a ratio of two medians taken in the same
+// run says more than either time alone.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bench_Formulas.h"
+
+namespace {
+
+struct Measured {
+    std::vector<double> Samples_Ns;   // real time per iteration of each repetition
+    std::optional<double> Median_Ns;  // the library's median aggregate, when reported
+    std::map<std::string, double> Counters;
+};
+
+class Median_Reporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& reports) override {
+        for (const Run& run : reports) {
+            if (run.error_occurred) continue;
+            const double ns = run.GetAdjustedRealTime() * 1e9 /
+                              benchmark::GetTimeUnitMultiplier(run.time_unit);
+            Measured& m = measured_[run.run_name.function_name];
+            if (run.run_type == Run::RT_Iteration) {
+                m.Samples_Ns.push_back(ns);
+                if (!m.Median_Ns) Copy_Counters(run, m);
+            } else if (run.aggregate_name == "median") {
+                m.Median_Ns = ns;
+                Copy_Counters(run, m);
+            }
+        }
+        ConsoleReporter::ReportRuns(reports);
+    }
+
+    // Median real time in ns of a benchmark, when it ran.
+    std::optional<double> Median(const std::string& name) const {
+        const auto it = measured_.find(name);
+        if (it == measured_.end()) return std::nullopt;
+        const Measured& m = it->second;
+        if (m.Median_Ns) return m.Median_Ns;
+        if (m.Samples_Ns.empty()) return std::nullopt;
+        std::vector<double> s = m.Samples_Ns;
+        std::sort(s.begin(), s.end());
+        const std::size_t n = s.size();
+        return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
+    }
+
+    std::optional<double> Counter(const std::string& name, const std::string& counter) const {
+        const auto it = measured_.find(name);
+        if (it == measured_.end()) return std::nullopt;
+        const auto c = it->second.Counters.find(counter);
+        if (c == it->second.Counters.end()) return std::nullopt;
+        return c->second;
+    }
+
+private:
+    static void Copy_Counters(const Run& run, Measured& m) {
+        for (const auto& [key, counter] : run.counters) m.Counters[key] = counter.value;
+    }
+
+    std::map<std::string, Measured> measured_;
+};
+
+using Value = std::optional<double>;
+
+std::string Fixed(Value v, const char* format) {
+    if (!v) return "-";
+    char text[64];
+    std::snprintf(text, sizeof text, format, *v);
+    return text;
+}
+
+Value Ratio(Value a, Value b) {
+    if (!a || !b || *b == 0) return std::nullopt;
+    return *a / *b;
+}
+
+std::string Verdict(Value v, bool met) { return v ? (met ? "met" : "MISSED") : "-"; }
+
+void Print_Formula_Summary(const Median_Reporter& r) {
+    std::printf("\n## Formula evaluation per call (median ns)\n\n");
+    std::printf("| formula | ours | muparser parse | muparser compiled | native | "
+                "parse / ours | ours / compiled | ours / native |\n");
+    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::string goals;
+    for (int i = 0; i < bench::Formula_Count; ++i) {
+        const std::string f = bench::Formulas[i].Name;
+        const Value ours = r.Median("BM_Formula_Ours/" + f);
+        const Value parse = r.Median("BM_Formula_Muparser_Parse/" + f);
+        const Value compiled = r.Median("BM_Formula_Muparser_Compiled/" + f);
+        const Value native = r.Median("BM_Formula_Native/" + f);
+        const Value faster = Ratio(parse, ours);
+        const Value over_native = Ratio(ours, native);
+        std::printf("| %s | %s | %s | %s | %s | %s× | %s× | %s× |\n", f.c_str(),
+                    Fixed(ours, "%.0f").c_str(), Fixed(parse, "%.0f").c_str(),
+                    Fixed(compiled, "%.1f").c_str(), Fixed(native, "%.1f").c_str(),
+                    Fixed(faster, "%.1f").c_str(), Fixed(Ratio(ours, compiled), "%.1f").c_str(),
+                    Fixed(over_native, "%.1f").c_str());
+        const double native_limit = i == 0 ? 20 : 4;
+        if (i == 0)
+            goals += "- F1 under 200 ns per call: " + Verdict(ours, ours && *ours < 200) + "\n";
+        goals += "- " + f + " at least 30x faster than muparser parse-per-call: " +
+                 Verdict(faster, faster && *faster >= 30) + "\n";
+        goals += "- " + f + " within " + Fixed(native_limit, "%.0f") + "x of native: " +
+                 Verdict(over_native, over_native && *over_native <= native_limit) + "\n";
+    }
+    std::printf("\nGoals:\n%s", goals.c_str());
+}
+
+void Print_Run_Summary(const Median_Reporter& r) {
+    const double ms = 1e-6;
+    const Value rk = r.Median("BM_Run_RK2_Long");
+    const Value per_row = r.Counter("BM_Run_RK2_Long", "peak_bytes_per_row");
+    const Value odeint_mu = r.Median("BM_Odeint_Heun_Muparser");
+    const Value odeint_native = r.Median("BM_Odeint_Heun_Native");
+    auto in_ms = [&](Value v) { return v ? Value(*v * ms) : std::nullopt; };
+
+    std::printf("\n## Whole runs on the default problem (median ms)\n\n");
+    std::printf("| run | ms | ours / this | notes |\n|---|---:|---:|---|\n");
+    std::printf("| Run_RK order 2, constant h = 1e-6, 2,000,001 rows | %s | 1.0× | "
+                "peak heap %s bytes per row (table storage %s) |\n",
+                Fixed(in_ms(rk), "%.0f").c_str(), Fixed(per_row, "%.1f").c_str(),
+                Fixed(r.Counter("BM_Run_RK2_Long", "storage_bytes_per_row"), "%.1f").c_str());
+    std::printf("| Odeint Heun, f compiled by muparser, 2,000,000 steps | %s | %s× | |\n",
+                Fixed(in_ms(odeint_mu), "%.0f").c_str(),
+                Fixed(Ratio(rk, odeint_mu), "%.1f").c_str());
+    std::printf("| Odeint Heun, f native, 2,000,000 steps | %s | %s× | |\n",
+                Fixed(in_ms(odeint_native), "%.1f").c_str(),
+                Fixed(Ratio(rk, odeint_native), "%.0f").c_str());
+    std::printf("| Run_Benchmark, eps = 1e-6 | %s | | the 14 runs of the comparison |\n",
+                Fixed(in_ms(r.Median("BM_Run_Benchmark_Default")), "%.0f").c_str());
+    std::printf("| Reference_Yn, eps = 1e-10 | %s | | |\n",
+                Fixed(in_ms(r.Median("BM_Reference_Yn")), "%.0f").c_str());
+
+    std::printf("\nGoals:\n");
+    std::printf("- the 2,000,001-row run under 1.5 s with its table: %s\n",
+                Verdict(rk, rk && *rk * ms < 1500).c_str());
+    std::printf("- at most 80 bytes per row: %s\n",
+                Verdict(per_row, per_row && *per_row <= 80).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Median_Reporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    Print_Formula_Summary(reporter);
+    Print_Run_Summary(reporter);
+    std::fflush(stdout);
+    return 0;
+}

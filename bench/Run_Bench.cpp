@@ -1,0 +1,143 @@
+// Whole runs on the default problem of the main window: the 2,000,000-step
+// Runge-Kutta run with its table (time and peak heap per row), the comparison
+// of all methods, and the reference value; and, for the long run, the same
+// 2,000,000 Heun steps taken by Boost.Odeint with f compiled by muparser and
+// with f as a long double lambda.
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <array>
+#include <boost/numeric/odeint.hpp>
+#include <cmath>
+#include <cstddef>
+
+#include "Bench_Formulas.h"
+#include "Heap_Count.h"
+#include "methods/Mathematics.h"
+#include "problem/Parameters.h"
+#include "runs/Result_Table.h"
+#include "runs/Runs.h"
+
+namespace {
+
+namespace odeint = boost::numeric::odeint;
+
+// eps = 1e-12 and the order-2 step it calls for.
+constexpr double Long_Run_Precision = 1e-12;
+constexpr int Long_Run_Digits = 14;  // the digits of the text 0,000000000001
+constexpr double Long_Run_Step = 1e-6;
+constexpr long Long_Run_Steps = 2'000'000;
+
+void Set_Default_Problem(double precision, int digits) {
+    TProblem_Settings& s = Problem_Settings;
+    s.Func = bench::Default_Func;
+    s.X0 = bench::Default_X0;
+    s.Y0 = bench::Default_Y0;
+    s.Xn = bench::Default_Xn;
+    s.Precision = precision;
+    s.Digits = static_cast<std::uint8_t>(digits);
+    s.Yn = bench::Default_Yn;
+    s.Order = 2;
+    s.Const_Step = true;
+    s.Step = Long_Run_Step;
+}
+
+void BM_Run_RK2_Long(benchmark::State& state) {
+    Set_Default_Problem(Long_Run_Precision, Long_Run_Digits);
+    std::size_t peak_bytes = 0;
+    std::size_t storage_bytes = 0;
+    int data_rows = 0;
+    long double y_end = 0;
+    for (auto _ : state) {
+        Problem_Settings.Step = Long_Run_Step;
+        const std::size_t before = heap_count::Current();
+        heap_count::Reset_Peak();
+        Result_Table table;
+        Run_RK(table);
+        peak_bytes = heap_count::Peak() - before;
+        storage_bytes = table.Storage_Bytes();
+        data_rows = table.Row_Count() - 2;  // less the header row and the summary row
+        y_end = table.Number(2, data_rows).value_or(0);
+    }
+    state.counters["rows"] = data_rows;
+    state.counters["peak_bytes_per_row"] = static_cast<double>(peak_bytes) / data_rows;
+    state.counters["storage_bytes_per_row"] = static_cast<double>(storage_bytes) / data_rows;
+    state.counters["error"] = static_cast<double>(std::fabs(y_end - bench::Default_Yn));
+}
+BENCHMARK(BM_Run_RK2_Long)->Unit(benchmark::kMillisecond);
+
+void BM_Run_Benchmark_Default(benchmark::State& state) {
+    for (auto _ : state) {
+        Set_Default_Problem(bench::Default_Precision, 8);
+        Result_Table table_2;
+        Result_Table table_3;
+        Run_Benchmark(table_2, table_3);
+    }
+}
+BENCHMARK(BM_Run_Benchmark_Default)->Unit(benchmark::kMillisecond);
+
+void BM_Reference_Yn(benchmark::State& state) {
+    Set_Default_Problem(bench::Default_Precision, 8);
+    long double reference = 0;
+    for (auto _ : state) {
+        reference =
+            Reference_Yn(Problem_Settings.Func, Problem_Settings.X0, Problem_Settings.Xn, 1e-10)
+                .Value();
+    }
+    state.counters["error"] =
+        static_cast<double>(std::fabs(reference + bench::Default_Y0 - bench::Default_Yn));
+}
+BENCHMARK(BM_Reference_Yn)->Unit(benchmark::kMillisecond);
+
+// Odeint has no named order-2 Runge-Kutta stepper; its generic explicit stepper
+// with Heun's tableau takes the very step of RK2_Step: k1 = f(x, y),
+// k2 = f(x + h, y + h k1), y + h (k1 + k2) / 2.
+using State = std::array<long double, 1>;
+using Heun_Stepper = odeint::explicit_generic_rk<2, 2, State, long double, State, long double>;
+
+Heun_Stepper Make_Heun() {
+    const boost::array<long double, 1> a1 = {{1.0L}};
+    const Heun_Stepper::coef_a_type a(a1);
+    const Heun_Stepper::coef_b_type b = {{0.5L, 0.5L}};
+    const Heun_Stepper::coef_c_type c = {{0.0L, 1.0L}};
+    return Heun_Stepper(a, b, c);
+}
+
+template <class System>
+void Odeint_Long_Run(benchmark::State& state, System system) {
+    Heun_Stepper stepper = Make_Heun();
+    State y{};
+    for (auto _ : state) {
+        y[0] = bench::Default_Y0;
+        odeint::integrate_n_steps(stepper, system, y, static_cast<long double>(bench::Default_X0),
+                                  static_cast<long double>(Long_Run_Step), Long_Run_Steps);
+        benchmark::DoNotOptimize(y);
+    }
+    state.counters["error"] = static_cast<double>(std::fabs(y[0] - bench::Default_Yn));
+}
+
+void BM_Odeint_Heun_Muparser(benchmark::State& state) {
+    mu::Parser parser;
+    double x = 0;
+    double y = 0;
+    parser.DefineVar("x", &x);
+    parser.DefineVar("y", &y);
+    parser.SetExpr(bench::Default_Func);
+    // Like Func_Value, f takes x and y rounded to double.
+    Odeint_Long_Run(state, [&](const State& s, State& dyds, long double t) {
+        x = static_cast<double>(t);
+        y = static_cast<double>(s[0]);
+        dyds[0] = parser.Eval();
+    });
+}
+BENCHMARK(BM_Odeint_Heun_Muparser)->Unit(benchmark::kMillisecond);
+
+void BM_Odeint_Heun_Native(benchmark::State& state) {
+    Odeint_Long_Run(state, [](const State& s, State& dyds, long double t) {
+        dyds[0] = bench::Formulas[0].Native(t, s[0]);
+    });
+}
+BENCHMARK(BM_Odeint_Heun_Native)->Unit(benchmark::kMillisecond);
+
+}  // namespace
