@@ -1,0 +1,98 @@
+#include "platform/Decimal_Reader.h"
+
+#include <locale.h>
+
+#include <charconv>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "platform/Numbers.h"
+
+namespace decimal_detail {
+namespace {
+constexpr std::uint64_t Integer_Power_Of_Ten[20] = {
+    1ull,
+    10ull,
+    100ull,
+    1000ull,
+    10000ull,
+    100000ull,
+    1000000ull,
+    10000000ull,
+    100000000ull,
+    1000000000ull,
+    10000000000ull,
+    100000000000ull,
+    1000000000000ull,
+    10000000000000ull,
+    100000000000000ull,
+    1000000000000000ull,
+    10000000000000000ull,
+    100000000000000000ull,
+    1000000000000000000ull,
+    10000000000000000000ull,
+};
+}  // namespace
+
+void Scan_Long_Mantissa(const char* begin, const char* end, char point, Decimal_Parts& parts) {
+    bool after_point = false;
+    for (const char* p = begin; p != end; ++p) {
+        if (*p == point) {
+            after_point = true;
+            continue;
+        }
+        const unsigned d = static_cast<unsigned>(*p - '0');
+        if (parts.kept == 0 && d == 0) {
+            if (after_point) --parts.scale;
+        } else if (parts.kept < Max_Kept) {
+            parts.significand = parts.significand * 10 + d;
+            ++parts.kept;
+            if (after_point) --parts.scale;
+        } else {
+            if (d != 0) parts.inexact = true;
+            if (!after_point) ++parts.scale;
+        }
+    }
+}
+
+long double Slow_Value(const Decimal_Parts& parts) {
+    const std::int64_t e10 = parts.scale + parts.exponent;
+    if (!parts.inexact && e10 > Max_Exact_Power && e10 - Max_Exact_Power < 20) {
+        // Few digits and a large power: part of the power goes into the
+        // integer, which stays exact, and one rounding remains.
+        const std::uint64_t shift = Integer_Power_Of_Ten[e10 - Max_Exact_Power];
+        if (parts.significand <= UINT64_MAX / shift) {
+            const long double v =
+                static_cast<long double>(parts.significand * shift) * Power_Of_Ten[Max_Exact_Power];
+            return parts.negative ? -v : v;
+        }
+    }
+    // The process locale may have ',' as its point, so a "C" locale object
+    // reads the rebuilt text.
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    std::string text;
+    text.reserve(static_cast<std::size_t>(parts.mantissa_end - parts.mantissa_begin) + 16);
+    if (parts.negative) text.push_back('-');
+    for (const char* p = parts.mantissa_begin; p != parts.mantissa_end; ++p)
+        text.push_back(Is_Digit(*p) ? *p : '.');
+    char exponent[24] = {'e'};
+    const auto done = std::to_chars(exponent + 1, exponent + sizeof exponent, parts.exponent);
+    text.append(exponent, done.ptr);
+    return strtold_l(text.c_str(), nullptr, c_locale);
+}
+}  // namespace decimal_detail
+
+bool Decimal_To_Extended(std::string_view text, Extended& value) {
+    const char* const end = text.data() + text.size();
+    Decimal_Parts parts;
+    const char* stop = Scan_Decimal(text.data(), end, '.', parts);
+    if (stop != end || !parts.has_digits) return false;
+    long double v;
+    if (__builtin_expect(!Fast_Decimal_Value(parts, v), 0)) {
+        v = decimal_detail::Slow_Value(parts);
+        if (__builtin_isinf(v)) extended_detail::Raise_Overflow();
+    }
+    value = v;
+    return true;
+}
