@@ -131,6 +131,9 @@ void Print_Run_Summary(const Median_Reporter& r) {
                 "peak heap %s bytes per row (table storage %s) |\n",
                 Fixed(in_ms(rk), "%.0f").c_str(), Fixed(per_row, "%.1f").c_str(),
                 Fixed(r.Counter("BM_Run_RK2_Long", "storage_bytes_per_row"), "%.1f").c_str());
+    std::printf("| of which the 2,000,000 RK2_Step calls alone, no table | %s | %s× | |\n",
+                Fixed(in_ms(r.Median("BM_RK2_Steps_Only")), "%.0f").c_str(),
+                Fixed(Ratio(rk, r.Median("BM_RK2_Steps_Only")), "%.2f").c_str());
     std::printf("| Odeint Heun, f compiled by muparser, 2,000,000 steps | %s | %s× | |\n",
                 Fixed(in_ms(odeint_mu), "%.0f").c_str(),
                 Fixed(Ratio(rk, odeint_mu), "%.1f").c_str());

@@ -67,6 +67,29 @@ void BM_Run_RK2_Long(benchmark::State& state) {
 }
 BENCHMARK(BM_Run_RK2_Long)->Unit(benchmark::kMillisecond);
 
+// The same 2,000,000 steps with no table: what of the run above is the steps
+// themselves (and so Func_Value), and what is the table.
+void BM_RK2_Steps_Only(benchmark::State& state) {
+    Set_Default_Problem(Long_Run_Precision, Long_Run_Digits);
+    long steps = 0;
+    for (auto _ : state) {
+        TProblem_Settings& s = Problem_Settings;
+        s.Step = Long_Run_Step;
+        Extended x = s.X0;
+        Extended y = s.Y0;
+        Extended k1, k2;
+        steps = 0;
+        bool go_on = true;
+        while (go_on) {
+            go_on = RK2_Step(s.Func, k1, k2, x, y, s.Step, s.Xn);
+            ++steps;
+        }
+        benchmark::DoNotOptimize(y);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+}
+BENCHMARK(BM_RK2_Steps_Only)->Unit(benchmark::kMillisecond);
+
 void BM_Run_Benchmark_Default(benchmark::State& state) {
     for (auto _ : state) {
         Set_Default_Problem(bench::Default_Precision, 8);
