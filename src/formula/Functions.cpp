@@ -26,6 +26,13 @@ Extended Whole(long double r) { return static_cast<long double>(To_Int64(r)); }
 
 Extended Truncated(Extended a) { return std::trunc(static_cast<long double>(a)); }
 
+// Rounded to the nearest whole number, a half to the even neighbour, whatever
+// the rounding mode and the compiler (not every one has a round-even builtin).
+long double Round_Half_Even(long double v) {
+    if (std::fabs(v - std::trunc(v)) == 0.5L) return 2 * std::round(v / 2);
+    return std::round(v);
+}
+
 [[noreturn]] void Fail(const char* message) { throw ERxParserError(message); }
 
 // arctan(a / sqrt(1 - a*a)): an |a| above 1 fails in the root, a = -1 in the
@@ -65,7 +72,7 @@ Extended Function_Value(Function_Id id, Extended a) {
         case Function_Id::Int:
         case Function_Id::Round:
             // Half to the even neighbour: INT is a rounding, not a truncation.
-            return Whole(__builtin_roundevenl(static_cast<long double>(a)));
+            return Whole(Round_Half_Even(static_cast<long double>(a)));
         case Function_Id::Frac:
             return a - Truncated(a);
         case Function_Id::Trunc:
