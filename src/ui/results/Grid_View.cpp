@@ -98,9 +98,35 @@ void Grid_View::setModel(QAbstractItemModel* model) {
     Place_Header_Row();
 }
 
+void Grid_View::reset() {
+    QTableView::reset();
+    // A new table starts at its top-left corner.
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
 void Grid_View::updateGeometries() {
     QTableView::updateGeometries();
+    // Rows stay aligned to the top, as in a string grid, also at the end of
+    // the table: the scroll range ends where the last row shows whole below
+    // the header row (a table view would align the last row to the bottom
+    // and show a sliver of a row under the header row).
+    if (model() && model()->rowCount() > 0 && verticalScrollMode() == ScrollPerItem) {
+        const int row_height = rowHeight(0);
+        const int fit = std::max(1, (viewport()->height() - row_height) / row_height);
+        verticalScrollBar()->setPageStep(fit);
+        verticalScrollBar()->setRange(0, std::max(0, model()->rowCount() - 1 - fit));
+        verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+    }
     Place_Header_Row();
+}
+
+void Grid_View::scrollContentsBy(int dx, int dy) {
+    QTableView::scrollContentsBy(dx, dy);
+    if (dy != 0 && verticalScrollMode() == ScrollPerItem) {
+        verticalHeader()->setOffsetToSectionPosition(verticalScrollBar()->value());
+        viewport()->update();
+    }
 }
 
 void Grid_View::Place_Header_Row() {

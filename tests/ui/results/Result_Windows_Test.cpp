@@ -118,10 +118,15 @@ void Result_Windows_Test::runge_kutta_table_cell_by_cell() {
     QCOMPARE(seen[0].Title, QStringLiteral("Метод Рунге-Кутта 2 порядка"));
 
     const QAbstractItemModel& model = *Grid_Of(RK_Form)->model();
+    // clang-format off
     const std::vector<std::vector<const char*>> expected = {
-        {"i", "x", "y", "k1", "k2"}, {"0", "0", "1", "0", "1"},      {"1", "0,5", "1,25", "1", "2"},
-        {"2", "1", "2", "", ""},     {"", "Yn - Y = ", "0", "", ""},
+        {"i", "x",         "y",    "k1", "k2"},
+        {"0", "0",         "1",    "0",  "1"},
+        {"1", "0,5",       "1,25", "1",  "2"},
+        {"2", "1",         "2",    "",   ""},
+        {"",  "Yn - Y = ", "0",    "",   ""},
     };
+    // clang-format on
     QCOMPARE(model.rowCount(), int(expected.size()));
     QCOMPARE(model.columnCount(), 5);
     for (int row = 0; row < model.rowCount(); ++row)
@@ -331,17 +336,21 @@ void Result_Windows_Test::grid_and_buttons_keep_to_their_edges() {
 }
 
 void Result_Windows_Test::a_new_showing_replaces_the_edits() {
-    Set_Problem({});
+    Set_Problem({.Step = 0.01});
     Show(*RK_Form, [](QWidget* form) {
         QAbstractItemModel* model = Grid_Of(form)->model();
         model->setData(model->index(2, 1), QStringLiteral("правка"));
+        Grid_Of(form)->scrollToBottom();
     });
     QCOMPARE(Grid_Of(RK_Form)->model()->data(Grid_Of(RK_Form)->model()->index(2, 1)).toString(),
              QStringLiteral("правка"));
     Set_Problem({});
-    Show(*RK_Form);
+    int top = -1;
+    Show(*RK_Form,
+         [&](QWidget* form) { top = Grid_Of(form)->rowAt(Grid_Of(form)->rowHeight(0) + 1); });
     QCOMPARE(Grid_Of(RK_Form)->model()->data(Grid_Of(RK_Form)->model()->index(2, 1)).toString(),
              QStringLiteral("0,5"));
+    QCOMPARE(top, 1);  // the new table opens at its top
 }
 
 QTEST_MAIN(Result_Windows_Test)
