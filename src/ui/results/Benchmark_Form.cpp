@@ -3,12 +3,15 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
+#include "ui/charts/Diagram_Window.h"
 #include "ui/results/Benchmark_Labels.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
+#include "ui/toolkit/Error_Display.h"
 
 TBenchmark_Form* Benchmark_Form = nullptr;
 
@@ -67,8 +70,20 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     Close_Button->setAutoDefault(false);
     connect(Close_Button, &QPushButton::clicked, this, &QDialog::reject);
 
+    Diagram_Button = new QPushButton(QStringLiteral("Диаграмма"), this);
+    Diagram_Button->setObjectName("Diagram_Button");
+    Diagram_Button->setAutoDefault(false);
+    Diagram_Button->setGeometry(587, 328, std::max(75, Diagram_Button->sizeHint().width()), 25);
+    connect(Diagram_Button, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            Diagram_Window diagram(results_, this);
+            diagram.exec();
+        });
+    });
+
     QWidget::setTabOrder(Table_2, Table_3);
     QWidget::setTabOrder(Table_3, Close_Button);
+    QWidget::setTabOrder(Close_Button, Diagram_Button);
 }
 
 Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
@@ -95,7 +110,7 @@ void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
         const int band_top = first_row_top + row * Row_Height;
         auto* mode = new QLabel(Mode_Label(row), GroupBox1);
         mode->adjustSize();
-        const int mode_top = band_top + Row_Height - mode->height();
+        const int mode_top = band_top + (Row_Height - mode->height()) / 2;
         mode->move(left + 24, mode_top);
         if (row % 2 == 1) {
             auto* method = new QLabel(Method_Label(row), GroupBox1);

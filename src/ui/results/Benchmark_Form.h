@@ -21,6 +21,7 @@ public:
     Grid_View* Table_2;
     Grid_View* Table_3;
     QPushButton* Close_Button;
+    QPushButton* Diagram_Button;  // "Диаграмма": the work-precision diagram of the last showing
 
     const Result_Table& Table_2_Data() const;
     const Result_Table& Table_3_Data() const;

@@ -4,10 +4,13 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include "problem/Parameters.h"
+#include "ui/charts/Plot_Window.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
+#include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Form.h"
 
 namespace {
@@ -15,6 +18,7 @@ namespace {
 constexpr int Column_Width = 80;
 constexpr int Row_Height = 24;
 constexpr QSize Button_Size(75, 25);
+constexpr int Button_Gap = 8;
 
 // Whatever leaves the show step, the views are told of the new table and the
 // caption follows its title.
@@ -49,6 +53,7 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
     // the focus when the window opens.
     if (design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
     Work_Table = new Grid_View(Column_Width, Row_Height, &form);
+    Plot_Button = new QPushButton(QStringLiteral("График"), &form);
     if (!design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
     Work_Table->setObjectName("Work_Table");
     Work_Table->setModel(model_);
@@ -56,6 +61,9 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
     Close_Form_Button->setObjectName("Close_Form_Button");
     Close_Form_Button->setAutoDefault(false);
     connect(Close_Form_Button, &QPushButton::clicked, &form, &QDialog::reject);
+    Plot_Button->setObjectName("Plot_Button");
+    Plot_Button->setAutoDefault(false);
+    connect(Plot_Button, &QPushButton::clicked, this, &Result_Window::Open_Plot);
 
     (design.Button_First ? static_cast<QWidget*>(Close_Form_Button) : Work_Table)->setFocus();
 
@@ -76,8 +84,17 @@ void Result_Window::Show_Run(Run run) {
 void Result_Window::Place(QSize client) {
     const QSize grow = client - design_client_;
     Work_Table->setGeometry(QRect(design_.Grid.topLeft(), design_.Grid.size() + grow));
-    Close_Form_Button->setGeometry(
-        QRect(design_.Close_Button + QPoint(grow.width(), grow.height()), Button_Size));
+    const QPoint close = design_.Close_Button + QPoint(grow.width(), grow.height());
+    Close_Form_Button->setGeometry(QRect(close, Button_Size));
+    Plot_Button->setGeometry(
+        QRect(close - QPoint(Button_Size.width() + Button_Gap, 0), Button_Size));
+}
+
+void Result_Window::Open_Plot() {
+    Guarded([this] {
+        Plot_Window plot(Table(), Problem_Settings.Xn, Problem_Settings.Yn, &form_);
+        plot.exec();
+    });
 }
 
 bool Result_Window::eventFilter(QObject* watched, QEvent* event) {

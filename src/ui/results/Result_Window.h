@@ -1,8 +1,9 @@
 #pragma once
 
 // What the four result windows share: the grid Work_Table over the window's
-// Result_Table, the buttons at the bottom-right, their anchoring, and the show
-// step that runs the method into the table.
+// Result_Table, the buttons at the bottom-right (close, and the plot of the
+// run beside it), their anchoring, and the show step that runs the method
+// into the table.
 
 #include <QObject>
 #include <QRect>
@@ -38,6 +39,7 @@ public:
 
     Grid_View* Work_Table = nullptr;
     QPushButton* Close_Form_Button = nullptr;
+    QPushButton* Plot_Button = nullptr;  // "График", left of the close button
 
     Result_Model& Model() { return *model_; }
     const Result_Table& Table() const;
@@ -52,6 +54,7 @@ protected:
 
 private:
     void Place(QSize client);
+    void Open_Plot();
 
     TForm& form_;
     Result_Window_Design design_;

@@ -15,7 +15,8 @@
 struct Modal_Seen {
     bool Message_Box = false;
     QString Title;
-    QString Text;  // a message box's text
+    QString Text;      // a message box's text
+    qint64 At_Ms = 0;  // when it was seen, from the driver's start
 };
 
 class Modal_Driver : public QObject {
@@ -42,12 +43,12 @@ private:
         }
         if (!modal || !modal->isVisible()) return;
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            Seen.push_back({true, box->windowTitle(), box->text()});
+            Seen.push_back({true, box->windowTitle(), box->text(), clock_.elapsed()});
             box->done(QMessageBox::Ok);
             return;
         }
         if (modal == waiting_) return;
-        Seen.push_back({false, modal->windowTitle(), {}});
+        Seen.push_back({false, modal->windowTitle(), {}, clock_.elapsed()});
         if (!inspect_ || inspect_(modal)) {
             modal->close();
         } else {

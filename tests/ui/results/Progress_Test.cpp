@@ -126,6 +126,8 @@ void Progress_Test::a_cancelled_run_opens_with_the_table_as_it_stood() {
     QCOMPARE(driver.Seen.size(), size_t(3));
     QVERIFY(driver.Seen[1].Message_Box);
     QCOMPARE(driver.Seen[1].Text, QStringLiteral("Вычисление прервано."));
+    qInfo("the message came %lld ms after the click (polled every 10 ms)",
+          driver.Seen[1].At_Ms - driver.Seen[0].At_Ms);
     QCOMPARE(driver.Seen[2].Title, QStringLiteral("Метод Рунге-Кутта 2 порядка"));
 
     // The rows computed so far, each as a run without the window gives it.
