@@ -39,7 +39,9 @@ TEST(End_Of_Interval, EveryRoutineOnEveryCase) {
             EXPECT_SAME(Extended(c.x_after), x);
             EXPECT_SAME(Extended(1), y);
             // The automatic routines may grow h first; the end rule cuts it the same.
-            if (c.h_after != c.h) EXPECT_EQ(c.h_after, h);
+            if (c.h_after != c.h) {
+                EXPECT_EQ(c.h_after, h);
+            }
             EXPECT_EQ(routine.tolerant_end ? c.flag_tolerant : c.flag_rk, flag);
         }
     }
