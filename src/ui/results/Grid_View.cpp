@@ -44,6 +44,13 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }  // the grid scrolls
+    void contextMenuEvent(QContextMenuEvent* event) override {         // the grid's menu
+        if (auto* grid = qobject_cast<Grid_View*>(parentWidget())) {
+            QMenu* menu = grid->Make_Context_Menu(grid);
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->popup(event->globalPos());
+        }
+    }
 };
 
 void Set_Cell_Size(QTableView& view, int column_width, int row_height) {
@@ -71,6 +78,7 @@ Grid_View::Grid_View(int column_width, int row_height, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setEditTriggers(DoubleClicked | EditKeyPressed | AnyKeyPressed);
+    setTabKeyNavigation(false);  // Tab moves on to the next control, as in a string grid
 
     Set_Cell_Size(*header_, column_width, row_height);
     header_->setObjectName("Header_Row");
@@ -81,7 +89,6 @@ Grid_View::Grid_View(int column_width, int row_height, QWidget* parent)
     header_->setAutoScroll(false);
     header_->setEditTriggers(NoEditTriggers);
     header_->setItemDelegate(new Header_Delegate(header_));
-    header_->setContextMenuPolicy(Qt::NoContextMenu);  // the grid's menu serves
     header_->hide();
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(),

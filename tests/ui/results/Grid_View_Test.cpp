@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScrollBar>
@@ -56,6 +57,7 @@ void Grid_View_Test::is_set_up_as_a_string_grid() {
         QVERIFY(grid.verticalHeader()->isHidden());
         QVERIFY(grid.showGrid());
         QCOMPARE(grid.selectionMode(), QAbstractItemView::ContiguousSelection);
+        QVERIFY(!grid.tabKeyNavigation());
         QCOMPARE(grid.Header_Row()->columnWidth(1), c.Width);
         QCOMPARE(grid.Header_Row()->rowHeight(0), c.Height);
     }
@@ -108,6 +110,19 @@ void Grid_View_Test::keys_and_context_menu_copy_and_select_all() {
     actions[1]->trigger();
     grid.Copy_Selection();
     QCOMPARE(QApplication::clipboard()->text(), all);
+
+    // A right click on the data rows and on the header row opens that menu.
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    for (QWidget* area : {grid.viewport(), grid.Header_Row()->viewport()}) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                area->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(area, &click);
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(popup);
+        QCOMPARE(popup->actions().value(0)->text(), QStringLiteral("Копировать"));
+        popup->close();
+    }
 }
 
 void Grid_View_Test::header_row_stays_in_place_while_the_grid_scrolls() {
