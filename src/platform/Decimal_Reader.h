@@ -36,35 +36,12 @@ inline bool Is_Digit(char c) { return static_cast<unsigned char>(c - '0') < 10; 
 
 // The exact reading of what the fast path cannot round in one step.
 long double Slow_Value(const Decimal_Parts& parts);
-}  // namespace decimal_detail
-
-namespace decimal_detail {
-// Eight chars that are all digits, the SWAR way (one word, no branch per char).
-inline bool Eight_Digits(const char* p, std::uint64_t& chunk) {
-    __builtin_memcpy(&chunk, p, 8);
-    return ((chunk & 0xF0F0F0F0F0F0F0F0ull) |
-            (((chunk + 0x0606060606060606ull) & 0xF0F0F0F0F0F0F0F0ull) >> 4)) ==
-           0x3333333333333333ull;
-}
-
-// The value of eight digit chars, the first in the lowest byte.
-inline std::uint32_t Eight_Digit_Value(std::uint64_t chunk) {
-    std::uint64_t v = chunk - 0x3030303030303030ull;
-    v = (v * 10) + (v >> 8);  // pairs
-    v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32))) +
-         (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32)))) >>
-        32;
-    return static_cast<std::uint32_t>(v);
-}
 
 // Appends the digits from p on to w (which wraps past 19 digits; the caller
-// counts them and reads such a number again).
+// counts them and reads such a number again). Digit by digit on purpose: the
+// evaluator has just written the text char by char, and wider loads of it
+// would wait for those stores.
 inline const char* Read_Digits(const char* p, const char* end, std::uint64_t& w) {
-    std::uint64_t chunk;
-    while (end - p >= 8 && Eight_Digits(p, chunk)) {
-        w = w * 100000000 + Eight_Digit_Value(chunk);
-        p += 8;
-    }
     for (; p != end && Is_Digit(*p); ++p) w = w * 10 + static_cast<unsigned>(*p - '0');
     return p;
 }

@@ -3,6 +3,7 @@
 // the whole double range takes a fast path in integer arithmetic with no call
 // and no allocation.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -16,11 +17,6 @@ constexpr std::uint64_t Lowest_Scaled = 100000000000000ull;  // 10^(Digit_Count 
 constexpr std::uint64_t Beyond_Scaled = 1000000000000000ull; // 10^Digit_Count
 
 using Wide = unsigned __int128;
-
-constexpr char Digit_Pairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
 
 // 10^q ~ (high:low) x 2^binary_exponent with high:low in [2^127, 2^128),
 // truncated. Built by repeated multiplication and division by ten; each step
@@ -158,12 +154,23 @@ char* Write_Exponent(char* p, int e) {
 }  // namespace
 
 int Float_To_Chars(Extended value, char* out) {
-    // The bits are read straight from the object: the fast path needs no x87
-    // instruction at all.
+    // The significand and exponent. A value that the caller has just stored
+    // with the FPU cannot be read back by integer loads without a stall, so
+    // the usual value, one that a double holds exactly, is taken through the
+    // double; any other from the object's bytes.
     std::uint64_t significand;
     std::uint16_t sign_exponent;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof sign_exponent);
+    const long double v = static_cast<long double>(value);
+    const double d = static_cast<double>(v);
+    const auto d_bits = std::bit_cast<std::uint64_t>(d);
+    const auto d_exponent = static_cast<std::uint16_t>((d_bits >> 52) & 0x7ff);
+    if (d == v && d_exponent != 0) {
+        significand = ((d_bits << 11) | (std::uint64_t{1} << 63));
+        sign_exponent = static_cast<std::uint16_t>((d_exponent - 1023 + 16383) | ((d_bits >> 48) & 0x8000));
+    } else {
+        std::memcpy(&significand, &value, sizeof significand);
+        std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof sign_exponent);
+    }
     const bool negative = (sign_exponent & 0x8000) != 0;
     const int biased = sign_exponent & 0x7fff;
     if (biased == 0 && significand == 0) {
@@ -174,7 +181,6 @@ int Float_To_Chars(Extended value, char* out) {
     int k;
     const bool normal = biased != 0 && biased != 0x7fff && (significand >> 63) != 0;
     if (!normal || !Fast_Digits(significand, biased - 16383, n, k)) {
-        const long double v = static_cast<long double>(value);
         if (!std::isfinite(v)) return Non_Finite_Text(v, out);
         Slow_Digits(fabsl(v), n, k);
     }
