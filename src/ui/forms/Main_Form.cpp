@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Numbers.h"
+#include "platform/Errors.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
 #include "ui/forms/About_Form.h"
@@ -16,6 +17,7 @@
 #include "ui/forms/Parameters_Eiler_Form.h"
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/results/Benchmark_Form.h"
+#include "ui/results/Progress_Window.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
 
@@ -163,10 +165,15 @@ bool TMain_Form::Input_Checked() {
                              Y0_Edit->text().toStdString(),        Xn_Edit->text().toStdString(),
                              Precision_Edit->text().toStdString(), Yn_Edit->text().toStdString()};
     std::string warning;
-    if (Check_Input(fields, warning, Progress_Observer())) return true;
+    try {
+        // The reference value can take long: a progress window comes up after
+        // half a second and lets the user stop it.
+        Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Reference));
+        if (Check_Input(fields, warning, &progress)) return true;
+    } catch (const ECancelled&) {
+        // Stopped by the user: Yn and Func_Changed are as they were, no dialog opens.
+        return false;
+    }
     if (!warning.empty()) Show_Warning(QString::fromStdString(warning));
     return false;
 }
-
-// No window shows the progress yet.
-Progress_Sink* TMain_Form::Progress_Observer() { return nullptr; }

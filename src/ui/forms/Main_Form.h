@@ -9,7 +9,6 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QMenuBar;
-class Progress_Sink;
 
 class TMain_Form : public TForm {
     Q_OBJECT
@@ -54,10 +53,9 @@ private:
     // The check before a method command or the comparison, then the window
     // the command opens.
     void Check_And_Show(TForm* window);
-    // Every computation the main window starts goes through here, so that an
-    // observer of its progress can be handed to it.
+    // Every computation the main window starts goes through here, with a
+    // progress window for the reference value.
     bool Input_Checked();
-    Progress_Sink* Progress_Observer();
 
     void Build_Menu();
     void Build_Fields();

@@ -4,12 +4,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <memory>
 
@@ -79,6 +81,7 @@ private slots:
     void check_warnings_data();
     void check_warnings();
     void failing_reference_shows_the_error_and_opens_no_dialog();
+    void cancelled_reference_changes_nothing_and_opens_no_dialog();
     void about_box_needs_no_check();
     void exit_closes_the_main_window();
 };
@@ -360,6 +363,35 @@ void Main_Form_Test::failing_reference_shows_the_error_and_opens_no_dialog() {
     QCOMPARE(error.Icon, QMessageBox::Critical);
     QVERIFY(error.Text.size() > 1);
     QVERIFY(error.Text.endsWith(u'.'));
+    QVERIFY(Func_Changed);
+}
+
+void Main_Form_Test::cancelled_reference_changes_nothing_and_opens_no_dialog() {
+    // A long interval makes the reference value take seconds, so its progress
+    // window comes up; the user stops it there.
+    Quick_Problem(Main_Form);
+    Main_Form->Xn_Edit->setText(QStringLiteral("3000"));
+    Main_Form->Precision_Edit->setText(QStringLiteral("0,000001"));
+    Main_Form->Yn_Edit->clear();
+    Problem_Settings.Yn = 7;
+    bool pressed = false;
+    Modal_Watch watch({[&](QWidget* progress) {
+        for (QPushButton* button : progress->findChildren<QPushButton*>())
+            if (button->text() == QString::fromUtf8("Отмена")) {
+                button->click();
+                pressed = true;
+            }
+        // The work notices the press at its next report and closes the window.
+        QElapsedTimer clock;
+        clock.start();
+        while (progress->isVisible() && clock.elapsed() < 2000) QTest::qWait(5);
+    }});
+    Main_Form->RungeKutta_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(pressed);
+    QCOMPARE(watch.Seen.size(), size_t(1));
+    QCOMPARE(watch.Seen[0].Window->objectName(), QStringLiteral("Progress_Window"));
+    QCOMPARE(Problem_Settings.Yn, 7.0);
     QVERIFY(Func_Changed);
 }
 
