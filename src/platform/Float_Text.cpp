@@ -74,11 +74,15 @@ bool Fast_Digits(std::uint64_t m, int e2, std::uint64_t& n, int& k) {
     if (q < Min_Power || q > Max_Power) return false;
     const Power_Of_Ten& p = Powers.entries[q - Min_Power];
     const Wide top = Wide(m) * p.high + ((Wide(m) * p.low) >> 64);
-    const int shift = -(e2 + 1 + p.binary_exponent);  // t = top x 2^-shift
-    if (shift < 64 || shift > 120) return false;
-    const auto whole = static_cast<std::uint64_t>(top >> shift);
+    // t = top x 2^-shift; with top in [2^126, 2^128) and t below 2^54 the
+    // shift lies near 72..82, so whole and fraction come from 64-bit shifts.
+    const int s = -(e2 + 1 + p.binary_exponent) - 64;
+    if (s < 1 || s > 56) return false;
+    const auto top_high = static_cast<std::uint64_t>(top >> 64);
+    const auto top_low = static_cast<std::uint64_t>(top);
+    const std::uint64_t whole = top_high >> s;
     // The first 64 fraction bits; the rest only sharpen what the margin covers.
-    const auto fraction = static_cast<std::uint64_t>(top >> (shift - 64));
+    const std::uint64_t fraction = (top_high << (64 - s)) | (top_low >> s);
     constexpr std::uint64_t Half = std::uint64_t{1} << 63;
     constexpr std::uint64_t Margin = 16;  // 2^-60
     bool up;
@@ -137,42 +141,26 @@ void Store_16(char* p, Wide chars) {
     std::memcpy(p + 8, &high, 8);
 }
 
+// |e| < 10^4 for every finite extended value.
 char* Write_Exponent(char* p, int e) {
     if (e < 0) {
         *p++ = '-';
         e = -e;
     }
-    char reversed[8];
-    int count = 0;
-    do {
-        reversed[count++] = static_cast<char>('0' + e % 10);
+    const int width = e < 10 ? 1 : e < 100 ? 2 : e < 1000 ? 3 : 4;
+    for (int i = width - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + e % 10);
         e /= 10;
-    } while (e != 0);
-    while (count > 0) *p++ = reversed[--count];
-    return p;
-}
-}  // namespace
-
-int Float_To_Chars(Extended value, char* out) {
-    // The significand and exponent. A value that the caller has just stored
-    // with the FPU cannot be read back by integer loads without a stall, so
-    // the usual value, one that a double holds exactly, is taken through the
-    // double; any other from the object's bytes.
-    std::uint64_t significand;
-    std::uint16_t sign_exponent;
-    const long double v = static_cast<long double>(value);
-    const double d = static_cast<double>(v);
-    const auto d_bits = std::bit_cast<std::uint64_t>(d);
-    const auto d_exponent = static_cast<std::uint16_t>((d_bits >> 52) & 0x7ff);
-    if (d == v && d_exponent != 0) {
-        significand = ((d_bits << 11) | (std::uint64_t{1} << 63));
-        sign_exponent = static_cast<std::uint16_t>((d_exponent - 1023 + 16383) | ((d_bits >> 48) & 0x8000));
-    } else {
-        std::memcpy(&significand, &value, sizeof significand);
-        std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof sign_exponent);
     }
-    const bool negative = (sign_exponent & 0x8000) != 0;
-    const int biased = sign_exponent & 0x7fff;
+    return p + width;
+}
+
+// The text of (-1)^negative x significand x 2^(biased - 16383 - 63), which is
+// value_of(); only the exact slow path and the non-finite texts need that
+// value itself, so only they ask for it.
+template <class Value_Of>
+[[gnu::always_inline]] inline int Text_Of(bool negative, int biased, std::uint64_t significand,
+                                          Value_Of value_of, char* out) {
     if (biased == 0 && significand == 0) {
         out[0] = '0';
         return 1;
@@ -181,8 +169,9 @@ int Float_To_Chars(Extended value, char* out) {
     int k;
     const bool normal = biased != 0 && biased != 0x7fff && (significand >> 63) != 0;
     if (!normal || !Fast_Digits(significand, biased - 16383, n, k)) {
-        if (!std::isfinite(v)) return Non_Finite_Text(v, out);
-        Slow_Digits(fabsl(v), n, k);
+        const long double value = value_of();
+        if (!std::isfinite(value)) return Non_Finite_Text(value, out);
+        Slow_Digits(fabsl(value), n, k);
     }
 
     // The 15 digits as the chars of one 128-bit word, first digit lowest,
@@ -228,4 +217,34 @@ int Float_To_Chars(Extended value, char* out) {
         p = Write_Exponent(p, k);
     }
     return static_cast<int>(p - out);
+}
+}  // namespace
+
+int Float_To_Chars(Extended value, char* out) {
+    // The significand and exponent. A value that the caller has just stored
+    // with the FPU cannot be read back by integer loads without a stall, so
+    // the usual value, one that a double holds exactly, is taken through the
+    // double; any other from the object's bytes.
+    const long double v = static_cast<long double>(value);
+    const double d = static_cast<double>(v);
+    const auto d_bits = std::bit_cast<std::uint64_t>(d);
+    const auto d_exponent = static_cast<int>((d_bits >> 52) & 0x7ff);
+    if (d == v && d_exponent != 0) {
+        return Text_Of((d_bits >> 63) != 0, d_exponent - 1023 + 16383,
+                       (d_bits << 11) | (std::uint64_t{1} << 63), [v] { return v; }, out);
+    }
+    std::uint64_t significand;
+    std::uint16_t sign_exponent;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&sign_exponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof sign_exponent);
+    return Text_Of((sign_exponent & 0x8000) != 0, sign_exponent & 0x7fff, significand,
+                   [v] { return v; }, out);
+}
+
+int Double_To_Chars(double value, char* out) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
+    if (exponent == 0 || exponent == 0x7ff) return Float_To_Chars(Extended(value), out);
+    return Text_Of((bits >> 63) != 0, exponent - 1023 + 16383, (bits << 11) | (std::uint64_t{1} << 63),
+                   [value] { return static_cast<long double>(value); }, out);
 }

@@ -29,6 +29,11 @@ std::string FloatToStr(Extended value);
 inline constexpr int Float_Text_Capacity = 32;
 int Float_To_Chars(Extended value, char* out);
 
+// The same text for a double (whose widening to extended is exact): the same
+// result as Float_To_Chars(Extended(value), out), without the trip through
+// the FPU that the extended argument costs.
+int Double_To_Chars(double value, char* out);
+
 // Reads a decimal number text that uses '.' as the point: an optional sign,
 // digits, optionally '.' and digits, optionally 'E' (or 'e') with an optional
 // sign and at least one digit, and nothing else. On success stores the

@@ -93,6 +93,29 @@ TEST(FloatToStr, CharsMatchTheStringAndStayInTheBuffer) {
     }
 }
 
+// Double_To_Chars is Float_To_Chars of the widened double, for every double.
+TEST(FloatToStr, DoubleTextIsTheWidenedValuesText) {
+    Separator_Guard guard(',');
+    const auto same = [](double d) {
+        char a[Float_Text_Capacity];
+        char b[Float_Text_Capacity];
+        const int na = Double_To_Chars(d, a);
+        const int nb = Float_To_Chars(Extended(d), b);
+        return std::string(a, static_cast<std::size_t>(na)) == std::string(b, static_cast<std::size_t>(nb));
+    };
+    for (const double d : {0.0, -0.0, 1.0, -2.5, 0.1 + 0.2, DBL_MAX, DBL_MIN, DBL_TRUE_MIN, -DBL_TRUE_MIN,
+                           HUGE_VAL, -HUGE_VAL, std::nan("")}) {
+        EXPECT_TRUE(same(d)) << d;
+    }
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 50000; ++i) {
+        const std::uint64_t bits = random();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        ASSERT_TRUE(same(d)) << d;
+    }
+}
+
 // Over random values of the whole range: the text reads back as the value
 // that the C library's correctly rounded 15 digits stand for, holds at most
 // 15 significant digits and is in the right form for its size.
