@@ -8,7 +8,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,8 +25,17 @@ struct Measured {
     std::map<std::string, double> Counters;
 };
 
-class Median_Reporter : public benchmark::ConsoleReporter {
+// Passes every report on to the display reporter that the command line chose
+// (--benchmark_format) and keeps the times for the summary.
+class Median_Reporter : public benchmark::BenchmarkReporter {
 public:
+    Median_Reporter() : display_(benchmark::CreateDefaultDisplayReporter()) {}
+
+    bool ReportContext(const Context& context) override {
+        return display_->ReportContext(context);
+    }
+    void Finalize() override { display_->Finalize(); }
+
     void ReportRuns(const std::vector<Run>& reports) override {
         for (const Run& run : reports) {
             if (run.error_occurred) continue;
@@ -39,7 +50,7 @@ public:
                 Copy_Counters(run, m);
             }
         }
-        ConsoleReporter::ReportRuns(reports);
+        display_->ReportRuns(reports);
     }
 
     // Median real time in ns of a benchmark, when it ran.
@@ -55,6 +66,8 @@ public:
         return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
     }
 
+    bool Empty() const { return measured_.empty(); }
+
     std::optional<double> Counter(const std::string& name, const std::string& counter) const {
         const auto it = measured_.find(name);
         if (it == measured_.end()) return std::nullopt;
@@ -68,6 +81,7 @@ private:
         for (const auto& [key, counter] : run.counters) m.Counters[key] = counter.value;
     }
 
+    std::unique_ptr<benchmark::BenchmarkReporter> display_;
     std::map<std::string, Measured> measured_;
 };
 
@@ -87,11 +101,11 @@ Value Ratio(Value a, Value b) {
 
 std::string Verdict(Value v, bool met) { return v ? (met ? "met" : "MISSED") : "-"; }
 
-void Print_Formula_Summary(const Median_Reporter& r) {
-    std::printf("\n## Formula evaluation per call (median ns)\n\n");
-    std::printf("| formula | ours | muparser parse | muparser compiled | native | "
+void Print_Formula_Summary(const Median_Reporter& r, std::FILE* out) {
+    std::fprintf(out, "\n## Formula evaluation per call (median ns)\n\n");
+    std::fprintf(out, "| formula | ours | muparser parse | muparser compiled | native | "
                 "parse / ours | ours / compiled | ours / native |\n");
-    std::printf("|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::fprintf(out, "|---|---:|---:|---:|---:|---:|---:|---:|\n");
     std::string goals;
     for (int i = 0; i < bench::Formula_Count; ++i) {
         const std::string f = bench::Formulas[i].Name;
@@ -101,7 +115,7 @@ void Print_Formula_Summary(const Median_Reporter& r) {
         const Value native = r.Median("BM_Formula_Native/" + f);
         const Value faster = Ratio(parse, ours);
         const Value over_native = Ratio(ours, native);
-        std::printf("| %s | %s | %s | %s | %s | %s× | %s× | %s× |\n", f.c_str(),
+        std::fprintf(out, "| %s | %s | %s | %s | %s | %s× | %s× | %s× |\n", f.c_str(),
                     Fixed(ours, "%.0f").c_str(), Fixed(parse, "%.0f").c_str(),
                     Fixed(compiled, "%.1f").c_str(), Fixed(native, "%.1f").c_str(),
                     Fixed(faster, "%.1f").c_str(), Fixed(Ratio(ours, compiled), "%.1f").c_str(),
@@ -114,10 +128,10 @@ void Print_Formula_Summary(const Median_Reporter& r) {
         goals += "- " + f + " within " + Fixed(native_limit, "%.0f") + "x of native: " +
                  Verdict(over_native, over_native && *over_native <= native_limit) + "\n";
     }
-    std::printf("\nGoals:\n%s", goals.c_str());
+    std::fprintf(out, "\nGoals:\n%s", goals.c_str());
 }
 
-void Print_Run_Summary(const Median_Reporter& r) {
+void Print_Run_Summary(const Median_Reporter& r, std::FILE* out) {
     const double ms = 1e-6;
     const Value rk = r.Median("BM_Run_RK2_Long");
     const Value per_row = r.Counter("BM_Run_RK2_Long", "peak_bytes_per_row");
@@ -125,43 +139,51 @@ void Print_Run_Summary(const Median_Reporter& r) {
     const Value odeint_native = r.Median("BM_Odeint_Heun_Native");
     auto in_ms = [&](Value v) { return v ? Value(*v * ms) : std::nullopt; };
 
-    std::printf("\n## Whole runs on the default problem (median ms)\n\n");
-    std::printf("| run | ms | ours / this | notes |\n|---|---:|---:|---|\n");
-    std::printf("| Run_RK order 2, constant h = 1e-6, 2,000,001 rows | %s | 1.0× | "
+    std::fprintf(out, "\n## Whole runs on the default problem (median ms)\n\n");
+    std::fprintf(out, "| run | ms | ours / this | notes |\n|---|---:|---:|---|\n");
+    std::fprintf(out, "| Run_RK order 2, constant h = 1e-6, 2,000,001 rows | %s | 1.0× | "
                 "peak heap %s bytes per row (table storage %s) |\n",
                 Fixed(in_ms(rk), "%.0f").c_str(), Fixed(per_row, "%.1f").c_str(),
                 Fixed(r.Counter("BM_Run_RK2_Long", "storage_bytes_per_row"), "%.1f").c_str());
-    std::printf("| of which the 2,000,000 RK2_Step calls alone, no table | %s | %s× | |\n",
+    std::fprintf(out, "| of which the 2,000,000 RK2_Step calls alone, no table | %s | %s× | |\n",
                 Fixed(in_ms(r.Median("BM_RK2_Steps_Only")), "%.0f").c_str(),
                 Fixed(Ratio(rk, r.Median("BM_RK2_Steps_Only")), "%.2f").c_str());
-    std::printf("| Odeint Heun, f compiled by muparser, 2,000,000 steps | %s | %s× | |\n",
+    std::fprintf(out, "| Odeint Heun, f compiled by muparser, 2,000,000 steps | %s | %s× | |\n",
                 Fixed(in_ms(odeint_mu), "%.0f").c_str(),
                 Fixed(Ratio(rk, odeint_mu), "%.1f").c_str());
-    std::printf("| Odeint Heun, f native, 2,000,000 steps | %s | %s× | |\n",
+    std::fprintf(out, "| Odeint Heun, f native, 2,000,000 steps | %s | %s× | |\n",
                 Fixed(in_ms(odeint_native), "%.1f").c_str(),
                 Fixed(Ratio(rk, odeint_native), "%.0f").c_str());
-    std::printf("| Run_Benchmark, eps = 1e-6 | %s | | the 14 runs of the comparison |\n",
+    std::fprintf(out, "| Run_Benchmark, eps = 1e-6 | %s | | the 14 runs of the comparison |\n",
                 Fixed(in_ms(r.Median("BM_Run_Benchmark_Default")), "%.0f").c_str());
-    std::printf("| Reference_Yn, eps = 1e-10 | %s | | |\n",
+    std::fprintf(out, "| Reference_Yn, eps = 1e-10 | %s | | |\n",
                 Fixed(in_ms(r.Median("BM_Reference_Yn")), "%.0f").c_str());
 
-    std::printf("\nGoals:\n");
-    std::printf("- the 2,000,001-row run under 1.5 s with its table: %s\n",
+    std::fprintf(out, "\nGoals:\n");
+    std::fprintf(out, "- the 2,000,001-row run under 1.5 s with its table: %s\n",
                 Verdict(rk, rk && *rk * ms < 1500).c_str());
-    std::printf("- at most 80 bytes per row: %s\n",
+    std::fprintf(out, "- at most 80 bytes per row: %s\n",
                 Verdict(per_row, per_row && *per_row <= 80).c_str());
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // With a machine-readable format on standard output the summary goes to
+    // standard error, so that the output stays parseable.
+    bool console = true;
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--benchmark_format=", 19) == 0)
+            console = std::strcmp(argv[i] + 19, "console") == 0;
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     Median_Reporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    Print_Formula_Summary(reporter);
-    Print_Run_Summary(reporter);
-    std::fflush(stdout);
+    if (reporter.Empty()) return 0;  // e.g. --benchmark_list_tests
+    std::FILE* const out = console ? stdout : stderr;
+    Print_Formula_Summary(reporter, out);
+    Print_Run_Summary(reporter, out);
+    std::fflush(out);
     return 0;
 }
