@@ -17,7 +17,22 @@ class Variable_Text {
 public:
     // Inline, so that the value goes to Float_To_Chars without an extra copy.
     Variable_Text(char letter, Extended value) : letter_(letter) {
-        const int length = Float_To_Chars(value, text_ + 1);
+        Enclose(Float_To_Chars(value, text_ + 1));
+    }
+    // A double widens to extended exactly, so its text is the same; made
+    // without the round trip through the FPU (f(x, y) takes doubles).
+    Variable_Text(char letter, double value) : letter_(letter) {
+        Enclose(Double_To_Chars(value, text_ + 1));
+    }
+
+    char Letter() const { return letter_; }
+    const char* Data() const { return text_ + begin_; }
+    int Length() const { return length_; }
+    std::string_view View() const { return {Data(), static_cast<std::size_t>(length_)}; }
+
+private:
+    // The number text stands at text_ + 1; a negative one gets parentheses.
+    void Enclose(int length) {
         if (text_[1] == '-') {
             text_[0] = '(';
             text_[length + 1] = ')';
@@ -28,12 +43,6 @@ public:
         }
     }
 
-    char Letter() const { return letter_; }
-    const char* Data() const { return text_ + begin_; }
-    int Length() const { return length_; }
-    std::string_view View() const { return {Data(), static_cast<std::size_t>(length_)}; }
-
-private:
     char letter_;
     int begin_ = 1;
     int length_ = 0;

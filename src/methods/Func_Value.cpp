@@ -5,8 +5,7 @@
 // substituted, then y, and a fresh parser reads the whole text), but builds the
 // substituted and prepared text in one pass in a buffer on the stack.
 Extended Func_Value(const std::string& formula, double x, double y) {
-    const Variable_Text variables[] = {Variable_Text('x', Extended(x)),
-                                       Variable_Text('y', Extended(y))};
+    const Variable_Text variables[] = {Variable_Text('x', x), Variable_Text('y', y)};
     const Prepared_Text text(formula, variables);
     TRxMathParser parser;
     return Parser_Access::Read(parser, text);
