@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <functional>
 
@@ -107,8 +108,33 @@ void Store_Dialog(const Dialog_Choice& d, bool euler) {
 
 bool Is_Label(const std::string& text) { return text == "Yn - Y = " || text == "R = "; }
 
+// A number cell's text must read back, with the separator, as its value to
+// the digits shown: |read - value| within one unit of the last digit.
+void Check_Number_Text(const std::string& what, const std::string& text, long double value,
+                       int digits, std::vector<std::string>& failures) {
+    const int shown = std::clamp(digits, 2, 18);
+    long double read = 0;
+    try {
+        read = StrToFloat(text).Value();
+    } catch (const Error&) {
+        failures.push_back(what + ": the text \"" + text + "\" reads as no number");
+        return;
+    }
+    const long double tolerance = std::fabs(value) * std::pow(10.0L, 1 - shown);
+    if (!(std::fabs(read - value) <= tolerance)) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
+        failures.push_back(what + ": the text \"" + text + "\" for " + buffer + " with " +
+                           std::to_string(digits) + " digits");
+    }
+}
+
+// Rows worth reading cell by cell: the first and the last few (a table may
+// hold thousands).
+bool Sampled_Row(int row, int rows) { return row <= 20 || row >= rows - 20; }
+
 void Check_Table(const std::string& what, const Result_Table& table, const Ending& ending,
-                 bool has_step_row, bool multistep, const Limits& limits,
+                 bool has_step_row, bool multistep, int start_rows, const Limits& limits,
                  std::vector<std::string>& failures) {
     auto fail = [&](const std::string& why) { failures.push_back(what + ": " + why); };
     const int rows = table.Row_Count();
@@ -123,6 +149,40 @@ void Check_Table(const std::string& what, const Result_Table& table, const Endin
         fail("fewer than two rows");
         return;
     }
+
+    // Every data row of a finished run has its index, x and y, and x grows
+    // from one marching step to the next while the run goes forward (only the
+    // last step may turn back to Xn); sampled rows of any run have their
+    // number texts read back. (A start counts its rows before it computes
+    // them, so a failed start leaves them empty.)
+    const TProblem_Settings& settings = Problem_Settings;
+    const bool summary = Is_Label(table.Cell(1, rows - 1));
+    const int data_end = summary ? rows - 1 : rows;
+    long double previous_x = 0;
+    for (int row = 1; row < data_end; ++row) {
+        const std::optional<long double> x = table.Number(1, row);
+        if (ending.Ok) {
+            if (!x || !table.Number(2, row)) {
+                fail("data row " + std::to_string(row) + " without x or y");
+                break;
+            }
+            const bool forward = settings.X0 < settings.Xn && previous_x < settings.Xn;
+            if (row > start_rows + 1 && row + 1 < data_end && forward && !(*x > previous_x))
+                fail("x does not grow at row " + std::to_string(row));
+            previous_x = *x;
+        }
+        if (!Sampled_Row(row, data_end)) continue;
+        if (ending.Ok && table.Cell(0, row) != std::to_string(row - 1))
+            fail("index of row " + std::to_string(row));
+        for (int col = 1; col < table.Col_Count(); ++col)
+            if (const std::optional<long double> v = table.Number(col, row))
+                Check_Number_Text(what + " cell (" + std::to_string(col) + ", " + std::to_string(row) + ")",
+                                  table.Cell(col, row), *v, settings.Digits, failures);
+    }
+    if (summary)
+        if (const std::optional<long double> v = table.Number(2, rows - 1))
+            Check_Number_Text(what + " summary value", table.Cell(2, rows - 1), *v,
+                              settings.Digits + 1, failures);
 
     const std::string last_label = table.Cell(1, rows - 1);
     if (!ending.Ok) {
@@ -158,6 +218,12 @@ void Check_Benchmark(const Result_Table& t2, const Result_Table& t3, const Bench
         if (run.Count > limits.Rows + 4)
             failures.push_back("comparison: " + std::to_string(run.Count) + " routine calls in row " +
                                std::to_string(run.Grid_Row) + " of order " + std::to_string(run.Order));
+    for (const Benchmark_Run& run : r) {
+        const Result_Table& t = run.Order == 2 ? t2 : t3;
+        if (run.Done)
+            Check_Number_Text("comparison row " + std::to_string(run.Grid_Row), t.Cell(0, run.Grid_Row),
+                              run.Error, Problem_Settings.Digits, failures);
+    }
     if (!ending.Ok) return;
     for (const Benchmark_Run& run : r) {
         const Result_Table& t = run.Order == 2 ? t2 : t3;
@@ -257,12 +323,13 @@ Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
         void (*run)(Result_Table&, Progress_Sink*);
         const Dialog_Choice* choice;
         bool has_step_row, multistep, euler;
+        int start_rows_2, start_rows_3;  // data rows before marching, by order
     };
     const Method methods[] = {
-        {"RK", Run_RK, &problem.RK, true, false, false},
-        {"Adams", Run_Adams, &problem.Adams, true, true, false},
-        {"PK", Run_Adams_PK, &problem.Adams_PK, false, true, false},
-        {"Euler", Run_Eiler, &problem.Eiler, false, true, true},
+        {"RK", Run_RK, &problem.RK, true, false, false, 1, 1},
+        {"Adams", Run_Adams, &problem.Adams, true, true, false, 2, 3},
+        {"PK", Run_Adams_PK, &problem.Adams_PK, false, true, false, 2, 3},
+        {"Euler", Run_Eiler, &problem.Eiler, false, true, true, 1, 1},
     };
     std::vector<Finished_Run> finished;
     for (const Method& m : methods) {
@@ -278,7 +345,8 @@ Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
         slow(m.name, run);
         outcome(m.name, run);
         if (progress.Bad()) failures.push_back(std::string(m.name) + ": a progress report that is no number");
-        Check_Table(m.name, table, run, m.has_step_row, m.multistep, limits, failures);
+        Check_Table(m.name, table, run, m.has_step_row, m.multistep,
+                    m.choice->Order == 2 ? m.start_rows_2 : m.start_rows_3, limits, failures);
         report.Digest += Digest(table, false) + "\n";
         const int last_point = table.Row_Count() - 1 - (Is_Label(table.Cell(1, table.Row_Count() - 1)) ? 1 : 0);
         const std::optional<long double> y = table.Number(2, last_point);
