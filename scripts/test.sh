@@ -22,3 +22,8 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DODE_SANITIZE=ON -DODE_BUILD_GUI=OFF -DODE_BUILD_BENCH=OFF
 cmake --build build-asan -j "$jobs"
 ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+# The fuzzers of the formula evaluator (clang, libFuzzer, ASan and UBSan), 30 s
+# each; scripts/fuzz.sh without arguments is the long run.
+echo "== fuzz the formula evaluator"
+FUZZ_BUILD_DIR=build-fuzz bash scripts/fuzz.sh 0 30
