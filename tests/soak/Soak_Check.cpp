@@ -279,6 +279,42 @@ void Cross_Check(const std::vector<Finished_Run>& finished, const Benchmark_Resu
     }
 }
 
+// Commands one after another, with the user's edits between them: the exact
+// value after each check is the typed one, or else the reference value of
+// the problem as it now stands, never one left over from an earlier problem.
+void Check_Session(const Problem& problem, const Limits& limits, Problem_Report& report) {
+    Rng rng(problem.Seed ^ 0x5E55105E55105EULL);
+    Main_Fields fields = problem.Fields;
+    for (int command = 0; command < 3; ++command) {
+        bool formula_edited = false;
+        fields = Edit_Fields(rng, fields, problem.Separator, formula_edited);
+        if (formula_edited) Func_Changed = true;  // the window's change event
+        std::string warning;
+        bool checked = false;
+        Watching_Progress progress(limits.Reference_Reports);
+        const Ending check = Call("session check", [&] {
+            checked = Check_Input(fields, warning, &progress);
+        }, report.Failures);
+        report.Outcomes.push_back(std::string("session check: ") +
+                                  (!check.Ok ? check.Message : checked ? "ok" : "warning"));
+        if (!check.Ok || !checked) continue;
+
+        const TProblem_Settings& s = Problem_Settings;
+        double expected = 0;
+        Watching_Progress reference_progress(limits.Reference_Reports);
+        const Ending compute = Call("session reference", [&] {
+            expected = fields.Yn.empty()
+                           ? To_Double(Reference_Yn(s.Func, s.X0, s.Xn, s.Precision, &reference_progress) +
+                                       Extended(s.Y0))
+                           : To_Double(StrToFloat(fields.Yn));
+        }, report.Failures);
+        if (compute.Ok && !(s.Yn == expected))
+            report.Failures.push_back("session command " + std::to_string(command + 1) + ": Yn " +
+                                      std::to_string(s.Yn) + " where " + std::to_string(expected) +
+                                      " belongs (Yn field \"" + fields.Yn + "\")");
+    }
+}
+
 }  // namespace
 
 Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
@@ -369,6 +405,7 @@ Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
     Check_Benchmark(t2, t3, results, bench, limits, failures);
     Cross_Check(finished, results, failures, report.Outcomes);
     report.Digest += Digest(t2, true) + "\n" + Digest(t3, true) + "\n";
+    Check_Session(problem, limits, report);
     return report;
 }
 

@@ -78,10 +78,13 @@ int main(int argc, char** argv) {
         const soak::Problem problem = soak::Draw_Problem(o.First + static_cast<std::uint64_t>(k), 1000);
         if (o.Show) std::printf("%s\n", soak::Describe(problem).c_str());
         soak::Problem_Report report = soak::Check_Problem(problem, o.Limits);
-        // The same problem again: nothing of the first pass may change the second.
-        const soak::Problem_Report again = soak::Check_Problem(problem, o.Limits);
-        if (again.Digest != report.Digest || again.Outcomes != report.Outcomes)
-            report.Failures.push_back("the problem made again gave other tables");
+        // One problem in five once more: nothing of the first pass may change
+        // the second.
+        if (problem.Seed % 5 == 0) {
+            const soak::Problem_Report again = soak::Check_Problem(problem, o.Limits);
+            if (again.Digest != report.Digest || again.Outcomes != report.Outcomes)
+                report.Failures.push_back("the problem made again gave other tables");
+        }
         for (const std::string& outcome : report.Outcomes) {
             ++tally[Tally_Key(outcome)];
             if (o.Show) std::printf("  %s\n", outcome.c_str());

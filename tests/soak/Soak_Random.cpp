@@ -164,7 +164,9 @@ Problem Draw_Problem(std::uint64_t seed, double span_max_for_eps) {
     const char ds = p.Separator;
 
     p.Fields.Func = Random_Formula(rng, ds);
-    const double x0 = rng.Chance(0.3) ? 0 : std::round(rng.Uniform(-3, 3) * 1000) / 1000;
+    double x0 = rng.Chance(0.3) ? 0 : std::round(rng.Uniform(-3, 3) * 1000) / 1000;
+    // Far from 0 a small step may not move x at all.
+    if (rng.Chance(0.03)) x0 = (rng.Chance(0.5) ? 1 : -1) * rng.Decades(10, 300);
     const double y0 = std::round(rng.Uniform(-3, 3) * 1000) / 1000;
     const double eps = rng.Decades(-12, 0);
     // Most intervals are short enough for a constant step of sqrt(eps); some
@@ -174,13 +176,17 @@ Problem Draw_Problem(std::uint64_t seed, double span_max_for_eps) {
     if (!rng.Chance(0.1)) span = std::fmin(span, span_max_for_eps * std::sqrt(eps));
     if (rng.Chance(0.15)) span = -span;
     if (rng.Chance(0.03)) span = 0;
-    const double xn = std::round((x0 + span) * 1e6) / 1e6;
+    const double xn = std::fabs(x0) > 1e6 ? x0 + span * std::fabs(x0) * 1e-15
+                                          : std::round((x0 + span) * 1e6) / 1e6;
 
     p.Fields.X0 = Field_Text(rng, x0, ds);
     p.Fields.Y0 = Field_Text(rng, y0, ds);
     p.Fields.Xn = Field_Text(rng, xn, ds);
     p.Fields.Precision = Field_Text(rng, eps, ds);
     if (rng.Chance(0.03)) p.Fields.Precision = rng.Chance(0.5) ? "0" : "-0" + std::string(1, ds) + "001";
+    // Trailing blanks count towards the digits shown, which are kept modulo
+    // 256: a long text can bring them down to 0 or 1.
+    if (rng.Chance(0.02)) p.Fields.Precision += std::string(static_cast<std::size_t>(230 + rng.Below(40)), ' ');
 
     // The exact value: computed (empty field) only where the reference can
     // reach eps cheaply; typed otherwise, now and then the "no value" 12345.
@@ -204,6 +210,33 @@ Problem Draw_Problem(std::uint64_t seed, double span_max_for_eps) {
     p.Adams_PK = Dialog(rng, ds, true);
     p.Eiler = Dialog(rng, ds, false);
     return p;
+}
+
+Main_Fields Edit_Fields(Rng& rng, const Main_Fields& fields, char separator, bool& formula_edited) {
+    Main_Fields edited = fields;
+    formula_edited = false;
+    auto nearby = [&](const std::string& text, double scale) {
+        double value = 0;
+        try {
+            value = static_cast<double>(StrToFloat(text).Value());
+        } catch (const Error&) {
+        }
+        return Field_Text(rng, value + scale * std::round(rng.Uniform(-100, 100)) / 100, separator);
+    };
+    switch (rng.Below(6)) {
+        case 0: edited.X0 = nearby(fields.X0, 0.1); break;
+        case 1: edited.Y0 = nearby(fields.Y0, 0.5); break;
+        case 2: edited.Xn = nearby(fields.Xn, 0.1); break;
+        case 3: edited.Precision = Field_Text(rng, rng.Decades(-6, -1), separator); break;
+        case 4:
+            edited.Yn = rng.Chance(0.5) ? "" : Field_Text(rng, std::round(rng.Uniform(-5, 5) * 1e4) / 1e4, separator);
+            break;
+        default:
+            formula_edited = true;
+            if (rng.Chance(0.5)) edited.Func = Random_Formula(rng, separator);
+            break;
+    }
+    return edited;
 }
 
 std::string Describe(const Problem& p) {

@@ -50,6 +50,11 @@ std::string Random_Formula(Rng& rng, char separator);
 // (most of the time) so that a constant-step run stays short.
 Problem Draw_Problem(std::uint64_t seed, double span_max_for_eps);
 
+// One edit a user makes between two commands: a number field set to a nearby
+// value, the exact value typed or cleared, or the formula retyped (maybe to
+// the same text). formula_edited tells whether the formula field was touched.
+Main_Fields Edit_Fields(Rng& rng, const Main_Fields& fields, char separator, bool& formula_edited);
+
 // The problem in one line, for a report.
 std::string Describe(const Problem& problem);
 
