@@ -143,7 +143,7 @@ const unsigned char* Result_Table::Row_Slot(int row) const {
 void Result_Table::Set_Number(int col, int row, Extended value) {
     if (row < 1 || col < 1 || col >= col_count_)
         throw std::out_of_range("Result_Table: a number outside the data cells");
-    texts_.erase({row, col});
+    Forget_Text(col, row);
     unsigned char* slot = Row_Slot(row);
     Pack(slot + Value_Offset(col), value.Value());
     slot[0] |= static_cast<unsigned char>(1u << col);
@@ -151,8 +151,15 @@ void Result_Table::Set_Number(int col, int row, Extended value) {
 
 void Result_Table::Set_Index(int row) {
     if (row < 1) throw std::out_of_range("Result_Table: an index outside the data rows");
-    texts_.erase({row, 0});
+    Forget_Text(0, row);
     Row_Slot(row)[0] |= 1u;
+}
+
+// A run writes its rows in order below every text it has written, so the map
+// rarely needs a look-up: only when a cell that held a text gets a number.
+void Result_Table::Forget_Text(int col, int row) {
+    if (texts_.empty() || texts_.rbegin()->first.first < row) return;
+    texts_.erase({row, col});
 }
 
 void Result_Table::Set_Text(int col, int row, std::string text) {

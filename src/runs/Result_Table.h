@@ -98,6 +98,7 @@ private:
     unsigned char* Row_Slot(int row);              // grows the storage
     const unsigned char* Row_Slot(int row) const;  // nullptr when never written
     unsigned char* Existing_Slot(int row);         // nullptr when never written
+    void Forget_Text(int col, int row);            // a number replaces a text
     void Repack(std::size_t new_stride);
 
     int row_count_ = 0;
