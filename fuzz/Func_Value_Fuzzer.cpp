@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (const char separator : {'.', ','}) {
         Set_Decimal_Separator(separator);
-        const fuzz::Outcome fast = fuzz::Evaluate_Checked([&] { return Func_Value(formula, x, y); });
+        const fuzz::Outcome fast =
+            fuzz::Evaluate_Checked([&] { return Func_Value(formula, x, y); });
         const fuzz::Outcome plain = fuzz::Evaluate_Checked(
             [&] { return Formula_XY(formula, 'x', 'y', Extended(x), Extended(y)); });
         if (!(fast == plain))

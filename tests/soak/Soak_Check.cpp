@@ -142,7 +142,8 @@ void Check_Table(const std::string& what, const Result_Table& table, const Endin
     const std::size_t chunk_rows = Result_Table::Rows_Per_Chunk;
     const std::size_t storage_bound =
         ((static_cast<std::size_t>(limits.Rows) + 6) / chunk_rows + 2) * chunk_rows *
-            Result_Table::Row_Bytes(Result_Table::Max_Columns) + 4096;
+            Result_Table::Row_Bytes(Result_Table::Max_Columns) +
+        4096;
     if (table.Storage_Bytes() > storage_bound)
         fail("storage " + std::to_string(table.Storage_Bytes()) + " bytes beyond the bound");
     if (rows < 2) {
@@ -176,8 +177,9 @@ void Check_Table(const std::string& what, const Result_Table& table, const Endin
             fail("index of row " + std::to_string(row));
         for (int col = 1; col < table.Col_Count(); ++col)
             if (const std::optional<long double> v = table.Number(col, row))
-                Check_Number_Text(what + " cell (" + std::to_string(col) + ", " + std::to_string(row) + ")",
-                                  table.Cell(col, row), *v, settings.Digits, failures);
+                Check_Number_Text(
+                    what + " cell (" + std::to_string(col) + ", " + std::to_string(row) + ")",
+                    table.Cell(col, row), *v, settings.Digits, failures);
     }
     if (summary)
         if (const std::optional<long double> v = table.Number(2, rows - 1))
@@ -189,12 +191,12 @@ void Check_Table(const std::string& what, const Result_Table& table, const Endin
         if (Is_Label(last_label)) fail("summary row after the error \"" + ending.Message + "\"");
         return;
     }
-    const TProblem_Settings& s = Problem_Settings;
     const char* want = Yn_Is_Set() ? "Yn - Y = " : (has_step_row ? "R = " : nullptr);
     if (want == nullptr) {
         if (Is_Label(last_label)) fail("a summary row where none belongs");
     } else {
-        if (last_label != want) fail("last row \"" + last_label + "\" where \"" + want + "\" belongs");
+        if (last_label != want)
+            fail("last row \"" + last_label + "\" where \"" + want + "\" belongs");
         if (table.Cell(2, rows - 1).empty()) fail("summary row without its value");
         if (!table.Cell(0, rows - 1).empty()) fail("summary row with an index");
     }
@@ -206,23 +208,27 @@ void Check_Table(const std::string& what, const Result_Table& table, const Endin
     if (!x) {
         fail("last point without x");
     } else {
-        const long double rest = static_cast<long double>(s.Xn) - *x;
-        const bool reached = rest <= 0 || (multistep && rest <= static_cast<long double>(s.Precision) / 100);
+        const long double rest = static_cast<long double>(settings.Xn) - *x;
+        const bool reached =
+            rest <= 0 || (multistep && rest <= static_cast<long double>(settings.Precision) / 100);
         if (!reached) fail("the run ended short of Xn");
     }
 }
 
 void Check_Benchmark(const Result_Table& t2, const Result_Table& t3, const Benchmark_Results& r,
-                     const Ending& ending, const Limits& limits, std::vector<std::string>& failures) {
+                     const Ending& ending, const Limits& limits,
+                     std::vector<std::string>& failures) {
     for (const Benchmark_Run& run : r)
         if (run.Count > limits.Rows + 4)
-            failures.push_back("comparison: " + std::to_string(run.Count) + " routine calls in row " +
-                               std::to_string(run.Grid_Row) + " of order " + std::to_string(run.Order));
+            failures.push_back("comparison: " + std::to_string(run.Count) +
+                               " routine calls in row " + std::to_string(run.Grid_Row) +
+                               " of order " + std::to_string(run.Order));
     for (const Benchmark_Run& run : r) {
         const Result_Table& t = run.Order == 2 ? t2 : t3;
         if (run.Done)
-            Check_Number_Text("comparison row " + std::to_string(run.Grid_Row), t.Cell(0, run.Grid_Row),
-                              run.Error, Problem_Settings.Digits, failures);
+            Check_Number_Text("comparison row " + std::to_string(run.Grid_Row),
+                              t.Cell(0, run.Grid_Row), run.Error, Problem_Settings.Digits,
+                              failures);
     }
     if (!ending.Ok) return;
     for (const Benchmark_Run& run : r) {
@@ -236,7 +242,8 @@ void Check_Benchmark(const Result_Table& t2, const Result_Table& t3, const Bench
 
 // What a table shows, but for the times: the same problem must give it again.
 std::string Digest(const Result_Table& t, bool skip_times) {
-    std::string d = t.Title + "|" + std::to_string(t.Row_Count()) + "x" + std::to_string(t.Col_Count());
+    std::string d =
+        t.Title + "|" + std::to_string(t.Row_Count()) + "x" + std::to_string(t.Col_Count());
     const int first = std::max(0, t.Row_Count() - 4);
     for (int row = first; row < t.Row_Count(); ++row)
         for (int col = 0; col < t.Col_Count(); ++col)
@@ -248,9 +255,9 @@ std::string Digest(const Result_Table& t, bool skip_times) {
 // steps from the same start, so the same last y and as many routine calls.
 struct Finished_Run {
     const char* name = nullptr;
-    int plan = -1;           // index of the comparison's run, -1 for none
-    long double y = 0;       // the last y
-    long calls = 0;          // routine calls, counted from the rows
+    int plan = -1;      // index of the comparison's run, -1 for none
+    long double y = 0;  // the last y
+    long calls = 0;     // routine calls, counted from the rows
 };
 
 int Matching_Plan(const char* name, const Dialog_Choice& d) {
@@ -274,8 +281,8 @@ void Cross_Check(const std::vector<Finished_Run>& finished, const Benchmark_Resu
                                   " of order " + std::to_string(b.Order) + " against " + f.name;
         if (!(error == b.Error)) failures.push_back(where + ": another end value");
         if (b.Count != f.calls)
-            failures.push_back(where + ": " + std::to_string(b.Count) + " routine calls, the window " +
-                               std::to_string(f.calls));
+            failures.push_back(where + ": " + std::to_string(b.Count) +
+                               " routine calls, the window " + std::to_string(f.calls));
     }
 }
 
@@ -292,22 +299,27 @@ void Check_Session(const Problem& problem, const Limits& limits, Problem_Report&
         std::string warning;
         bool checked = false;
         Watching_Progress progress(limits.Reference_Reports);
-        const Ending check = Call("session check", [&] {
-            checked = Check_Input(fields, warning, &progress);
-        }, report.Failures);
-        report.Outcomes.push_back(std::string("session check: ") +
-                                  (!check.Ok ? check.Message : checked ? "ok" : "warning"));
+        const Ending check = Call(
+            "session check", [&] { checked = Check_Input(fields, warning, &progress); },
+            report.Failures);
+        report.Outcomes.push_back(std::string("session check: ") + (!check.Ok ? check.Message
+                                                                    : checked ? "ok"
+                                                                              : "warning"));
         if (!check.Ok || !checked) continue;
 
         const TProblem_Settings& s = Problem_Settings;
         double expected = 0;
         Watching_Progress reference_progress(limits.Reference_Reports);
-        const Ending compute = Call("session reference", [&] {
-            expected = fields.Yn.empty()
-                           ? To_Double(Reference_Yn(s.Func, s.X0, s.Xn, s.Precision, &reference_progress) +
-                                       Extended(s.Y0))
-                           : To_Double(StrToFloat(fields.Yn));
-        }, report.Failures);
+        const Ending compute = Call(
+            "session reference",
+            [&] {
+                expected = fields.Yn.empty()
+                               ? To_Double(Reference_Yn(s.Func, s.X0, s.Xn, s.Precision,
+                                                        &reference_progress) +
+                                           Extended(s.Y0))
+                               : To_Double(StrToFloat(fields.Yn));
+            },
+            report.Failures);
         if (compute.Ok && !(s.Yn == expected))
             report.Failures.push_back("session command " + std::to_string(command + 1) + ": Yn " +
                                       std::to_string(s.Yn) + " where " + std::to_string(expected) +
@@ -339,13 +351,14 @@ Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
     std::string warning;
     bool checked = false;
     Watching_Progress check_progress(limits.Reference_Reports);
-    const Ending check = Call("check", [&] {
-        checked = Check_Input(problem.Fields, warning, &check_progress);
-    }, failures);
+    const Ending check = Call(
+        "check", [&] { checked = Check_Input(problem.Fields, warning, &check_progress); },
+        failures);
     slow("check", check);
     if (check_progress.Bad()) failures.push_back("check: a progress report that is no number");
     if (check.Ok && !checked) {
-        if (!Known_Warning(warning)) failures.push_back("check: unknown warning \"" + warning + "\"");
+        if (!Known_Warning(warning))
+            failures.push_back("check: unknown warning \"" + warning + "\"");
         report.Outcomes.push_back("check: warning " + warning);
         return report;
     }
@@ -369,22 +382,25 @@ Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
     };
     std::vector<Finished_Run> finished;
     for (const Method& m : methods) {
-        const Ending store = Call(std::string(m.name) + " dialog",
-                                  [&] { Store_Dialog(*m.choice, m.euler); }, failures);
+        const Ending store = Call(
+            std::string(m.name) + " dialog", [&] { Store_Dialog(*m.choice, m.euler); }, failures);
         if (!store.Ok) {
             outcome(std::string(m.name) + " dialog", store);
             continue;
         }
         Result_Table table;
         Watching_Progress progress(0);
-        const Ending run = Call(m.name, [&] { m.run(table, &progress); }, failures);
+        const Ending run = Call(
+            m.name, [&] { m.run(table, &progress); }, failures);
         slow(m.name, run);
         outcome(m.name, run);
-        if (progress.Bad()) failures.push_back(std::string(m.name) + ": a progress report that is no number");
+        if (progress.Bad())
+            failures.push_back(std::string(m.name) + ": a progress report that is no number");
         Check_Table(m.name, table, run, m.has_step_row, m.multistep,
                     m.choice->Order == 2 ? m.start_rows_2 : m.start_rows_3, limits, failures);
         report.Digest += Digest(table, false) + "\n";
-        const int last_point = table.Row_Count() - 1 - (Is_Label(table.Cell(1, table.Row_Count() - 1)) ? 1 : 0);
+        const int last_point =
+            table.Row_Count() - 1 - (Is_Label(table.Cell(1, table.Row_Count() - 1)) ? 1 : 0);
         const std::optional<long double> y = table.Number(2, last_point);
         if (run.Ok && y) {
             // Calls: one per start routine and step; the order-3 predictor-corrector
@@ -398,7 +414,8 @@ Problem_Report Check_Problem(const Problem& problem, const Limits& limits) {
     Result_Table t2, t3;
     Benchmark_Results results;
     Watching_Progress progress(0);
-    const Ending bench = Call("comparison", [&] { Run_Benchmark(t2, t3, &progress, &results); }, failures);
+    const Ending bench = Call(
+        "comparison", [&] { Run_Benchmark(t2, t3, &progress, &results); }, failures);
     slow("comparison", bench);
     outcome("comparison", bench);
     if (progress.Bad()) failures.push_back("comparison: a progress report that is no number");

@@ -14,14 +14,14 @@
 namespace soak {
 
 struct Limits {
-    long Rows = 2000;                    // the row bound the runs are held to
-    long Reference_Reports = 200000;     // the reference value is stopped past this
-    double Slow_Seconds = 5;             // a run slower than this is reported
+    long Rows = 2000;                 // the row bound the runs are held to
+    long Reference_Reports = 200000;  // the reference value is stopped past this
+    double Slow_Seconds = 5;          // a run slower than this is reported
 };
 
 struct Problem_Report {
-    std::vector<std::string> Failures;   // broken promises
-    std::vector<std::string> Slow;       // runs over the time cap (reported, not failed)
+    std::vector<std::string> Failures;  // broken promises
+    std::vector<std::string> Slow;      // runs over the time cap (reported, not failed)
     // What happened, for the tally: "check: ...", "RK: ...", ...
     std::vector<std::string> Outcomes;
     // The texts of the tables' last rows (times left out): a problem made

@@ -44,14 +44,22 @@ Options Parse(int argc, char** argv) {
             if (i + 1 >= argc) Usage();
             return argv[++i];
         };
-        if (arg == "--problems") o.Problems = std::atol(value());
-        else if (arg == "--first") o.First = std::strtoull(value(), nullptr, 10);
-        else if (arg == "--rows") o.Limits.Rows = std::atol(value());
-        else if (arg == "--reference-reports") o.Limits.Reference_Reports = std::atol(value());
-        else if (arg == "--slow") o.Limits.Slow_Seconds = std::atof(value());
-        else if (arg == "--show") o.Show = true;
-        else if (arg == "--tally") o.Tally = true;
-        else Usage();
+        if (arg == "--problems")
+            o.Problems = std::atol(value());
+        else if (arg == "--first")
+            o.First = std::strtoull(value(), nullptr, 10);
+        else if (arg == "--rows")
+            o.Limits.Rows = std::atol(value());
+        else if (arg == "--reference-reports")
+            o.Limits.Reference_Reports = std::atol(value());
+        else if (arg == "--slow")
+            o.Limits.Slow_Seconds = std::atof(value());
+        else if (arg == "--show")
+            o.Show = true;
+        else if (arg == "--tally")
+            o.Tally = true;
+        else
+            Usage();
     }
     if (o.Problems < 0 || o.Limits.Rows < 10) Usage();
     return o;
@@ -75,7 +83,8 @@ int main(int argc, char** argv) {
     std::map<std::string, long> tally;
 
     for (long k = 0; k < o.Problems; ++k) {
-        const soak::Problem problem = soak::Draw_Problem(o.First + static_cast<std::uint64_t>(k), 1000);
+        const soak::Problem problem =
+            soak::Draw_Problem(o.First + static_cast<std::uint64_t>(k), 1000);
         if (o.Show) std::printf("%s\n", soak::Describe(problem).c_str());
         soak::Problem_Report report = soak::Check_Problem(problem, o.Limits);
         // One problem in five once more: nothing of the first pass may change
@@ -103,7 +112,8 @@ int main(int argc, char** argv) {
     }
 
     if (o.Tally)
-        for (const auto& [outcome, count] : tally) std::printf("%8ld  %s\n", count, outcome.c_str());
+        for (const auto& [outcome, count] : tally)
+            std::printf("%8ld  %s\n", count, outcome.c_str());
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("%ld problems from seed %llu in %.1f s: %ld failed, %ld slow (over %.0f s)\n",

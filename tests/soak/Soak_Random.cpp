@@ -30,13 +30,14 @@ namespace {
 
 // Every function of the language; those defined everywhere come up more
 // often, so that most runs get to their end.
-const char* const Smooth_Functions[] = {"arctan", "cos", "sin", "abs", "exp", "sqr", "frac",
-                                        "sign"};
-const char* const Other_Functions[] = {"tan", "ln", "log", "sqrt", "int", "trunc", "round",
-                                       "arcsin", "arccos", "not"};
+const char* const Smooth_Functions[] = {"arctan", "cos", "sin",  "abs",
+                                        "exp",    "sqr", "frac", "sign"};
+const char* const Other_Functions[] = {"tan",   "ln",    "log",    "sqrt",   "int",
+                                       "trunc", "round", "arcsin", "arccos", "not"};
 
 std::string Function_Name(Rng& rng) {
-    std::string name = rng.Chance(0.75) ? Smooth_Functions[rng.Below(8)] : Other_Functions[rng.Below(10)];
+    std::string name =
+        rng.Chance(0.75) ? Smooth_Functions[rng.Below(8)] : Other_Functions[rng.Below(10)];
     if (rng.Chance(0.3))
         for (char& c : name) c = static_cast<char>(c - 'a' + 'A');
     return name;
@@ -53,10 +54,14 @@ std::string Number_Text_With(double value, char separator) {
 
 std::string Literal(Rng& rng, char separator) {
     switch (rng.Below(4)) {
-        case 0: return std::to_string(rng.Below(10));
-        case 1: return Number_Text_With(std::round(rng.Uniform(0, 10) * 100) / 100, separator);
-        case 2: return std::to_string(1 + rng.Below(9)) + "E-" + std::to_string(rng.Below(4));
-        default: return rng.Chance(0.5) ? "E" : (rng.Chance(0.5) ? "PI" : "pi");
+        case 0:
+            return std::to_string(rng.Below(10));
+        case 1:
+            return Number_Text_With(std::round(rng.Uniform(0, 10) * 100) / 100, separator);
+        case 2:
+            return std::to_string(1 + rng.Below(9)) + "E-" + std::to_string(rng.Below(4));
+        default:
+            return rng.Chance(0.5) ? "E" : (rng.Chance(0.5) ? "PI" : "pi");
     }
 }
 
@@ -67,14 +72,18 @@ std::string Expression(Rng& rng, char separator, int depth);
 std::string Factor(Rng& rng, char separator, int depth) {
     const int pick = depth <= 0 ? rng.Below(3) : rng.Below(6);
     switch (pick) {
-        case 0: return rng.Chance(0.5) ? "x" : "y";
-        case 1: return rng.Chance(0.5) ? Literal(rng, separator) : (rng.Chance(0.5) ? "y" : "x");
-        case 2: return Literal(rng, separator);
+        case 0:
+            return rng.Chance(0.5) ? "x" : "y";
+        case 1:
+            return rng.Chance(0.5) ? Literal(rng, separator) : (rng.Chance(0.5) ? "y" : "x");
+        case 2:
+            return Literal(rng, separator);
         case 3:
         case 4: {
             return Function_Name(rng) + "(" + Expression(rng, separator, depth - 1) + ")";
         }
-        default: return "(" + Expression(rng, separator, depth - 1) + ")";
+        default:
+            return "(" + Expression(rng, separator, depth - 1) + ")";
     }
 }
 
@@ -92,7 +101,8 @@ std::string Expression(Rng& rng, char separator, int depth) {
     std::string text = Term(rng, separator, depth);
     const int more = rng.Below(3);
     for (int i = 0; i < more; ++i)
-        text += Blank(rng) + (rng.Chance(0.5) ? "+" : "-") + Blank(rng) + Term(rng, separator, depth);
+        text +=
+            Blank(rng) + (rng.Chance(0.5) ? "+" : "-") + Blank(rng) + Term(rng, separator, depth);
     return text;
 }
 
@@ -116,14 +126,22 @@ std::string Field_Text(Rng& rng, double value, char separator) {
 std::string Bad_Field_Text(Rng& rng, char separator) {
     const char other = separator == ',' ? '.' : ',';
     switch (rng.Below(8)) {
-        case 0: return "";
-        case 1: return "abc";
-        case 2: return std::string("0") + other + "5";
-        case 3: return rng.Chance(0.5) ? "-" : "+";
-        case 4: return "1E400";
-        case 5: return "1E-400";
-        case 6: return "   ";
-        default: return "1" + std::string(1, separator) + "2" + std::string(1, separator) + "3";
+        case 0:
+            return "";
+        case 1:
+            return "abc";
+        case 2:
+            return std::string("0") + other + "5";
+        case 3:
+            return rng.Chance(0.5) ? "-" : "+";
+        case 4:
+            return "1E400";
+        case 5:
+            return "1E-400";
+        case 6:
+            return "   ";
+        default:
+            return "1" + std::string(1, separator) + "2" + std::string(1, separator) + "3";
     }
 }
 
@@ -183,10 +201,12 @@ Problem Draw_Problem(std::uint64_t seed, double span_max_for_eps) {
     p.Fields.Y0 = Field_Text(rng, y0, ds);
     p.Fields.Xn = Field_Text(rng, xn, ds);
     p.Fields.Precision = Field_Text(rng, eps, ds);
-    if (rng.Chance(0.03)) p.Fields.Precision = rng.Chance(0.5) ? "0" : "-0" + std::string(1, ds) + "001";
+    if (rng.Chance(0.03))
+        p.Fields.Precision = rng.Chance(0.5) ? "0" : "-0" + std::string(1, ds) + "001";
     // Trailing blanks count towards the digits shown, which are kept modulo
     // 256: a long text can bring them down to 0 or 1.
-    if (rng.Chance(0.02)) p.Fields.Precision += std::string(static_cast<std::size_t>(230 + rng.Below(40)), ' ');
+    if (rng.Chance(0.02))
+        p.Fields.Precision += std::string(static_cast<std::size_t>(230 + rng.Below(40)), ' ');
 
     // The exact value: computed (empty field) only where the reference can
     // reach eps cheaply; typed otherwise, now and then the "no value" 12345.
@@ -224,12 +244,23 @@ Main_Fields Edit_Fields(Rng& rng, const Main_Fields& fields, char separator, boo
         return Field_Text(rng, value + scale * std::round(rng.Uniform(-100, 100)) / 100, separator);
     };
     switch (rng.Below(6)) {
-        case 0: edited.X0 = nearby(fields.X0, 0.1); break;
-        case 1: edited.Y0 = nearby(fields.Y0, 0.5); break;
-        case 2: edited.Xn = nearby(fields.Xn, 0.1); break;
-        case 3: edited.Precision = Field_Text(rng, rng.Decades(-6, -1), separator); break;
+        case 0:
+            edited.X0 = nearby(fields.X0, 0.1);
+            break;
+        case 1:
+            edited.Y0 = nearby(fields.Y0, 0.5);
+            break;
+        case 2:
+            edited.Xn = nearby(fields.Xn, 0.1);
+            break;
+        case 3:
+            edited.Precision = Field_Text(rng, rng.Decades(-6, -1), separator);
+            break;
         case 4:
-            edited.Yn = rng.Chance(0.5) ? "" : Field_Text(rng, std::round(rng.Uniform(-5, 5) * 1e4) / 1e4, separator);
+            edited.Yn =
+                rng.Chance(0.5)
+                    ? ""
+                    : Field_Text(rng, std::round(rng.Uniform(-5, 5) * 1e4) / 1e4, separator);
             break;
         default:
             formula_edited = true;
@@ -247,8 +278,8 @@ std::string Describe(const Problem& p) {
     return "seed " + std::to_string(p.Seed) + ", DS '" + p.Separator + "', f " +
            quoted(p.Fields.Func) + ", x0 " + quoted(p.Fields.X0) + ", y0 " + quoted(p.Fields.Y0) +
            ", Xn " + quoted(p.Fields.Xn) + ", eps " + quoted(p.Fields.Precision) + ", Yn " +
-           quoted(p.Fields.Yn) + ", RK " + dialog(p.RK) + ", Adams " + dialog(p.Adams) +
-           ", PK " + dialog(p.Adams_PK) + ", Euler " + dialog(p.Eiler);
+           quoted(p.Fields.Yn) + ", RK " + dialog(p.RK) + ", Adams " + dialog(p.Adams) + ", PK " +
+           dialog(p.Adams_PK) + ", Euler " + dialog(p.Eiler);
 }
 
 }  // namespace soak

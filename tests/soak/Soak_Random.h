@@ -16,8 +16,8 @@ class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
     std::uint64_t Next();
-    double Uniform(double low, double high);    // [low, high)
-    int Below(int n);                           // 0 .. n - 1
+    double Uniform(double low, double high);  // [low, high)
+    int Below(int n);                         // 0 .. n - 1
     bool Chance(double p);
     // 10^e with e uniform in [low, high]: a value spread evenly over decades.
     double Decades(double low, double high);

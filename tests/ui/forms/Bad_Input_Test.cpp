@@ -32,14 +32,19 @@ struct Field_Texts {
     const char* good;
 };
 const Field_Texts Fields[] = {
-    {"Func_Edit", "2 * x - 3 * y"}, {"X0_Edit", "0"},          {"Y0_Edit", "1"},
-    {"Xn_Edit", "2"},               {"Precision_Edit", "0,001"}, {"Yn_Edit", "1,11414069710481"},
+    {"Func_Edit", "2 * x - 3 * y"},
+    {"X0_Edit", "0"},
+    {"Y0_Edit", "1"},
+    {"Xn_Edit", "2"},
+    {"Precision_Edit", "0,001"},
+    {"Yn_Edit", "1,11414069710481"},
 };
 
 QLineEdit* Field(const QString& name) { return Main_Form->findChild<QLineEdit*>(name); }
 
 void Quick_Problem() {
-    for (const Field_Texts& f : Fields) Field(QString::fromLatin1(f.name))->setText(QString::fromUtf8(f.good));
+    for (const Field_Texts& f : Fields)
+        Field(QString::fromLatin1(f.name))->setText(QString::fromUtf8(f.good));
 }
 
 // A text longer than any line edit keeps; the field holds what it kept.
@@ -147,20 +152,27 @@ void Bad_Input_Test::main_window_field_data() {
     // The formula is read only when it is evaluated: with the exact value
     // field empty, the reference value does that inside the check.
     const QString syntax = QStringLiteral("Syntax error.");
-    QTest::newRow("Func empty") << "Func_Edit" << "" << true << warning
-                                << QString::fromUtf8(Warning_No_Function);
-    QTest::newRow("Func letters") << "Func_Edit" << "abc" << true << error << syntax;
-    QTest::newRow("Func other separator") << "Func_Edit" << "0.5*x" << true << dialog << "";
-    QTest::newRow("Func lone minus") << "Func_Edit" << "-" << true << error << syntax;
-    QTest::newRow("Func lone plus") << "Func_Edit" << "+" << true << error << syntax;
-    QTest::newRow("Func 1E400") << "Func_Edit" << "1E400" << true << error << overflow;
-    QTest::newRow("Func 1E-400") << "Func_Edit" << "1E-400" << true << dialog << "";
+    QTest::newRow("Func empty") << "Func_Edit"
+                                << "" << true << warning << QString::fromUtf8(Warning_No_Function);
+    QTest::newRow("Func letters") << "Func_Edit"
+                                  << "abc" << true << error << syntax;
+    QTest::newRow("Func other separator") << "Func_Edit"
+                                          << "0.5*x" << true << dialog << "";
+    QTest::newRow("Func lone minus") << "Func_Edit"
+                                     << "-" << true << error << syntax;
+    QTest::newRow("Func lone plus") << "Func_Edit"
+                                    << "+" << true << error << syntax;
+    QTest::newRow("Func 1E400") << "Func_Edit"
+                                << "1E400" << true << error << overflow;
+    QTest::newRow("Func 1E-400") << "Func_Edit"
+                                 << "1E-400" << true << dialog << "";
     QTest::newRow("Func very long") << "Func_Edit" << Very_Long(u'a') << true << error << syntax;
-    QTest::newRow("Func very long digits") << "Func_Edit" << Very_Long(u'7') << true << error
-                                           << overflow;
+    QTest::newRow("Func very long digits")
+        << "Func_Edit" << Very_Long(u'7') << true << error << overflow;
     QTest::newRow("Func very deep") << "Func_Edit" << Very_Long(u'(') << true << error
                                     << QStringLiteral("Invalid condition (no cramp)");
-    QTest::newRow("Func blanks") << "Func_Edit" << "   " << true << error << syntax;
+    QTest::newRow("Func blanks") << "Func_Edit"
+                                 << "   " << true << error << syntax;
 
     for (const char* name : {"X0_Edit", "Y0_Edit", "Xn_Edit", "Precision_Edit", "Yn_Edit"}) {
         const bool precision = QByteArray(name) == "Precision_Edit";
@@ -178,29 +190,34 @@ void Bad_Input_Test::main_window_field_data() {
         row("lone plus") << "+" << false << warning << bad_field;
         // A separator with no digit is a number: 0.
         if (precision)
-            row("separator alone") << "," << false << warning
-                                   << QString::fromUtf8(Warning_Bad_Precision);
+            row("separator alone")
+                << "," << false << warning << QString::fromUtf8(Warning_Bad_Precision);
         else
             row("separator alone") << "," << false << dialog << "";
         row("1E400") << "1E400" << false << error << overflow;
         // Below the least double: it is stored as 0, which only the precision refuses.
         if (precision)
-            row("1E-400") << "1E-400" << false << warning << QString::fromUtf8(Warning_Bad_Precision);
+            row("1E-400") << "1E-400" << false << warning
+                          << QString::fromUtf8(Warning_Bad_Precision);
         else
             row("1E-400") << "1E-400" << false << dialog << "";
         row("very long") << Very_Long(u'1') << false << warning << bad_field;
         row("blanks") << "   " << false << warning << bad_field;
     }
     const QString bad_precision = QString::fromUtf8(Warning_Bad_Precision);
-    QTest::newRow("eps 0") << "Precision_Edit" << "0" << false << warning << bad_precision;
-    QTest::newRow("eps -0") << "Precision_Edit" << "-0" << false << warning << bad_precision;
-    QTest::newRow("eps negative") << "Precision_Edit" << "-1E-3" << false << warning
-                                  << bad_precision;
-    QTest::newRow("eps 0 with reference") << "Precision_Edit" << "0" << true << warning
-                                          << bad_precision;
+    QTest::newRow("eps 0") << "Precision_Edit"
+                           << "0" << false << warning << bad_precision;
+    QTest::newRow("eps -0") << "Precision_Edit"
+                            << "-0" << false << warning << bad_precision;
+    QTest::newRow("eps negative") << "Precision_Edit"
+                                  << "-1E-3" << false << warning << bad_precision;
+    QTest::newRow("eps 0 with reference") << "Precision_Edit"
+                                          << "0" << true << warning << bad_precision;
     // No range check: Xn before x0 is a problem like any other.
-    QTest::newRow("Xn before x0") << "Xn_Edit" << "-2" << false << dialog << "";
-    QTest::newRow("Xn before x0 with reference") << "Xn_Edit" << "-2" << true << dialog << "";
+    QTest::newRow("Xn before x0") << "Xn_Edit"
+                                  << "-2" << false << dialog << "";
+    QTest::newRow("Xn before x0 with reference") << "Xn_Edit"
+                                                 << "-2" << true << dialog << "";
 }
 
 void Bad_Input_Test::main_window_field() {
@@ -247,14 +264,15 @@ void Bad_Input_Test::step_box_data() {
     QTest::addColumn<bool>("window_opens");
     const QString not_a_number = QStringLiteral("'%1' is not a valid floating point value.");
     for (const char* typed : {"", "abc", "0.5", "-", "+", "   "})
-        QTest::addRow("'%s'", typed) << QString::fromLatin1(typed)
-                                     << not_a_number.arg(QString::fromLatin1(typed)) << false
-                                     << false;
+        QTest::addRow("'%s'", typed)
+            << QString::fromLatin1(typed) << not_a_number.arg(QString::fromLatin1(typed)) << false
+            << false;
     QTest::newRow("very long") << Very_Long(u'1') << not_a_number << false << false;
-    QTest::newRow("1E400") << "1E400" << "Floating point overflow." << false << false;
+    QTest::newRow("1E400") << "1E400"
+                           << "Floating point overflow." << false << false;
     // A separator with no digit is the number 0, which the dialog refuses.
-    QTest::newRow("separator alone") << "," << QString::fromUtf8(Warning_Step_Not_Positive)
-                                     << true << false;
+    QTest::newRow("separator alone")
+        << "," << QString::fromUtf8(Warning_Step_Not_Positive) << true << false;
     // Above zero, so the dialog takes it; stored as a double it is 0, and the
     // run refuses a step that cannot move x.
     QTest::newRow("1E-400") << "1E-400" << QString::fromUtf8(Message_Step_Too_Small) << false
@@ -274,8 +292,7 @@ void Bad_Input_Test::step_box() {
     QCOMPARE(bad.boxes.size(), size_t(1));
     QCOMPARE(bad.boxes[0].Icon, warning ? QMessageBox::Warning : QMessageBox::Critical);
     // The long text is quoted as the box kept it.
-    if (message.contains(u"%1"))
-        message = message.arg(Parameters_RK_Form->Step_Edit->text());
+    if (message.contains(u"%1")) message = message.arg(Parameters_RK_Form->Step_Edit->text());
     QCOMPARE(bad.boxes[0].Text, message);
     QCOMPARE(bad.table.shown, window_opens);
     if (window_opens) {
