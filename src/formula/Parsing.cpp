@@ -56,6 +56,14 @@ Extended Guarded_Function_Value(Function_Id id, Extended a) {
     }
 }
 
+// Every integer of up to 19 digits is exact in a uint64 and in the 64-bit
+// significand, and so is every power of ten up to 10^19.
+constexpr int Max_Exact_Digits = 19;
+constexpr long double Exact_Power_Of_Ten[Max_Exact_Digits + 1] = {
+    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+};
+
 // Room for the collected text of a number of ordinary length.
 constexpr std::size_t Short_Number = 64;
 }  // namespace
@@ -199,23 +207,44 @@ bool TRxMathParser::Read_Hexadecimal(Extended& value) {
 [[gnu::noinline]] bool TRxMathParser::Read_Decimal(Extended& value) {
     const char c = *Current_;
     if (!(Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_)) return false;
-    // Most numbers are digits with at most an inner '.': the text itself is
-    // then the collected text.
+    // Most numbers are digits with at most an inner point (the substituted
+    // number texts always are): they are read in this one pass, the digits
+    // gathered into an integer on the way. With at most 19 digits the integer
+    // and the power of ten are exact, so the one product or quotient is the
+    // correctly rounded value, the same one that the general reading gives.
     {
-        const char* p = Current_ + (c == '+' || c == '-');
+        const bool sign = c == '+' || c == '-';
+        const char* p = Current_ + sign;
         const char* const digits = p;
-        while (Is_Digit(*p)) ++p;
-        if (p != digits && *p == '.' && Is_Digit(p[1])) {
-            ++p;
-            while (Is_Digit(*p)) ++p;
+        std::uint64_t w = 0;
+        for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
+        int fraction = 0;
+        char point = '\0';
+        if (p != digits && (*p == '.' || *p == Separator_) &&
+            static_cast<unsigned char>(p[1] - '0') < 10) {
+            point = *p;
+            const char* const first = ++p;
+            for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
+            fraction = static_cast<int>(p - first);
         }
         const char after = *p;
         if (p != digits && !(after == '.' || after == Separator_ || after == 'E' || after == 'e')) {
-            if (!Decimal_To_Extended({Current_, static_cast<std::size_t>(p - Current_)}, value) ||
-                !Is_Operand_End(after))
-                return false;
-            Current_ = p;
-            return true;
+            if (p - digits - (fraction != 0) <= Max_Exact_Digits) {
+                if (!Is_Operand_End(after)) return false;
+                long double v = static_cast<long double>(w);
+                if (fraction != 0) v /= Exact_Power_Of_Ten[fraction];
+                value = c == '-' ? -v : v;
+                Current_ = p;
+                return true;
+            }
+            // More digits: the general reading, which takes '.' only.
+            if (point != ',') {
+                if (!Decimal_To_Extended({Current_, static_cast<std::size_t>(p - Current_)}, value) ||
+                    !Is_Operand_End(after))
+                    return false;
+                Current_ = p;
+                return true;
+            }
         }
     }
     char text[Short_Number];
