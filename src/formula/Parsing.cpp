@@ -163,7 +163,9 @@ Extended TRxMathParser::Read_Powers(Extended v) {
         --Depth_;
         return v;
     }
-    if (Read_Number(Number_)) return Number_;
+    const char c = *Current_;
+    if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_) return Read_Decimal();
+    if (c == '$') return Read_Hexadecimal();
     if (Read_Constant(Number_)) return Number_;
     int index = 0;
     if (!Read_Function(index)) Fail(Syntax_Message);
@@ -182,71 +184,58 @@ Extended TRxMathParser::Read_Function_Value(int index) {
     return v;
 }
 
-// number = hexadecimal | decimal; on failure the position is left unchanged
-bool TRxMathParser::Read_Number(Extended& value) {
-    if (*Current_ == '$') return Read_Hexadecimal(value);
-    return Read_Decimal(value);
-}
+// Numbers are read where they start; what starts like a number and is none is
+// no constant or function either, so it is a syntax error there and then. The
+// value comes back in the FPU register, never through memory.
 
 // hexadecimal = '$' hexdigit{1..8}, a 32-bit two's complement integer
-bool TRxMathParser::Read_Hexadecimal(Extended& value) {
+Extended TRxMathParser::Read_Hexadecimal() {
     const char* p = Current_ + 1;
     std::uint32_t bits = 0;
     int digits = 0;
     for (int d; (d = Hex_Digit(*p)) >= 0; ++p, ++digits)
         bits = (bits << 4) | static_cast<std::uint32_t>(d);
-    if (digits < 1 || digits > 8 || !Is_Operand_End(*p)) return false;
-    value = static_cast<long double>(static_cast<std::int32_t>(bits));
+    if (digits < 1 || digits > 8 || !Is_Operand_End(*p)) Fail(Syntax_Message);
     Current_ = p;
-    return true;
+    return static_cast<long double>(static_cast<std::int32_t>(bits));
 }
 
 // decimal = ('+' | '-' | '.' | DS | digit) { '.' | DS | digit | 'E' [sign] }, then
 // converted as [sign] digits ['.' digits] ['E' [sign] digits]; ".5" reads as
 // "0.5", "-.5" as "-0.5", "1.E5" as "1.0E5" and "5." as "5.0".
-[[gnu::noinline]] bool TRxMathParser::Read_Decimal(Extended& value) {
+//
+// Most numbers are digits with at most an inner point (the substituted number
+// texts always are): they are read in this one pass, the digits gathered into
+// an integer on the way. With at most 19 digits the integer and the power of
+// ten are exact, so the one quotient is the correctly rounded value, the same
+// one that the general reading gives.
+Extended TRxMathParser::Read_Decimal() {
     const char c = *Current_;
-    if (!(Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_)) return false;
-    // Most numbers are digits with at most an inner point (the substituted
-    // number texts always are): they are read in this one pass, the digits
-    // gathered into an integer on the way. With at most 19 digits the integer
-    // and the power of ten are exact, so the one product or quotient is the
-    // correctly rounded value, the same one that the general reading gives.
-    {
-        const bool sign = c == '+' || c == '-';
-        const char* p = Current_ + sign;
-        const char* const digits = p;
-        std::uint64_t w = 0;
+    const char* p = Current_ + (c == '+' || c == '-');
+    const char* const digits = p;
+    std::uint64_t w = 0;
+    for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
+    int fraction = 0;
+    if (p != digits && (*p == '.' || *p == Separator_) && static_cast<unsigned char>(p[1] - '0') < 10) {
+        const char* const first = ++p;
         for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
-        int fraction = 0;
-        char point = '\0';
-        if (p != digits && (*p == '.' || *p == Separator_) &&
-            static_cast<unsigned char>(p[1] - '0') < 10) {
-            point = *p;
-            const char* const first = ++p;
-            for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
-            fraction = static_cast<int>(p - first);
-        }
-        const char after = *p;
-        if (p != digits && !(after == '.' || after == Separator_ || after == 'E' || after == 'e')) {
-            if (p - digits - (fraction != 0) <= Max_Exact_Digits) {
-                if (!Is_Operand_End(after)) return false;
-                long double v = static_cast<long double>(w);
-                if (fraction != 0) v /= Exact_Power_Of_Ten[fraction];
-                value = c == '-' ? -v : v;
-                Current_ = p;
-                return true;
-            }
-            // More digits: the general reading, which takes '.' only.
-            if (point != ',') {
-                if (!Decimal_To_Extended({Current_, static_cast<std::size_t>(p - Current_)}, value) ||
-                    !Is_Operand_End(after))
-                    return false;
-                Current_ = p;
-                return true;
-            }
-        }
+        fraction = static_cast<int>(p - first);
     }
+    const char after = *p;
+    if (__builtin_expect(p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || after == '.' ||
+                             after == Separator_ || after == 'E' || after == 'e',
+                         0))
+        return Read_General_Decimal();
+    if (!Is_Operand_End(after)) Fail(Syntax_Message);
+    Current_ = p;
+    long double v = static_cast<long double>(w);
+    if (fraction != 0) v /= Exact_Power_Of_Ten[fraction];
+    return c == '-' ? -v : v;
+}
+
+// Any other decimal number: its text is collected with '.' as the point and
+// read by the general reading.
+[[gnu::noinline]] Extended TRxMathParser::Read_General_Decimal() {
     char text[Short_Number];
     const char* next = nullptr;
     const char* end = Collect_Decimal(text, text + Short_Number, next);
@@ -260,9 +249,10 @@ bool TRxMathParser::Read_Hexadecimal(Extended& value) {
         end = Collect_Decimal(long_text.data(), long_text.data() + long_text.size(), next);
         collected = {long_text.data(), static_cast<std::size_t>(end - long_text.data())};
     }
-    if (!Decimal_To_Extended(collected, value) || !Is_Operand_End(*next)) return false;
+    Extended value;
+    if (!Decimal_To_Extended(collected, value) || !Is_Operand_End(*next)) Fail(Syntax_Message);
     Current_ = next;
-    return true;
+    return value;
 }
 
 // Writes the collected text of the decimal number at Current_ into out, with

@@ -48,9 +48,9 @@ private:
     Extended Read_Powers(Extended v);
     Extended Read_Factor();
     Extended Read_Function_Value(int index);
-    bool Read_Number(Extended& value);
-    bool Read_Hexadecimal(Extended& value);
-    bool Read_Decimal(Extended& value);
+    Extended Read_Hexadecimal();
+    Extended Read_Decimal();
+    Extended Read_General_Decimal();
     char* Collect_Decimal(char* out, char* limit, const char*& next) const;
     bool Read_Constant(Extended& value);
     bool Read_Function(int& index);
