@@ -64,6 +64,12 @@ constexpr long double Exact_Power_Of_Ten[Max_Exact_Digits + 1] = {
     1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
 };
 
+// The constant E, Exp(1) as the evaluator's own function gives it.
+Extended E_Value() {
+    static const Extended e = Exp(Extended(1));
+    return e;
+}
+
 // Room for the collected text of a number of ordinary length.
 constexpr std::size_t Short_Number = 64;
 }  // namespace
@@ -166,7 +172,7 @@ Extended TRxMathParser::Read_Powers(Extended v) {
     const char c = *Current_;
     if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_) return Read_Decimal();
     if (c == '$') return Read_Hexadecimal();
-    if (Read_Constant(Number_)) return Number_;
+    if (const int constant = Read_Constant()) return constant == 1 ? E_Value() : Pi_Value;
     int index = 0;
     if (!Read_Function(index)) Fail(Syntax_Message);
     return Read_Function_Value(index);
@@ -297,20 +303,18 @@ Extended TRxMathParser::Read_Decimal() {
     return q;
 }
 
-// constant = 'E' | 'PI', followed by an operand end
-bool TRxMathParser::Read_Constant(Extended& value) {
-    static const Extended e = Exp(Extended(1));
+// constant = 'E' | 'PI', followed by an operand end: 1 for E, 2 for PI, 0 for
+// neither
+int TRxMathParser::Read_Constant() {
     if (Current_[0] == 'E' && Is_Operand_End(Current_[1])) {
-        value = e;
         Current_ += 1;
-        return true;
+        return 1;
     }
     if (Current_[0] == 'P' && Current_[1] == 'I' && Is_Operand_End(Current_[2])) {
-        value = Pi_Value;
         Current_ += 2;
-        return true;
+        return 2;
     }
-    return false;
+    return 0;
 }
 
 // function = name '(' with a name of Function_Names, letter case ignored; the

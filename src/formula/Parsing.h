@@ -52,7 +52,7 @@ private:
     Extended Read_Decimal();
     Extended Read_General_Decimal();
     char* Collect_Decimal(char* out, char* limit, const char*& next) const;
-    bool Read_Constant(Extended& value);
+    int Read_Constant();
     bool Read_Function(int& index);
     void Enter_Level();
 
@@ -61,9 +61,6 @@ private:
     const char* Current_ = nullptr;
     int Depth_ = 0;
     char Separator_ = '.';
-    // Where numbers and constants are read into; one place for the whole
-    // reading, since every store of an extended value to memory is slow.
-    Extended Number_;
 
     friend struct Parser_Access;
 };
