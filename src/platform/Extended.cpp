@@ -33,15 +33,34 @@ Extended Sin(Extended a) { return Checked(sinl(static_cast<long double>(a))); }
 Extended Cos(Extended a) { return Checked(cosl(static_cast<long double>(a))); }
 Extended ArcTan(Extended a) { return atanl(static_cast<long double>(a)); }
 
+namespace {
+// The nearest integer to 0 <= v < 2^62 (ties to even): adding 2^63 leaves no
+// fraction bit in the 64-bit significand. Unlike truncl, it leaves the FPU
+// control word alone, whose changes are slow.
+inline long double Nearest_Integer(long double v) {
+    constexpr long double Shift = 0x1p63L;
+    return (v + Shift) - Shift;
+}
+
+// An integral v with |v| < 2^63 as an integer, stored in the rounding mode in
+// force (which changes nothing, v being integral): a plain conversion would
+// switch the control word to truncation and back.
+inline std::int64_t Integral_To_Int64(long double v) {
+    std::int64_t i;
+    asm("fistpll %0" : "=m"(i) : "t"(v) : "st");
+    return i;
+}
+}  // namespace
+
 Extended Power(Extended a, Extended b) {
     const long double bv = static_cast<long double>(b);
     if (bv == 0) return 1.0L;
     if (static_cast<long double>(a) == 0 && bv > 0) return 0.0L;
     const long double n_value = __builtin_fabsl(bv);
-    if (n_value <= 2147483647.0L && n_value == truncl(n_value)) {
+    if (n_value <= 2147483647.0L && n_value == Nearest_Integer(n_value)) {
         // Repeated squaring with checked products, so an overflow raises at
         // the very multiplication that leaves the range.
-        auto n = static_cast<std::uint32_t>(n_value);
+        auto n = static_cast<std::uint32_t>(Integral_To_Int64(n_value));
         Extended r = 1.0L;
         Extended s = a;
         for (;;) {
