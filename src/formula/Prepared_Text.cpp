@@ -1,49 +1,90 @@
 #include "formula/Prepared_Text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
+namespace {
+// What a character of the formula becomes in the prepared text: its upper
+// case (for 'a' to 'z'), whether it is kept (blanks are not), and what it adds
+// to the count of open parentheses. One table look-up a character, so that the
+// copy loop has no branch of its own.
+struct Char_Rule {
+    char out;
+    std::uint8_t kept;
+    std::int8_t balance;
+};
+
+struct Char_Rules {
+    Char_Rule rules[256];
+    constexpr Char_Rules() : rules() {
+        for (int c = 0; c < 256; ++c) {
+            const char ch = static_cast<char>(c);
+            rules[c].out = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : ch;
+            rules[c].kept = Is_Blank(ch) ? 0 : 1;
+            rules[c].balance = c == '(' ? 1 : c == ')' ? -1 : 0;
+        }
+    }
+};
+constexpr Char_Rules Rules;
+
+// A number text is copied as one block of this many chars, more than a
+// number text holds, so that the copy is two wide moves and no call; the
+// chars beyond the text are overwritten or lie past the end marker. The
+// block stays inside the Variable_Text, whose text starts at most one char in.
+constexpr std::size_t Copy_Block = Float_Text_Capacity;
+}  // namespace
+
 Prepared_Text::Prepared_Text(std::string_view text, std::span<const Variable_Text> variables) {
-    // At most two variables; a letter of 0 never matches, since NUL is a blank.
+    // At most two variables. A letter is matched as an unsigned char value;
+    // -1 (no variable) never matches, and neither does a blank, which the
+    // preparation drops before it could be a variable.
     const Variable_Text* const first = variables.size() > 0 ? &variables[0] : nullptr;
     const Variable_Text* const second = variables.size() > 1 ? &variables[1] : nullptr;
-    const char letter1 = first ? first->Letter() : '\0';
-    const char letter2 = second ? second->Letter() : '\0';
+    const auto letter_of = [](const Variable_Text* v) {
+        return v != nullptr && !Is_Blank(v->Letter()) ? int{static_cast<unsigned char>(v->Letter())} : -1;
+    };
+    const int letter1 = letter_of(first);
+    const int letter2 = letter_of(second);
     std::size_t longest = 0;
     for (const Variable_Text& v : variables)
         longest = std::max(longest, static_cast<std::size_t>(v.Length()));
 
     // Room for the "0" before a leading sign, every character, the number
-    // texts that may replace letters, and the NUL. Counting the letters is
-    // needed only when the rough bound does not fit in place.
-    std::size_t room = text.size() + 2 + text.size() * longest;
+    // texts that may replace letters (the last block copy reaching up to
+    // Copy_Block chars), and the NUL. Counting the letters is needed only when
+    // the rough bound does not fit in place.
+    std::size_t room = text.size() + 2 + text.size() * longest + Copy_Block;
     if (room > Inline_Capacity) {
-        room = text.size() + 2;
-        for (const char c : text)
-            if (c != '\0' && (c == letter1 || c == letter2)) room += longest;
+        room = text.size() + 2 + Copy_Block;
+        for (const char c : text) {
+            const int u = static_cast<unsigned char>(c);
+            if (u == letter1 || u == letter2) room += longest;
+        }
     }
 
     char* const out = room <= Inline_Capacity ? inline_ : (long_.resize(room), long_.data());
     const char separator = variables.empty() ? '.' : Decimal_Separator();
     char* p = out + 1;
     int balance = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (Is_Blank(c)) continue;
-        if ((c == letter1 || c == letter2) && Is_Standalone(text, i, separator)) {
-            const Variable_Text& v = c == letter1 ? *first : *second;
-            std::memcpy(p, v.Data(), static_cast<std::size_t>(v.Length()));
-            p += v.Length();
+    const std::size_t size = text.size();
+    const char* const chars = text.data();
+    for (std::size_t i = 0; i < size; ++i) {
+        const int u = static_cast<unsigned char>(chars[i]);
+        if ((u == letter1 || u == letter2) && Is_Standalone(text, i, separator)) {
+            const Variable_Text& v = u == letter1 ? *first : *second;
+            const auto length = static_cast<std::size_t>(v.Length());
+            if (length <= Copy_Block)
+                std::memcpy(p, v.Data(), Copy_Block);
+            else
+                std::memcpy(p, v.Data(), length);
+            p += length;
             continue;
         }
-        if (c == '(') {
-            ++balance;
-        } else if (c == ')') {
-            --balance;
-        } else if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-        *p++ = c;
+        const Char_Rule rule = Rules.rules[u];
+        *p = rule.out;
+        p += rule.kept;
+        balance += rule.balance;
     }
     *p = '\0';
 

@@ -57,7 +57,7 @@ inline bool Joins_Word(char c, char separator) {
 }
 
 // Blanks (codes 0 to 32) are dropped by the evaluator, so they separate nothing.
-inline bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
+constexpr bool Is_Blank(char c) { return static_cast<unsigned char>(c) <= 32; }
 
 // True when text[i] stands alone: its nearest non-blank neighbours on both
 // sides (where there are any) do not join it to a word.
