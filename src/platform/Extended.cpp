@@ -10,29 +10,6 @@ void Raise_Overflow() { throw EOverflow(); }
 
 using extended_detail::Checked;
 
-Extended Abs(Extended a) { return __builtin_fabsl(static_cast<long double>(a)); }
-
-Extended Sqrt(Extended a) {
-    const long double v = static_cast<long double>(a);
-    if (v < 0) extended_detail::Raise_Invalid();
-    return sqrtl(v);
-}
-
-// expl of a finite argument is never a NaN; too large an argument gives an
-// infinity (overflow), too small a one a denormal or zero (silent).
-Extended Exp(Extended a) { return Checked(expl(static_cast<long double>(a))); }
-
-Extended Ln(Extended a) {
-    const long double v = static_cast<long double>(a);
-    if (v == 0) extended_detail::Raise_Zero_Divide();
-    if (v < 0) extended_detail::Raise_Invalid();
-    return logl(v);
-}
-
-Extended Sin(Extended a) { return Checked(sinl(static_cast<long double>(a))); }
-Extended Cos(Extended a) { return Checked(cosl(static_cast<long double>(a))); }
-Extended ArcTan(Extended a) { return atanl(static_cast<long double>(a)); }
-
 namespace {
 // The nearest integer to 0 <= v < 2^62 (ties to even): adding 2^63 leaves no
 // fraction bit in the 64-bit significand. Unlike truncl, it leaves the FPU

@@ -80,13 +80,33 @@ inline double To_Double(Extended v) {
 }
 
 // Mathematical functions in extended precision, with the same fault rules.
-Extended Abs(Extended a);
-Extended Sqrt(Extended a);    // a < 0: EInvalidOp
-Extended Exp(Extended a);     // beyond the range: EOverflow
-Extended Ln(Extended a);      // a = 0: EZeroDivide, a < 0: EInvalidOp
-Extended Sin(Extended a);
-Extended Cos(Extended a);
-Extended ArcTan(Extended a);
+// Inline, so that the argument stays in the FPU register up to the library
+// call: every hand-over of an extended value between functions goes through
+// memory, and reading it back at once is slow on some CPUs.
+inline Extended Abs(Extended a) { return __builtin_fabsl(static_cast<long double>(a)); }
+
+// a < 0: EInvalidOp
+inline Extended Sqrt(Extended a) {
+    const long double v = static_cast<long double>(a);
+    if (v < 0) extended_detail::Raise_Invalid();
+    return sqrtl(v);
+}
+
+// Beyond the range: EOverflow. expl of a finite argument is never a NaN; too
+// large an argument gives an infinity, too small a one a denormal or zero.
+inline Extended Exp(Extended a) { return extended_detail::Checked(expl(static_cast<long double>(a))); }
+
+// a = 0: EZeroDivide, a < 0: EInvalidOp
+inline Extended Ln(Extended a) {
+    const long double v = static_cast<long double>(a);
+    if (v == 0) extended_detail::Raise_Zero_Divide();
+    if (v < 0) extended_detail::Raise_Invalid();
+    return logl(v);
+}
+
+inline Extended Sin(Extended a) { return extended_detail::Checked(sinl(static_cast<long double>(a))); }
+inline Extended Cos(Extended a) { return extended_detail::Checked(cosl(static_cast<long double>(a))); }
+inline Extended ArcTan(Extended a) { return atanl(static_cast<long double>(a)); }
 
 // The general power function: b = 0 gives 1; a = 0 with b > 0 gives 0; an
 // integral b with |b| <= 2147483647 is taken by repeated squaring (1 / r for
