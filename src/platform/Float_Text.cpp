@@ -67,7 +67,7 @@ constexpr Power_Table Powers;
 // fraction bits and an error below 2^-66; the rounding is sure unless the
 // dropped part lies within 2^-60 of one half (ties included), and those few
 // values take the exact slow path.
-bool Fast_Digits(std::uint64_t m, int e2, std::uint64_t& n, int& k) {
+[[gnu::always_inline]] inline bool Fast_Digits(std::uint64_t m, int e2, std::uint64_t& n, int& k) {
     // Exact for every exponent of the format.
     k = static_cast<int>((static_cast<std::int64_t>(e2) * 1292913986) >> 32);
     const int q = Digit_Count - 1 - k;

@@ -2,15 +2,13 @@
 
 #include "platform/Decimal_Reader.h"
 
-namespace {
-char Separator = '.';
+using numbers_detail::Separator;
 
+namespace {
 [[noreturn]] void Not_A_Number(const std::string& text) {
     throw EConvertError("'" + text + "' is not a valid floating point value");
 }
 }  // namespace
-
-char Decimal_Separator() { return Separator; }
 
 void Set_Decimal_Separator(char separator) { Separator = separator; }
 

@@ -10,7 +10,11 @@
 
 // The decimal separator DS: ',' or '.'. The program sets it from the user's
 // locale at start-up; tests set it directly. Default '.'.
-char Decimal_Separator();
+namespace numbers_detail {
+inline char Separator = '.';
+}
+// Inline: every f(x, y) evaluation asks for it several times.
+inline char Decimal_Separator() { return numbers_detail::Separator; }
 void Set_Decimal_Separator(char separator);
 
 // Text to number: blanks, an optional sign, digits with at most one DS (only DS
