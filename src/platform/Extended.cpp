@@ -11,13 +11,10 @@ void Raise_Overflow() { throw EOverflow(); }
 using extended_detail::Checked;
 
 namespace {
-// The nearest integer to 0 <= v < 2^62 (ties to even): adding 2^63 leaves no
-// fraction bit in the 64-bit significand. Unlike truncl, it leaves the FPU
-// control word alone, whose changes are slow.
-inline long double Nearest_Integer(long double v) {
-    constexpr long double Shift = 0x1p63L;
-    return (v + Shift) - Shift;
-}
+// Whether v is a whole number, tested with the FPU's own rounding to an
+// integer in the mode in force; truncl would switch the control word to
+// truncation and back, which is slow.
+inline bool Is_Whole(long double v) { return v == __builtin_rintl(v); }
 
 // An integral v with |v| < 2^63 as an integer, stored in the rounding mode in
 // force (which changes nothing, v being integral): a plain conversion would
@@ -34,7 +31,7 @@ Extended Power(Extended a, Extended b) {
     if (bv == 0) return 1.0L;
     if (static_cast<long double>(a) == 0 && bv > 0) return 0.0L;
     const long double n_value = __builtin_fabsl(bv);
-    if (n_value <= 2147483647.0L && n_value == Nearest_Integer(n_value)) {
+    if (n_value <= 2147483647.0L && Is_Whole(n_value)) {
         // Repeated squaring with checked products, so an overflow raises at
         // the very multiplication that leaves the range.
         auto n = static_cast<std::uint32_t>(Integral_To_Int64(n_value));
