@@ -317,19 +317,33 @@ int TRxMathParser::Read_Constant() {
     return 0;
 }
 
+// The names of Function_Names by their first letter, each list in table
+// order and ended by -1: a name is looked for only among those that can match.
+struct Names_By_Letter {
+    signed char lists[26][Function_Count + 1];
+    Names_By_Letter() : lists() {
+        for (int letter = 0; letter < 26; ++letter) {
+            int n = 0;
+            for (int i = 0; i < Function_Count; ++i)
+                if (Function_Names[i][0] - 'A' == letter) lists[letter][n++] = static_cast<signed char>(i);
+            lists[letter][n] = -1;
+        }
+    }
+};
+// Made at start-up from Function_Names, which is constant: it is there first.
+const Names_By_Letter Names_By_First;
+
 // function = name '(' with a name of Function_Names, letter case ignored; the
 // position moves to the '('
 bool TRxMathParser::Read_Function(int& index) {
     const char first = Upper(*Current_);
-    if (!((first >= 'A' && first <= 'Z') || first == '_')) return false;
-    for (int i = 0; i < Function_Count; ++i) {
-        const char* name = Function_Names[i];
-        if (name[0] != first) continue;
+    if (!(first >= 'A' && first <= 'Z')) return false;
+    for (const signed char* i = Names_By_First.lists[first - 'A']; *i >= 0; ++i) {
         const char* p = Current_ + 1;
-        const char* n = name + 1;
+        const char* n = Function_Names[*i] + 1;
         while (*n != '\0' && Upper(*p) == *n) ++p, ++n;
         if (*n == '\0' && *p == '(') {
-            index = i;
+            index = *i;
             Current_ = p;
             return true;
         }
