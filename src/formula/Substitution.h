@@ -51,9 +51,22 @@ private:
 
 // Characters that glue a letter to a word or a number: a letter next to one of
 // them is part of a name (exp, x1, a_x) or of a number (2x, $x) and is no variable.
+namespace substitution_detail {
+// The characters that always join, as a table: one look-up instead of a
+// chain of comparisons (the separator is added by Joins_Word).
+struct Word_Chars {
+    bool joins[256];
+    constexpr Word_Chars() : joins() {
+        for (int c = 0; c < 256; ++c)
+            joins[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '_' || c == '.' || c == '$';
+    }
+};
+inline constexpr Word_Chars Word_Char_Table;
+}  // namespace substitution_detail
+
 inline bool Joins_Word(char c, char separator) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
-           c == '.' || c == '$' || c == separator;
+    return substitution_detail::Word_Char_Table.joins[static_cast<unsigned char>(c)] || c == separator;
 }
 
 // Blanks (codes 0 to 32) are dropped by the evaluator, so they separate nothing.
