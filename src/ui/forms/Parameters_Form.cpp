@@ -118,12 +118,21 @@ bool TParameters_Form::Store_Choices() {
         Problem_Settings.Order = order;  // taken even when the step text is no number
         throw;
     }
-    if (typed <= Extended(0)) {
+    // The step is judged as it will be stored: a text such as 1E-400 is above
+    // zero but becomes 0 in the double, a step that could never move x.
+    double step = 0;
+    try {
+        step = To_Double(typed);
+    } catch (const EOverflow&) {
+        Problem_Settings.Order = order;  // as for a text that is no number
+        throw;
+    }
+    if (step <= 0) {
         Show_Warning(QString::fromUtf8(Warning_Step_Not_Positive));
         return false;
     }
     Problem_Settings.Order = order;
-    Problem_Settings.Step = To_Double(typed);
+    Problem_Settings.Step = step;
     return true;
 }
 

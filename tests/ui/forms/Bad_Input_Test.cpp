@@ -273,10 +273,9 @@ void Bad_Input_Test::step_box_data() {
     // A separator with no digit is the number 0, which the dialog refuses.
     QTest::newRow("separator alone")
         << "," << QString::fromUtf8(Warning_Step_Not_Positive) << true << false;
-    // Above zero, so the dialog takes it; stored as a double it is 0, and the
-    // run refuses a step that cannot move x.
-    QTest::newRow("1E-400") << "1E-400" << QString::fromUtf8(Message_Step_Too_Small) << false
-                            << true;
+    // Above zero as typed, but 0 once stored as a double: refused like a step of 0.
+    QTest::newRow("1E-400") << "1E-400" << QString::fromUtf8(Warning_Step_Not_Positive) << true
+                            << false;
 }
 
 void Bad_Input_Test::step_box() {
