@@ -22,11 +22,18 @@ const char* const Syntax_Message = "Syntax error";
 
 [[noreturn]] void Fail(const char* message) { throw ERxParserError(message); }
 
-// A number or a constant must be followed by one of these.
-bool Is_Operand_End(char c) {
-    return static_cast<unsigned char>(c) <= 32 || c == ')' || c == '*' || c == '+' || c == '-' ||
-           c == '/' || c == '^';
-}
+// A number or a constant must be followed by one of these: a blank (code 0
+// to 32), ')', '*', '+', '-', '/' or '^'. A table, since every number asks.
+struct Operand_Ends {
+    bool ends[256];
+    constexpr Operand_Ends() : ends() {
+        for (int c = 0; c <= 32; ++c) ends[c] = true;
+        for (const char c : {')', '*', '+', '-', '/', '^'}) ends[static_cast<unsigned char>(c)] = true;
+    }
+};
+constexpr Operand_Ends Operand_End_Table;
+
+bool Is_Operand_End(char c) { return Operand_End_Table.ends[static_cast<unsigned char>(c)]; }
 
 // An expression may stop only at one of these; the caller decides what next.
 bool Is_Expression_Stop(char c) {
@@ -228,11 +235,15 @@ Extended TRxMathParser::Read_Decimal() {
         fraction = static_cast<int>(p - first);
     }
     const char after = *p;
-    if (__builtin_expect(p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || after == '.' ||
-                             after == Separator_ || after == 'E' || after == 'e',
-                         0))
-        return Read_General_Decimal();
-    if (!Is_Operand_End(after)) Fail(Syntax_Message);
+    if (__builtin_expect(
+            p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || !Is_Operand_End(after), 0)) {
+        // A point or an exponent follows ('.', the separator and 'E' are no
+        // operand ends), or the digits are too many: the general reading.
+        if (p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || after == '.' ||
+            after == Separator_ || after == 'E' || after == 'e')
+            return Read_General_Decimal();
+        Fail(Syntax_Message);
+    }
     Current_ = p;
     long double v = static_cast<long double>(w);
     if (fraction != 0) v /= Exact_Power_Of_Ten[fraction];
