@@ -8,16 +8,6 @@
 
 namespace {
 
-struct Case {
-    const char* text;  // '#' is the decimal separator
-    Expected expected;
-};
-
-void Check(const Case& c) {
-    const std::string text = With_Separator(c.text);
-    Expect_Outcome(Evaluated(text), c.expected, "\"" + text + "\"");
-}
-
 const long double e = static_cast<long double>(Exp(Extended(1)));
 const long double pi = static_cast<long double>(Pi_Value);
 

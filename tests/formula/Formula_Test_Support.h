@@ -82,6 +82,17 @@ inline void Expect_Outcome(const Outcome& got, const Expected& want, const std::
     }
 }
 
+// One row of a table of texts without variables and what each gives.
+struct Case {
+    const char* text;  // '#' is the decimal separator
+    Expected expected;
+};
+
+inline void Check(const Case& c) {
+    const std::string text = With_Separator(c.text);
+    Expect_Outcome(Evaluated(text), c.expected, "\"" + text + "\"");
+}
+
 // Runs each test once with ',' and once with '.' as the decimal separator.
 class Both_Separators : public ::testing::TestWithParam<char> {
 protected:

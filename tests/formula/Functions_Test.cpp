@@ -7,16 +7,6 @@
 
 namespace {
 
-struct Case {
-    const char* text;  // '#' is the decimal separator
-    Expected expected;
-};
-
-void Check(const Case& c) {
-    const std::string text = With_Separator(c.text);
-    Expect_Outcome(Evaluated(text), c.expected, "\"" + text + "\"");
-}
-
 long double L(Extended v) { return static_cast<long double>(v); }
 
 const long double half_pi = L(Pi_Value) / 2;
