@@ -71,30 +71,29 @@ Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
 
 // Each pass halves the step; the fine integral of one pass is the coarse one of
 // the next (same arguments, same value). The result is the coarser integral of
-// the pair that agrees. The search gives up when a pass would grow past
-// Reference_Step_Limit steps or when Runge's estimate stops shrinking, since
-// rounding then dominates and further halvings cannot reach eps.
+// the pair that agrees. The search gives up when no estimate can ever be below
+// eps (eps not above zero, or the step halved down to zero) and when a pass
+// would grow past Reference_Step_Limit steps. It does not give up merely
+// because one estimate is larger than the one before: when the interval is no
+// multiple of the step, the parity of the step count changes from pass to pass
+// and the estimates jump up and down on their way below eps.
 Extended Reference_Yn(const std::string& F, double X0, double Xn, double eps,
                       Progress_Sink* progress) {
+    if (!(eps > 0)) throw EReference_Not_Reached();
     double h = 0.001;
     int pass = 1;
     Check_Pass_Size(X0, Xn, h);
     if (progress) progress->Stage(pass, h);
     Extended I1 = Simpson_Integral(F, X0, Xn, h, progress);
 
-    bool have_previous = false;
-    Extended previous_estimate;
     for (;;) {
         h = step_rules::Halved(h);
+        if (!(h > 0)) throw EReference_Not_Reached();
         Check_Pass_Size(X0, Xn, h);
         ++pass;
         if (progress) progress->Stage(pass, h);
         const Extended I2 = Simpson_Integral(F, X0, Xn, h, progress);
-        const Extended estimate = Abs(I1 - I2) / 15;
-        if (estimate < Extended(eps)) return I1;
-        if (have_previous && !(estimate < previous_estimate)) throw EReference_Not_Reached();
-        previous_estimate = estimate;
-        have_previous = true;
+        if (Abs(I1 - I2) / 15 < Extended(eps)) return I1;
         I1 = I2;
     }
 }

@@ -124,12 +124,52 @@ TEST_F(Reference, GivesUpWhenThePassWouldBeTooLong) {
         << "a backward interval takes one step per pass";
 }
 
-TEST_F(Reference, GivesUpWhenTheEstimateStopsShrinking) {
+TEST_F(Reference, GivesUpAtOnceWhenNoEstimateCanBeBelowEps) {
     for (double eps : {0.0, -1.0}) {
         SCOPED_TRACE(eps);
         Recording_Sink sink;
         EXPECT_THROW(Reference_Yn("0", 0, 1, eps, &sink), EReference_Not_Reached);
-        EXPECT_EQ(3u, sink.stages.size());
+        EXPECT_TRUE(sink.stages.empty());
+    }
+}
+
+// The halvings written out plainly: the coarser integral of the first pair
+// whose Runge estimate is below eps.
+Extended Plain_Reference(const std::string& F, double X0, double Xn, double eps, int& passes) {
+    double h = 0.001;
+    Extended I1 = Simpson_Integral(F, X0, Xn, h);
+    passes = 1;
+    for (;;) {
+        h = h / 2;
+        const Extended I2 = Simpson_Integral(F, X0, Xn, h);
+        ++passes;
+        if (Abs(I1 - I2) / 15 < Extended(eps)) return I1;
+        I1 = I2;
+    }
+}
+
+// When the interval is no multiple of the step the estimates jump up and down
+// from pass to pass; the search goes on through them to the same value as the
+// plain halvings.
+TEST_F(Reference, EstimatesThatGrowOnTheWayStillReachEps) {
+    struct Case {
+        const char* F;
+        double y0, Xn, eps;
+    };
+    const Case cases[] = {
+        {"2 * x - 3 * y", 1, 2.0003, 1e-8},
+        {"2 * x - 3 * y", 1, 1.2345, 1e-10},
+        {"2 * x - 3 * y", 1, 0.0123, 1e-10},
+        {"2*x", 0, 0.0013, 1e-12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.F) + " to " + std::to_string(c.Xn));
+        Problem_Settings.Y0 = c.y0;
+        int passes = 0;
+        const Extended plain = Plain_Reference(c.F, 0, c.Xn, c.eps, passes);
+        Recording_Sink sink;
+        EXPECT_SAME(plain, Reference_Yn(c.F, 0, c.Xn, c.eps, &sink));
+        EXPECT_EQ(static_cast<std::size_t>(passes), sink.stages.size());
     }
 }
 
