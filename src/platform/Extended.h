@@ -108,10 +108,52 @@ inline Extended Sin(Extended a) { return extended_detail::Checked(sinl(static_ca
 inline Extended Cos(Extended a) { return extended_detail::Checked(cosl(static_cast<long double>(a))); }
 inline Extended ArcTan(Extended a) { return atanl(static_cast<long double>(a)); }
 
+namespace extended_detail {
+// Whether v is a whole number, tested with the FPU's own rounding to an
+// integer in the mode in force; truncl would switch the control word to
+// truncation and back, which is slow.
+inline bool Is_Whole(long double v) { return v == __builtin_rintl(v); }
+
+// An integral v with |v| < 2^63 as an integer, stored in the rounding mode in
+// force (which changes nothing, v being integral): a plain conversion would
+// switch the control word to truncation and back.
+inline std::int64_t Integral_To_Int64(long double v) {
+    std::int64_t i;
+    asm("fistpll %0" : "=m"(i) : "t"(v) : "st");
+    return i;
+}
+}  // namespace extended_detail
+
 // The general power function: b = 0 gives 1; a = 0 with b > 0 gives 0; an
 // integral b with |b| <= 2147483647 is taken by repeated squaring (1 / r for
 // b < 0); otherwise Exp(b * Ln(a)). Faults pass on as above.
-Extended Power(Extended a, Extended b);
+//
+// Inline, so that base and exponent stay in FPU registers: a call takes both
+// through memory, and 80-bit stores and loads are slow.
+inline Extended Power(Extended a, Extended b) {
+    const long double bv = static_cast<long double>(b);
+    if (bv == 0) return 1.0L;
+    if (static_cast<long double>(a) == 0 && bv > 0) return 0.0L;
+    const long double n_value = __builtin_fabsl(bv);
+    if (n_value <= 2147483647.0L && extended_detail::Is_Whole(n_value)) {
+        // Repeated squaring with checked products, so an overflow raises at
+        // the very multiplication that leaves the range. The first factor
+        // taken is the result itself, since 1 * s is exactly s.
+        auto n = static_cast<std::uint32_t>(extended_detail::Integral_To_Int64(n_value));
+        Extended s = a;
+        while ((n & 1u) == 0) {
+            n >>= 1;
+            s = s * s;
+        }
+        Extended r = s;
+        for (n >>= 1; n != 0; n >>= 1) {
+            s = s * s;
+            if (n & 1u) r = r * s;
+        }
+        return bv < 0 ? Extended(1.0L) / r : r;
+    }
+    return Exp(b * Ln(a));
+}
 
 // Pi to the full 64-bit significand.
 inline constexpr Extended Pi_Value = 3.14159265358979323846264338327950288L;
