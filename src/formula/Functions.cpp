@@ -6,14 +6,9 @@
 #include "formula/Parsing.h"
 
 namespace {
-constexpr long double Two_To_63 = 9223372036854775808.0L;
-
-// SIN and COS give 0 where the argument is too large for its angle to mean
-// anything (the point spacing there exceeds a full turn many times over).
-bool Beyond_Angles(Extended a) { return Abs(a) >= Two_To_63; }
-
-Extended Sine(Extended a) { return Beyond_Angles(a) ? Extended(0) : Sin(a); }
-Extended Cosine(Extended a) { return Beyond_Angles(a) ? Extended(0) : Cos(a); }
+using functions_detail::Cosine;
+using functions_detail::Sine;
+using functions_detail::Two_To_63;
 
 // A whole number r as a 64-bit integer; beyond that range it is an invalid
 // operation, as the conversion to an integer is.
@@ -40,7 +35,7 @@ long double Round_Half_Even(long double v) {
 Extended ArcSin_Value(Extended a) { return ArcTan(a / Sqrt(Extended(1) - a * a)); }
 }  // namespace
 
-Extended Function_Value(Function_Id id, Extended a) {
+Extended Other_Function_Value(Function_Id id, Extended a) {
     switch (id) {
         case Function_Id::ArcTan:
             return ArcTan(a);
