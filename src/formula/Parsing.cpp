@@ -106,7 +106,7 @@ Extended TRxMathParser::Read_Expression() {
 }
 
 // sums = { ('+' | '-') term } after the first term
-Extended TRxMathParser::Read_Sums(Extended v) {
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Sums(Extended v) {
     while (*Current_ == '+' || *Current_ == '-') {
         if (*Current_++ == '+')
             v = v + Read_Term();
@@ -125,7 +125,7 @@ Extended TRxMathParser::Read_Term() {
 }
 
 // products = { ('*' | '/') power } after the first power
-Extended TRxMathParser::Read_Products(Extended v) {
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Products(Extended v) {
     while (*Current_ == '*' || *Current_ == '/') {
         if (*Current_++ == '*')
             v = v * Read_Power();
@@ -222,7 +222,7 @@ Extended TRxMathParser::Read_Hexadecimal() {
 // an integer on the way. With at most 19 digits the integer and the power of
 // ten are exact, so the one quotient is the correctly rounded value, the same
 // one that the general reading gives.
-Extended TRxMathParser::Read_Decimal() {
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Decimal() {
     const char c = *Current_;
     const char* p = Current_ + (c == '+' || c == '-');
     const char* const digits = p;
