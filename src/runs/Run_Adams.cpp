@@ -53,16 +53,14 @@ void Run_Adams(Result_Table& table, Progress_Sink* progress) {
 
     bool go_on = true;
     while (go_on) {
-        run_guard::Check_Room(table.Row_Count() - 1);
-        const Extended x_before = x;
         Extended fxy;
-        if (order_3)
-            go_on = s.Const_Step ? Adams3_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision)
-                                 : Adams3_Auto_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision);
-        else
-            go_on = s.Const_Step ? Adams2_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision)
-                                 : Adams2_Auto_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision);
-        if (go_on) run_guard::Check_Moved(x_before, x);
+        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, x, [&] {
+            if (order_3)
+                return s.Const_Step ? Adams3_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision)
+                                    : Adams3_Auto_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision);
+            return s.Const_Step ? Adams2_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision)
+                                : Adams2_Auto_Step(s.Func, x, y, s.Step, fxy, s.Xn, s.Precision);
+        });
 
         run_frame::Write_Point(table, c + 1, x, y);
         table.Set_Number(3, c + 1, fxy);

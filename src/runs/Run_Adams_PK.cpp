@@ -47,15 +47,13 @@ void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
 
     bool go_on = true;
     while (go_on) {
-        run_guard::Check_Room(table.Row_Count() - 1);
-        const Extended x_before = x;
-        if (order_3)
-            go_on = s.Const_Step ? PK3_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
-                                 : PK3_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
-        else
-            go_on = s.Const_Step ? PK2_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
-                                 : PK2_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
-        if (go_on) run_guard::Check_Moved(x_before, x);
+        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, x, [&] {
+            if (order_3)
+                return s.Const_Step ? PK3_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
+                                    : PK3_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
+            return s.Const_Step ? PK2_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
+                                : PK2_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
+        });
 
         Write_Point_Row(table, c + 1, x, y);
         ++c;

@@ -151,10 +151,7 @@ Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress) {
     long steps = 0;
     bool go_on = true;
     while (go_on) {
-        run_guard::Check_Room(steps);
-        const Extended x_before = x;
-        go_on = plan.step(x, y);
-        if (go_on) run_guard::Check_Moved(x_before, x);
+        go_on = run_guard::Guarded_Step(steps, x, [&] { return plan.step(x, y); });
         ++steps;
         ++count;
         if (progress != nullptr)

@@ -19,10 +19,9 @@ void Run_Eiler(Result_Table& table, Progress_Sink* progress) {
     int c = 1;
     bool go_on = true;
     while (go_on) {
-        run_guard::Check_Room(table.Row_Count() - 1);
-        const Extended x_before = x;
-        go_on = Eiler_Step(s.Func, x, y, s.Step, s.Xn, s.Precision, s.Order);
-        if (go_on) run_guard::Check_Moved(x_before, x);
+        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, x, [&] {
+            return Eiler_Step(s.Func, x, y, s.Step, s.Xn, s.Precision, s.Order);
+        });
 
         run_frame::Write_Point(table, c + 1, x, y);
         table.Set_Number(3, c + 1, run_frame::F_At(x, y));

@@ -24,4 +24,16 @@ void Check_Room(long rows_so_far);
 // After a step that asks to go on: x must have moved.
 void Check_Moved(Extended x_before, Extended x_after);
 
+// One marching step under both guards: room for it first, then, when the step
+// asks to go on, x (which the step advances) must have moved. Returns the
+// step's continue flag.
+template <class Step>
+bool Guarded_Step(long rows_so_far, const Extended& x, Step&& step) {
+    Check_Room(rows_so_far);
+    const Extended x_before = x;
+    const bool go_on = step();
+    if (go_on) Check_Moved(x_before, x);
+    return go_on;
+}
+
 }  // namespace run_guard

@@ -26,16 +26,15 @@ void Run_RK(Result_Table& table, Progress_Sink* progress) {
     int i = 0;
     bool go_on = true;
     while (go_on) {
-        run_guard::Check_Room(i + 1);
-        const Extended x_before = x;
         Extended k1, k2, k3;
-        if (order_3)
-            go_on = s.Const_Step ? RK3_Step(s.Func, k1, k2, k3, x, y, s.Step, s.Xn)
-                                 : RK3_Auto_Step(s.Func, k1, k2, k3, x, y, s.Step, s.Xn, s.Precision);
-        else
-            go_on = s.Const_Step ? RK2_Step(s.Func, k1, k2, x, y, s.Step, s.Xn)
-                                 : RK2_Auto_Step(s.Func, k1, k2, x, y, s.Step, s.Xn, s.Precision);
-        if (go_on) run_guard::Check_Moved(x_before, x);
+        go_on = run_guard::Guarded_Step(i + 1, x, [&] {
+            if (order_3)
+                return s.Const_Step
+                           ? RK3_Step(s.Func, k1, k2, k3, x, y, s.Step, s.Xn)
+                           : RK3_Auto_Step(s.Func, k1, k2, k3, x, y, s.Step, s.Xn, s.Precision);
+            return s.Const_Step ? RK2_Step(s.Func, k1, k2, x, y, s.Step, s.Xn)
+                                : RK2_Auto_Step(s.Func, k1, k2, x, y, s.Step, s.Xn, s.Precision);
+        });
 
         table.Set_Number(3, i + 1, k1);
         table.Set_Number(4, i + 1, k2);
