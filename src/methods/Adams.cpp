@@ -11,23 +11,12 @@ using multistep::Adams2_Y;
 using multistep::Adams3_Y;
 
 void Adams2_Start(const std::string& F, Extended& x, Extended& y, double h, Extended& fxy) {
-    Adams_History.xA = x;
-    Adams_History.yA = y;
-    multistep::Start_Step(F, x, y, h, 2);
-    Adams_History.xB = x;
-    Adams_History.yB = y;
+    multistep::Start2(F, x, y, h);
     fxy = step_rules::F_At(F, x, y);
 }
 
 void Adams3_Start(const std::string& F, Extended& x, Extended& y, double h) {
-    Adams_History.xA = x;
-    Adams_History.yA = y;
-    multistep::Start_Step(F, x, y, h, 4);
-    Adams_History.xB = x;
-    Adams_History.yB = y;
-    multistep::Start_Step(F, x, y, h, 4);
-    Adams_History.xC = x;
-    Adams_History.yC = y;
+    multistep::Start3(F, x, y, h);
 }
 
 bool Adams2_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,

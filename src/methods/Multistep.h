@@ -72,4 +72,28 @@ inline void Start_Step(const std::string& F, Extended& x, Extended& y, double h,
     RK2_Step(F, k1, k2, x, y, step, end);
 }
 
+// The starts of both multistep methods: A at (x, y), then one Runge-Kutta step
+// to B (order 2), or two steps to B and C (order 3); B is also the point an
+// order-3 start passes on the way.
+inline void Start2(const std::string& F, Extended& x, Extended& y, double h) {
+    TAdams_History& s = Adams_History;
+    s.xA = x;
+    s.yA = y;
+    Start_Step(F, x, y, h, 2);
+    s.xB = x;
+    s.yB = y;
+}
+
+inline void Start3(const std::string& F, Extended& x, Extended& y, double h) {
+    TAdams_History& s = Adams_History;
+    s.xA = x;
+    s.yA = y;
+    Start_Step(F, x, y, h, 4);
+    s.xB = x;
+    s.yB = y;
+    Start_Step(F, x, y, h, 4);
+    s.xC = x;
+    s.yC = y;
+}
+
 }  // namespace multistep

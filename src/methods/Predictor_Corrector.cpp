@@ -54,25 +54,15 @@ bool Finish(const Prediction& p, int D, Extended x, Extended& y, double& h, doub
 }  // namespace
 
 void PK2_Start(const std::string& F, Extended& x, Extended& y, double h) {
-    Adams_History.xA = x;
-    Adams_History.yA = y;
-    multistep::Start_Step(F, x, y, h, 2);
-    Adams_History.xB = x;
-    Adams_History.yB = y;
+    multistep::Start2(F, x, y, h);
 }
 
+// The same start as the Adams method's; the point after the first step is B.
 void PK3_Start(const std::string& F, Extended& x1, Extended& y1, Extended& x, Extended& y,
                double h) {
-    Adams_History.xA = x;
-    Adams_History.yA = y;
-    multistep::Start_Step(F, x, y, h, 4);
-    Adams_History.xB = x;
-    Adams_History.yB = y;
-    x1 = x;
-    y1 = y;
-    multistep::Start_Step(F, x, y, h, 4);
-    Adams_History.xC = x;
-    Adams_History.yC = y;
+    multistep::Start3(F, x, y, h);
+    x1 = Adams_History.xB;
+    y1 = Adams_History.yB;
 }
 
 bool PK2_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn, double eps) {
