@@ -84,7 +84,8 @@ std::vector<std::string> Result_Table::Column_Samples(int col) const {
     for (const auto& [key, text] : texts_)
         if (key.second == col && key.first < row_count_) samples.push_back(text);
     const auto add_numbers = [&](int digits) {
-        for (std::string& text : Widest_Number_Texts(digits, digits)) samples.push_back(std::move(text));
+        for (std::string& text : Widest_Number_Texts(digits, digits))
+            samples.push_back(std::move(text));
     };
     if (kind_ == Table_Kind::Benchmark) {
         if (col == 0) add_numbers(digits_);  // the errors; counts and times are texts

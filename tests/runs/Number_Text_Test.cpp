@@ -138,16 +138,28 @@ TEST_F(Number_Text_Test, TheWidestTextsCoverEveryTextOfTheDoubleRange) {
     const auto covered_by = [&](const std::string& text, const std::string& sample) {
         if (digits(text) > digits(sample)) return false;
         for (char c : text)
-            if ((c < '0' || c > '9') &&
-                std::count(text.begin(), text.end(), c) > std::count(sample.begin(), sample.end(), c))
+            if ((c < '0' || c > '9') && std::count(text.begin(), text.end(), c) >
+                                            std::count(sample.begin(), sample.end(), c))
                 return false;
         return true;
     };
-    const long double values[] = {
-        -8.88888888888888888888E-308L, -DBL_MAX, DBL_MAX, -DBL_MIN, -DBL_TRUE_MIN,
-        -1.23456789012345678E-100L, -0.000987654321987654321L, -0.00123456789123456789L,
-        -987654321987654321.0L, -98765.4321987654321L, -9.99999999999999999999E99L,
-        1.0L / 3, -2.0L / 3, -1.36147733712E-12L, 0.5L, -1, 0};
+    const long double values[] = {-8.88888888888888888888E-308L,
+                                  -DBL_MAX,
+                                  DBL_MAX,
+                                  -DBL_MIN,
+                                  -DBL_TRUE_MIN,
+                                  -1.23456789012345678E-100L,
+                                  -0.000987654321987654321L,
+                                  -0.00123456789123456789L,
+                                  -987654321987654321.0L,
+                                  -98765.4321987654321L,
+                                  -9.99999999999999999999E99L,
+                                  1.0L / 3,
+                                  -2.0L / 3,
+                                  -1.36147733712E-12L,
+                                  0.5L,
+                                  -1,
+                                  0};
     for (int precision = 0; precision <= 20; ++precision)
         for (int exponent_digits : {precision, precision + 1, 0, 4, 9}) {
             const std::vector<std::string> widest = Widest_Number_Texts(precision, exponent_digits);
@@ -163,7 +175,7 @@ TEST_F(Number_Text_Test, TheWidestTextsCoverEveryTextOfTheDoubleRange) {
             EXPECT_EQ(longest, widest[0].size()) << "precision " << precision;
         }
     EXPECT_EQ(Widest_Number_Texts(8, 8)[0], "-0,0000000E-000");
-    EXPECT_EQ(Widest_Number_Texts(4, 4)[0], "-0,000E-0000");  // padded to four
+    EXPECT_EQ(Widest_Number_Texts(4, 4)[0], "-0,000E-0000");                 // padded to four
     EXPECT_EQ(Widest_Number_Texts(25, 25)[0], "-0,00000000000000000E-000");  // 18 digits
     Set_Decimal_Separator('.');
     EXPECT_EQ(Widest_Number_Texts(2, 2)[0], "-0.0E-000");

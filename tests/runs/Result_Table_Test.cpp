@@ -1,10 +1,11 @@
+#include "runs/Result_Table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <utility>
 
 #include "Runs_Test_Support.h"
-#include "runs/Result_Table.h"
 
 namespace {
 

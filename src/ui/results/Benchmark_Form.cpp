@@ -146,9 +146,9 @@ void TBenchmark_Form::Fit_Layout() {
     const QFontMetrics metrics(Table_2->font());
     int columns = 0;
     for (int col = 0; col < model_2_->Table().Col_Count(); ++col) {
-        const int width =
-            std::max(Column_Width(metrics, model_2_->Table().Column_Samples(col), Min_Column_Width),
-                     Column_Width(metrics, model_3_->Table().Column_Samples(col), Min_Column_Width));
+        const int width = std::max(
+            Column_Width(metrics, model_2_->Table().Column_Samples(col), Min_Column_Width),
+            Column_Width(metrics, model_3_->Table().Column_Samples(col), Min_Column_Width));
         Table_2->setColumnWidth(col, width);
         Table_3->setColumnWidth(col, width);
         columns += width;

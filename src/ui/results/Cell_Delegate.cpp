@@ -65,7 +65,8 @@ Cell_Colours Cell_Delegate::Colours(const QStyleOptionViewItem& option,
         const QColor under = colours.Background.isValid()
                                  ? colours.Background
                                  : option.palette.color(group, QPalette::Base);
-        colours.Background = Selection_Blend(under, option.palette.color(group, QPalette::Highlight));
+        colours.Background =
+            Selection_Blend(under, option.palette.color(group, QPalette::Highlight));
         colours.Text = option.palette.color(group, QPalette::Text);
     }
     return colours;
@@ -131,7 +132,7 @@ bool Cell_Delegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
         return false;
     }
     // The cell's text may be the user's own: shown as plain text, never as markup.
-    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap),
+    QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(tip, Qt::WhiteSpacePre),
                        view->viewport(), option.rect);
     return true;
 }

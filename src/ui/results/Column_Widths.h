@@ -15,8 +15,7 @@ class Result_Table;
 // The room a column needs for each sample in this font, every digit counted as
 // the font's widest one, with the cell's text margin and grid line; at least
 // minimum.
-int Column_Width(const QFontMetrics& metrics, const std::vector<std::string>& samples,
-                 int minimum);
+int Column_Width(const QFontMetrics& metrics, const std::vector<std::string>& samples, int minimum);
 
 // Sets every column of the grid to the width its samples need, at least
 // minimum. Returns the sum of the widths.

@@ -199,8 +199,9 @@ void Benchmark_Form_Test::cells_of_an_earlier_showing_are_grey_with_a_hint() {
                     for (int col = 0; col < 3; ++col) {
                         const QModelIndex index = grid->model()->index(row, col);
                         const QRect cell = grid->visualRect(index);
-                        states[g][{row, col}] = {image.pixelColor(cell.bottomRight() - QPoint(3, 3)),
-                                                 index.data(Qt::ToolTipRole).toString()};
+                        states[g][{row, col}] = {
+                            image.pixelColor(cell.bottomRight() - QPoint(3, 3)),
+                            index.data(Qt::ToolTipRole).toString()};
                     }
             }
         });
@@ -212,10 +213,8 @@ void Benchmark_Form_Test::cells_of_an_earlier_showing_are_grey_with_a_hint() {
         for (const Benchmark_Run& run : results)
             for (int col = 0; col < 3; ++col) {
                 const Cell_State& cell = states[run.Order - 2].at({run.Grid_Row, col});
-                const QString where = QString("order %1, row %2, col %3")
-                                          .arg(run.Order)
-                                          .arg(run.Grid_Row)
-                                          .arg(col);
+                const QString where =
+                    QString("order %1, row %2, col %3").arg(run.Order).arg(run.Grid_Row).arg(col);
                 QVERIFY2((cell.Colour == grey) == !run.Done,
                          qPrintable(where + ": " + cell.Colour.name()));
                 QVERIFY2((cell.Tip == earlier) == !run.Done, qPrintable(where + ": " + cell.Tip));

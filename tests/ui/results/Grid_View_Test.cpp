@@ -184,7 +184,14 @@ void Grid_View_Test::a_header_click_selects_the_column_below_it() {
     grid.show();
     QVERIFY(QTest::qWaitForWindowExposed(&grid));
     QTableView* header = grid.Header_Row();
-    const auto header_cell = [&](int col) { return header->visualRect(model->index(0, col)).center(); };
+    const auto header_cell = [&](int col) {
+        return header->visualRect(model->index(0, col)).center();
+    };
+    // Taking the focus with no current cell makes a data cell current.
+    grid.activateWindow();
+    grid.setFocus();
+    QTRY_VERIFY(grid.currentIndex().isValid());
+    QCOMPARE(grid.currentIndex().row(), 1);
     grid.verticalScrollBar()->setValue(40);
     const int top_row = grid.rowAt(header->height());
     QVERIFY(top_row > 1);
@@ -208,8 +215,9 @@ void Grid_View_Test::a_header_click_selects_the_column_below_it() {
 
     // A drag across header cells, or Shift and a click, takes the columns between.
     QTest::mousePress(header->viewport(), Qt::LeftButton, {}, header_cell(2));
-    QMouseEvent move(QEvent::MouseMove, header_cell(0), header->viewport()->mapToGlobal(header_cell(0)),
-                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, header_cell(0),
+                     header->viewport()->mapToGlobal(header_cell(0)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(header->viewport(), &move);
     QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, header_cell(0));
     QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 3 * 199);
@@ -245,15 +253,16 @@ void Grid_View_Test::dragging_a_header_edge_sets_the_column_width() {
 
     QTest::mousePress(area, Qt::LeftButton, {}, edge);
     const QPoint wider = edge + QPoint(45, 0);
-    QMouseEvent drag(QEvent::MouseMove, wider, area->mapToGlobal(wider), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
+    QMouseEvent drag(QEvent::MouseMove, wider, area->mapToGlobal(wider), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(area, &drag);
     QTest::mouseRelease(area, Qt::LeftButton, {}, wider);
     QCOMPARE(grid.columnWidth(1), 125);
     QCOMPARE(header->columnWidth(1), 125);
     QCOMPARE(grid.columnWidth(0), 80);
     QCOMPARE(grid.columnWidth(2), 80);
-    QVERIFY2(grid.selectionModel()->selectedIndexes().isEmpty(), "a drag of an edge selects nothing");
+    QVERIFY2(grid.selectionModel()->selectedIndexes().isEmpty(),
+             "a drag of an edge selects nothing");
     QCOMPARE(header->columnViewportPosition(2), grid.columnViewportPosition(2));
 
     // The edge just left of a header cell belongs to the column before it;

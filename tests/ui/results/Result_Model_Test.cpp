@@ -257,8 +257,9 @@ void Result_Model_Test::selected_cells_stay_readable_in_every_rule() {
         QVERIFY2(selected.pixelColor(79, 23) == under,
                  qPrintable(QString("%1: %2").arg(c.Rule, selected.pixelColor(79, 23).name())));
         QVERIFY2(under != highlight && under != unselected, c.Rule);
-        QVERIFY2(Text_Contrast(selected, under) >= 4.5,
-                 qPrintable(QString("%1: contrast %2").arg(c.Rule).arg(Text_Contrast(selected, under))));
+        QVERIFY2(
+            Text_Contrast(selected, under) >= 4.5,
+            qPrintable(QString("%1: contrast %2").arg(c.Rule).arg(Text_Contrast(selected, under))));
         const Cell_Colours colours =
             delegate.Colours(Cell_Option(QRect(0, 0, 80, 24), QStyle::State_Selected), index);
         QVERIFY2(colours.Text == text, c.Rule);
@@ -267,8 +268,8 @@ void Result_Model_Test::selected_cells_stay_readable_in_every_rule() {
 
     // The focused owner-drawn cell keeps white on black, selected or not.
     const Cell_Delegate delegate(rk.Table());
-    for (const QStyle::State state : {QStyle::State(QStyle::State_HasFocus),
-                                      QStyle::State_HasFocus | QStyle::State_Selected}) {
+    for (const QStyle::State state :
+         {QStyle::State(QStyle::State_HasFocus), QStyle::State_HasFocus | QStyle::State_Selected}) {
         const Cell_Colours colours =
             delegate.Colours(Cell_Option(QRect(0, 0, 80, 24), state), rk.index(1, 2));
         QCOMPARE(colours.Background, QColor(Qt::black));
@@ -306,9 +307,11 @@ void Result_Model_Test::a_cell_that_does_not_fit_shows_its_text_as_tool_tip() {
     QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, width - 1, 24), QStyle::State_Selected), y),
              text);
     const QModelIndex index = model.index(2, 0);
-    const int index_width = QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("1"));
-    QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, index_width + Cell_Text_Inset, 24), {}), index),
-             QString());
+    const int index_width =
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("1"));
+    QCOMPARE(
+        delegate.Tool_Tip(Cell_Option(QRect(0, 0, index_width + Cell_Text_Inset, 24), {}), index),
+        QString());
     QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, index_width + 1, 24), {}), index),
              QStringLiteral("1"));
     QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, 1, 24), {}), model.index(3, 4)),

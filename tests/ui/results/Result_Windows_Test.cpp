@@ -1,8 +1,8 @@
 // The four result windows shown modally as the parameter dialogs show them.
 
 #include <QApplication>
-#include <QPushButton>
 #include <QHelpEvent>
+#include <QPushButton>
 #include <QTest>
 #include <QToolTip>
 
@@ -371,7 +371,9 @@ void Result_Windows_Test::columns_are_wide_enough_for_every_number_of_their_digi
             Show(*RK_Form);
             Grid_View* grid = Grid_Of(RK_Form);
             const QFontMetrics metrics(grid->font());
-            const auto room = [&](int col) { return grid->columnWidth(col) - 1; };  // less the grid line
+            const auto room = [&](int col) {
+                return grid->columnWidth(col) - 1;
+            };  // less the grid line
             const auto advance = [&](int d) {
                 return metrics.horizontalAdvance(QString::fromStdString(Number_Text(widest, d, d)));
             };
@@ -381,7 +383,8 @@ void Result_Windows_Test::columns_are_wide_enough_for_every_number_of_their_digi
                 QCOMPARE(grid->Header_Row()->columnWidth(col), grid->columnWidth(col));
             }
             for (int col = 1; col < grid->model()->columnCount(); ++col)
-                QVERIFY2(room(col) >= advance(digits), qPrintable(where + QString(", col %1").arg(col)));
+                QVERIFY2(room(col) >= advance(digits),
+                         qPrintable(where + QString(", col %1").arg(col)));
             QVERIFY2(room(2) >= advance(digits + 1), qPrintable(where));
             if (digits >= 10) QVERIFY2(grid->columnWidth(1) > 80, qPrintable(where));
         }
@@ -393,8 +396,12 @@ void Result_Windows_Test::columns_are_wide_enough_for_every_number_of_their_digi
 
 void Result_Windows_Test::numbers_at_a_fine_precision_show_whole() {
     // Precision 0,0000000001 (12 digits): exponents such as E-12 in the k columns.
-    Set_Problem({.Func = "2 * x - 3 * y", .Xn = 2, .Precision = 1e-10, .Step = 0.01,
-                 .Yn = 1.11414069710481, .Digits = 12});
+    Set_Problem({.Func = "2 * x - 3 * y",
+                 .Xn = 2,
+                 .Precision = 1e-10,
+                 .Step = 0.01,
+                 .Yn = 1.11414069710481,
+                 .Digits = 12});
     int checked = 0, with_exponent = 0;
     Show(*RK_Form, [&](QWidget* form) {
         Grid_View* grid = Grid_Of(form);
@@ -448,7 +455,8 @@ void Result_Windows_Test::a_cut_cell_shows_its_text_as_tool_tip() {
     });
     QCOMPARE(tip_whole, QString());
     QVERIFY2(tip_cut.contains(text), qPrintable(tip_cut));
-    QVERIFY2(typed_tip.contains(QStringLiteral("&lt;b&gt;жирный&lt;/b&gt;")), qPrintable(typed_tip));
+    QVERIFY2(typed_tip.contains(QStringLiteral("&lt;b&gt;жирный&lt;/b&gt;")),
+             qPrintable(typed_tip));
 }
 
 QTEST_MAIN(Result_Windows_Test)
