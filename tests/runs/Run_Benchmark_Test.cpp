@@ -264,7 +264,7 @@ TEST_F(Run_Benchmark_Test, CellsNotWrittenAgainAreMarkedEarlier) {
     EXPECT_EQ(t2.Hint(2, 2), Hint_Earlier_Value);
     EXPECT_NE(t2.Hint(2, 1), Hint_Earlier_Value);
 
-    // The failing formula of the issue after a good showing: every cell is old.
+    // A formula that fails in the first run, after a good showing: every cell is old.
     run_guard::Set_Row_Limit(Max_Run_Rows);
     Default_Problem();
     Run_Benchmark(t2, t3, nullptr, &results);
