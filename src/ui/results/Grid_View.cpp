@@ -87,6 +87,7 @@ int Header_Row_View::Edge_At(int x) const {
     int best = -1, best_distance = Edge_Grip + 1;
     for (int col = 0; col < model()->columnCount(); ++col) {
         const int edge = columnViewportPosition(col) + columnWidth(col) - 1;  // its grid line
+        if (edge < 0) continue;  // scrolled out of sight at the left
         const int distance = std::abs(x - edge);
         if (distance < best_distance) {
             best = col;
