@@ -9,13 +9,20 @@ constexpr Rgb Pink{0xFF, 0xCC, 0xCC};    // the last row's x and y, or the summa
 constexpr Rgb Orange{0xFF, 0xB8, 0x71};  // the last point above an error row
 constexpr Rgb Green{0xCC, 0xFF, 0xCC};
 constexpr Rgb Blue{0xB8, 0xE2, 0xF8};
+constexpr Rgb Earlier_Background{0xE0, 0xE0, 0xE0};  // a value of an earlier comparison
+constexpr Rgb Earlier_Text{0x55, 0x55, 0x55};
 
-Cell_Look Owner(Rgb background) { return Cell_Look{true, background}; }
+Cell_Look Owner(std::optional<Rgb> background) {
+    Cell_Look look;
+    look.Owner_Drawn = true;
+    look.Background = background;
+    return look;
+}
 
 Cell_Look Benchmark_Paint(int col, int row) {
     if (row < 1 || row > 7) return {};
     if (col == 2) return Owner(Pink);
-    if (col == 1) return Cell_Look{true, std::nullopt};
+    if (col == 1) return Owner(std::nullopt);
     return {};
 }
 
@@ -31,4 +38,13 @@ Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_s
     if (kind == Table_Kind::RK || kind == Table_Kind::Adams)
         return Owner(col % 2 == 1 ? Green : Blue);
     return Owner(col == 3 ? Green : Blue);
+}
+
+Cell_Look Cell_Paint(const Result_Table& table, int col, int row) {
+    Cell_Look look = Cell_Paint(table.Kind(), col, row, table.Row_Count(), table.Yn_Set());
+    if (table.Earlier(col, row)) {
+        look.Background = Earlier_Background;
+        look.Text = Earlier_Text;
+    }
+    return look;
 }

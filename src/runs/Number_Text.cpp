@@ -11,6 +11,7 @@ namespace {
 constexpr int Min_Precision = 2;
 constexpr int Max_Precision = 18;
 constexpr int Max_Padded_Exponent = 4;  // wider settings leave the exponent unpadded
+constexpr int Double_Exponent_Digits = 3;  // 1E-324 .. 1,8E308
 }  // namespace
 
 std::string Number_Text(Extended value, int precision, int exponent_digits) {
@@ -68,4 +69,20 @@ std::string Number_Text(Extended value, int precision, int exponent_digits) {
         }
     }
     return text;
+}
+
+std::vector<std::string> Widest_Number_Texts(int precision, int exponent_digits) {
+    precision = std::clamp(precision, Min_Precision, Max_Precision);
+    const std::string separator(1, Decimal_Separator());
+    const auto zeros = [](int n) { return std::string(static_cast<std::size_t>(n), '0'); };
+    int exponent = Double_Exponent_Digits;
+    if (exponent_digits <= Max_Padded_Exponent) exponent = std::max(exponent, exponent_digits);
+    return {
+        // -d,dd…dE-ddd
+        "-0" + separator + zeros(precision - 1) + "E-" + zeros(exponent),
+        // -0,000dd…d: the smallest E before the scientific form
+        "-0" + separator + zeros(3 + precision),
+        // -d,dd…d: all digits with the separator among them
+        "-" + zeros(precision) + separator,
+    };
 }

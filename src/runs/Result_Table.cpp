@@ -69,7 +69,33 @@ std::optional<long double> Result_Table::Number(int col, int row) const {
 
 std::string Result_Table::Hint(int col, int row) const {
     if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return {};
+    if (Earlier(col, row)) return Hint_Earlier_Value;
     return Find(hints_, col, row);
+}
+
+bool Result_Table::Earlier(int col, int row) const {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return false;
+    return earlier_.count({row, col}) != 0;
+}
+
+std::vector<std::string> Result_Table::Column_Samples(int col) const {
+    std::vector<std::string> samples;
+    if (col < 0 || col >= col_count_) return samples;
+    for (const auto& [key, text] : texts_)
+        if (key.second == col && key.first < row_count_) samples.push_back(text);
+    const auto add_numbers = [&](int digits) {
+        for (std::string& text : Widest_Number_Texts(digits, digits))
+            samples.push_back(std::move(text));
+    };
+    if (kind_ == Table_Kind::Benchmark) {
+        if (col == 0) add_numbers(digits_);  // the errors; counts and times are texts
+    } else if (col == 0) {
+        if (row_count_ > 1) samples.emplace_back(std::to_string(row_count_ - 2).size(), '0');
+    } else {
+        add_numbers(digits_);
+        if (col == 2 && summary_row_ >= 0) add_numbers(digits_ + 1);
+    }
+    return samples;
 }
 
 void Result_Table::Set_Format(Table_Kind kind, int digits, bool yn_set) {
@@ -84,6 +110,7 @@ void Result_Table::Clear() {
     texts_.clear();
     hints_.clear();
     edits_.clear();
+    earlier_.clear();
     summary_row_ = -1;
     summary_value_ = 0;
 }
@@ -144,6 +171,7 @@ void Result_Table::Set_Number(int col, int row, Extended value) {
     if (row < 1 || col < 1 || col >= col_count_)
         throw std::out_of_range("Result_Table: a number outside the data cells");
     Forget_Text(col, row);
+    if (!earlier_.empty()) earlier_.erase({row, col});
     unsigned char* slot = Row_Slot(row);
     Pack(slot + Value_Offset(col), value.Value());
     slot[0] |= static_cast<unsigned char>(1u << col);
@@ -152,6 +180,7 @@ void Result_Table::Set_Number(int col, int row, Extended value) {
 void Result_Table::Set_Index(int row) {
     if (row < 1) throw std::out_of_range("Result_Table: an index outside the data rows");
     Forget_Text(0, row);
+    if (!earlier_.empty()) earlier_.erase({row, 0});
     Row_Slot(row)[0] |= 1u;
 }
 
@@ -168,12 +197,18 @@ void Result_Table::Set_Text(int col, int row, std::string text) {
         if (unsigned char* slot = Existing_Slot(row))
             slot[0] &= static_cast<unsigned char>(~(1u << col));
     }
+    earlier_.erase({row, col});
     texts_[{row, col}] = std::move(text);
 }
 
 void Result_Table::Set_Hint(int col, int row, std::string hint) {
     if (row < 0 || col < 0) throw std::out_of_range("Result_Table: a hint outside the table");
     hints_[{row, col}] = std::move(hint);
+}
+
+void Result_Table::Mark_Earlier() {
+    for (const auto& [key, text] : texts_)
+        if (key.first >= 1) earlier_.insert(key);
 }
 
 void Result_Table::Add_Summary(std::string label, Extended value) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,8 +43,17 @@ public:
     // The number behind a data cell, when the cell holds one (for plots).
     std::optional<long double> Number(int col, int row) const;
 
-    // A hint shown for a cell ("" for none), e.g. a comparison time in microseconds.
+    // A hint shown for a cell ("" for none), e.g. a comparison time in
+    // microseconds; Hint_Earlier_Value for a cell of an earlier showing.
     std::string Hint(int col, int row) const;
+
+    // Whether the cell still holds a text of an earlier showing (Mark_Earlier).
+    bool Earlier(int col, int row) const;
+
+    // Texts at least as wide as any the column shows, edits apart: the texts
+    // it holds (headers, labels, comparison cells) and, for the numbers it
+    // holds, the widest texts of their format (digits written as '0').
+    std::vector<std::string> Column_Samples(int col) const;
 
     // What the painter needs: the kind of table and whether Yn was set for the run.
     Table_Kind Kind() const;
@@ -71,6 +81,11 @@ public:
     // A text cell: headers, labels, comparison cells.
     void Set_Text(int col, int row, std::string text);
     void Set_Hint(int col, int row, std::string hint);
+
+    // The comparison keeps the texts of the runs that a showing does not
+    // finish: marks every text below the header row as one of an earlier
+    // showing, until a new text, number or index is written into its cell.
+    void Mark_Earlier();
 
     // Appends the summary row (one more row): label in column 1, value in
     // column 2 shown with Digits + 1 significant digits.
@@ -113,10 +128,14 @@ private:
     std::map<Cell_Key, std::string> texts_;
     std::map<Cell_Key, std::string> hints_;
     std::map<Cell_Key, std::string> edits_;
+    std::set<Cell_Key> earlier_;
 
     int summary_row_ = -1;
     long double summary_value_ = 0;
 };
+
+// The hint of a cell that still shows a value of an earlier comparison.
+inline constexpr const char* Hint_Earlier_Value = "значение предыдущего сравнения";
 
 // How a cell is painted. The focus rule is the view's: a focused owner-drawn
 // cell is white text on black, whatever Cell_Paint says.
@@ -125,12 +144,19 @@ struct Rgb {
     friend bool operator==(Rgb, Rgb) = default;
 };
 struct Cell_Look {
-    // false: the grid's own look (header style, normal cell with its margin).
+    // false: the grid's own look (header style, normal cell with its margin of
+    // two pixels at the top-left), on Background when there is one.
     // true: fill the cell with Background (or the grid's normal background when
     // empty) and draw the text at the top-left corner with no margin.
     bool Owner_Drawn = false;
     std::optional<Rgb> Background;
+    // The text colour; empty: the grid's normal text colour.
+    std::optional<Rgb> Text;
     friend bool operator==(const Cell_Look&, const Cell_Look&) = default;
 };
 
 Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_set);
+
+// The look of a cell of this table: the rules above, except that a cell still
+// holding a text of an earlier showing is grey, text and background.
+Cell_Look Cell_Paint(const Result_Table& table, int col, int row);

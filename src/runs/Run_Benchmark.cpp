@@ -10,7 +10,8 @@
 
 // The fourteen runs of the comparison. Every step comes from the precision
 // itself; Order and Const_Step are not read. The grids are never emptied: a
-// run that does not finish leaves the texts of an earlier showing in its row.
+// run that does not finish leaves the texts of an earlier showing in its row,
+// marked as such (Result_Table::Earlier).
 
 namespace {
 
@@ -129,6 +130,7 @@ constexpr std::array<Run_Plan, 14> Plans{{
 }};
 
 void Prepare(Result_Table& table) {
+    table.Mark_Earlier();  // until each run writes its row anew
     table.Set_Format(Table_Kind::Benchmark, S().Digits, Yn_Is_Set());
     table.Set_Col_Count(3);
     table.Set_Row_Count(8);

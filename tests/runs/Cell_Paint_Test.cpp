@@ -9,8 +9,13 @@ constexpr Rgb Orange{0xFF, 0xB8, 0x71};
 constexpr Rgb Green{0xCC, 0xFF, 0xCC};
 constexpr Rgb Blue{0xB8, 0xE2, 0xF8};
 const Cell_Look Grid_Own{};
-const Cell_Look Plain_Owner{true, std::nullopt};
-Cell_Look Owner(Rgb rgb) { return {true, rgb}; }
+Cell_Look Owner(std::optional<Rgb> rgb) {
+    Cell_Look look;
+    look.Owner_Drawn = true;
+    look.Background = rgb;
+    return look;
+}
+const Cell_Look Plain_Owner = Owner(std::nullopt);
 
 struct Paint_Case {
     Table_Kind kind;
@@ -72,6 +77,33 @@ TEST(Cell_Paint, FollowsTheRulesInOrder) {
         EXPECT_EQ(look, c.look) << "kind " << static_cast<int>(c.kind) << ", col " << c.col
                                 << ", row " << c.row << ", rows " << c.row_count
                                 << (c.yn_set ? ", Yn" : "");
+    }
+}
+
+// A cell that still shows a value of an earlier comparison is grey; its
+// neighbours keep their rules.
+TEST(Cell_Paint, AnEarlierValueIsGrey) {
+    Result_Table t;
+    t.Set_Format(Table_Kind::Benchmark, 8, true);
+    t.Set_Col_Count(3);
+    t.Set_Row_Count(8);
+    for (int col = 0; col < 3; ++col) {
+        t.Set_Text(col, 3, "old");
+        t.Set_Text(col, 4, "old");
+    }
+    t.Mark_Earlier();
+    for (int col = 0; col < 3; ++col) t.Set_Text(col, 3, "new");
+
+    for (int col = 0; col < 3; ++col) {
+        SCOPED_TRACE(col);
+        const Cell_Look fresh = Cell_Paint(t, col, 3);
+        EXPECT_EQ(fresh, Cell_Paint(Table_Kind::Benchmark, col, 3, 8, true));
+        const Cell_Look earlier = Cell_Paint(t, col, 4);
+        EXPECT_EQ(earlier.Owner_Drawn, fresh.Owner_Drawn) << "the same margin as a fresh cell";
+        EXPECT_EQ(earlier.Background, (Rgb{0xE0, 0xE0, 0xE0}));
+        EXPECT_EQ(earlier.Text, (Rgb{0x55, 0x55, 0x55}));
+        EXPECT_EQ(Cell_Paint(t, col, 5), Cell_Paint(Table_Kind::Benchmark, col, 5, 8, true))
+            << "an empty cell";
     }
 }
 

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/Numbers.h"
 #include "runs/Number_Text.h"
@@ -123,6 +125,60 @@ TEST_F(Number_Text_Test, PrecisionIsClamped) {
     for (const auto& c : cases) {
         EXPECT_EQ(Number_Text(c.value, c.precision, 5), c.text) << c.value << " precision " << c.precision;
     }
+}
+
+// Every text of a value of the double range fits one of the widest texts: no
+// more digits than it, and each other character (sign, separator, 'E') no more
+// often. A column measured by them, each digit as the widest digit of the
+// font, shows the text whole. The scientific form is reached exactly.
+TEST_F(Number_Text_Test, TheWidestTextsCoverEveryTextOfTheDoubleRange) {
+    const auto digits = [](const std::string& text) {
+        return std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const auto covered_by = [&](const std::string& text, const std::string& sample) {
+        if (digits(text) > digits(sample)) return false;
+        for (char c : text)
+            if ((c < '0' || c > '9') && std::count(text.begin(), text.end(), c) >
+                                            std::count(sample.begin(), sample.end(), c))
+                return false;
+        return true;
+    };
+    const long double values[] = {-8.88888888888888888888E-308L,
+                                  -DBL_MAX,
+                                  DBL_MAX,
+                                  -DBL_MIN,
+                                  -DBL_TRUE_MIN,
+                                  -1.23456789012345678E-100L,
+                                  -0.000987654321987654321L,
+                                  -0.00123456789123456789L,
+                                  -987654321987654321.0L,
+                                  -98765.4321987654321L,
+                                  -9.99999999999999999999E99L,
+                                  1.0L / 3,
+                                  -2.0L / 3,
+                                  -1.36147733712E-12L,
+                                  0.5L,
+                                  -1,
+                                  0};
+    for (int precision = 0; precision <= 20; ++precision)
+        for (int exponent_digits : {precision, precision + 1, 0, 4, 9}) {
+            const std::vector<std::string> widest = Widest_Number_Texts(precision, exponent_digits);
+            size_t longest = 0;
+            for (const long double v : values) {
+                const std::string text = Number_Text(v, precision, exponent_digits);
+                longest = std::max(longest, text.size());
+                EXPECT_TRUE(std::any_of(widest.begin(), widest.end(),
+                                        [&](const std::string& s) { return covered_by(text, s); }))
+                    << text << " at precision " << precision << ", exponent digits "
+                    << exponent_digits;
+            }
+            EXPECT_EQ(longest, widest[0].size()) << "precision " << precision;
+        }
+    EXPECT_EQ(Widest_Number_Texts(8, 8)[0], "-0,0000000E-000");
+    EXPECT_EQ(Widest_Number_Texts(4, 4)[0], "-0,000E-0000");                 // padded to four
+    EXPECT_EQ(Widest_Number_Texts(25, 25)[0], "-0,00000000000000000E-000");  // 18 digits
+    Set_Decimal_Separator('.');
+    EXPECT_EQ(Widest_Number_Texts(2, 2)[0], "-0.0E-000");
 }
 
 TEST_F(Number_Text_Test, UsesTheProgramsSeparator) {

@@ -1,9 +1,11 @@
+#include "runs/Result_Table.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "Runs_Test_Support.h"
-#include "runs/Result_Table.h"
 
 namespace {
 
@@ -157,6 +159,75 @@ TEST_F(Result_Table_Test, MovingKeepsTheContent) {
     EXPECT_EQ(other.Cell(1, 1), "0,3333");
     EXPECT_TRUE(other.Yn_Set());
     EXPECT_EQ(other.Kind(), Table_Kind::RK);
+}
+
+// The comparison's cells of an earlier showing: marked until written anew, with
+// their own hint in place of the old one.
+TEST_F(Result_Table_Test, TextsOfAnEarlierShowingAreMarkedUntilWritten) {
+    Result_Table t;
+    t.Set_Format(Table_Kind::Benchmark, 8, true);
+    t.Set_Col_Count(3);
+    t.Set_Row_Count(8);
+    t.Set_Text(0, 0, "точность");
+    t.Set_Text(0, 1, "0,5");
+    t.Set_Text(2, 1, "7");
+    t.Set_Hint(2, 1, "7012 мкс");
+    t.Set_Text(1, 2, "12");
+    EXPECT_FALSE(t.Earlier(0, 1));
+    EXPECT_EQ(t.Hint(2, 1), "7012 мкс");
+
+    t.Mark_Earlier();
+    EXPECT_FALSE(t.Earlier(0, 0)) << "the header row is written by every showing";
+    EXPECT_TRUE(t.Earlier(0, 1));
+    EXPECT_TRUE(t.Earlier(2, 1));
+    EXPECT_TRUE(t.Earlier(1, 2));
+    EXPECT_FALSE(t.Earlier(1, 1)) << "an empty cell holds no earlier value";
+    EXPECT_FALSE(t.Earlier(2, 9)) << "outside the table";
+    EXPECT_EQ(t.Hint(2, 1), Hint_Earlier_Value);
+    EXPECT_EQ(t.Hint(0, 1), Hint_Earlier_Value);
+    EXPECT_EQ(t.Cell(0, 1), "0,5") << "the text itself stays";
+
+    t.Set_Text(2, 1, "9");
+    t.Set_Hint(2, 1, "9001 мкс");
+    EXPECT_FALSE(t.Earlier(2, 1));
+    EXPECT_EQ(t.Hint(2, 1), "9001 мкс");
+    EXPECT_TRUE(t.Earlier(0, 1)) << "only the cell written loses its mark";
+
+    t.Clear();
+    EXPECT_FALSE(t.Earlier(1, 2));
+}
+
+// What a column can hold, for its width: the texts it has and the widest
+// number texts of its format; the index column by its last index.
+TEST_F(Result_Table_Test, ColumnSamplesCoverWhatTheColumnCanHold) {
+    const auto has = [](const std::vector<std::string>& samples, const std::string& text) {
+        return std::find(samples.begin(), samples.end(), text) != samples.end();
+    };
+    Result_Table t = Small_Table(6);  // 4 rows: header, two data rows, summary
+    const std::string number_6 = Widest_Number_Texts(6, 6)[0];
+    const std::string number_7 = Widest_Number_Texts(7, 7)[0];
+    EXPECT_EQ(t.Column_Samples(0), (std::vector<std::string>{"i", "0"}));
+    EXPECT_TRUE(has(t.Column_Samples(1), "x"));
+    EXPECT_TRUE(has(t.Column_Samples(1), "Yn - Y = "));
+    EXPECT_TRUE(has(t.Column_Samples(1), number_6));
+    EXPECT_FALSE(has(t.Column_Samples(1), number_7));
+    EXPECT_TRUE(has(t.Column_Samples(2), number_6));
+    EXPECT_TRUE(has(t.Column_Samples(2), number_7)) << "the summary value has one digit more";
+    EXPECT_TRUE(has(t.Column_Samples(3), number_6));
+    EXPECT_TRUE(t.Column_Samples(4).empty());
+    t.Set_Row_Count(1002);
+    EXPECT_TRUE(has(t.Column_Samples(0), "0000")) << "the last index, 1000";
+    t.Set_Row_Count(3);  // without the summary row
+    EXPECT_FALSE(has(t.Column_Samples(2), number_7));
+
+    Result_Table c;
+    c.Set_Format(Table_Kind::Benchmark, 12, true);
+    c.Set_Col_Count(3);
+    c.Set_Row_Count(8);
+    c.Set_Text(1, 0, "i");
+    c.Set_Text(1, 4, "123456789");
+    EXPECT_TRUE(has(c.Column_Samples(0), Widest_Number_Texts(12, 12)[0]));
+    EXPECT_EQ(c.Column_Samples(1), (std::vector<std::string>{"i", "123456789"}));
 }
 
 TEST_F(Result_Table_Test, APackedRowTakesItsValuesAndOneMaskByte) {

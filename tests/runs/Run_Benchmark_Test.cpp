@@ -202,7 +202,6 @@ TEST_F(Run_Benchmark_Test, AFailingRunLeavesItsRowAndLaterRowsAsTheyWere) {
     Result_Table t2, t3;
     Run_Benchmark(t2, t3);
     const Rows first_2 = Snapshot(t2), first_3 = Snapshot(t3);
-    const std::string first_hint = t2.Hint(2, 4);
 
     Default_Problem();
     Result_Table fresh_2, fresh_3;
@@ -222,7 +221,7 @@ TEST_F(Run_Benchmark_Test, AFailingRunLeavesItsRowAndLaterRowsAsTheyWere) {
             EXPECT_EQ(t3.Cell(col, row), is_new ? fresh_3.Cell(col, row) : first_3[row][col]);
         }
     EXPECT_NE(first_2[1][0], fresh_2.Cell(0, 1)) << "the two showings must differ to tell them apart";
-    EXPECT_EQ(t2.Hint(2, 4), first_hint);
+    EXPECT_EQ(t2.Hint(2, 4), Hint_Earlier_Value) << "the old time is marked as such";
     for (std::size_t k = 0; k < results.size(); ++k) EXPECT_EQ(results[k].Done, k < 4) << k + 1;
 
     // A formula that fails at once keeps every earlier text.
@@ -230,6 +229,54 @@ TEST_F(Run_Benchmark_Test, AFailingRunLeavesItsRowAndLaterRowsAsTheyWere) {
     EXPECT_EQ(Error_Of([&] { Run_Benchmark(t2, t3); }), "Invalid floating operation");
     for (int row = 3; row <= 7; ++row) EXPECT_EQ(t2.Cell(1, row), first_2[row][1]);
     EXPECT_EQ(t2.Cell(0, 1), fresh_2.Cell(0, 1));
+}
+
+// The cells a showing does not write again are marked as values of an earlier
+// comparison: exactly the rows of the runs that are not Done.
+TEST_F(Run_Benchmark_Test, CellsNotWrittenAgainAreMarkedEarlier) {
+    const auto expect_marks = [](const Result_Table& t2, const Result_Table& t3,
+                                 const Benchmark_Results& results) {
+        for (const Benchmark_Run& run : results)
+            for (int col = 0; col < 3; ++col) {
+                const Result_Table& t = run.Order == 2 ? t2 : t3;
+                EXPECT_EQ(t.Earlier(col, run.Grid_Row), !run.Done)
+                    << "order " << run.Order << ", row " << run.Grid_Row << ", col " << col;
+                EXPECT_FALSE(t.Earlier(col, 0));
+            }
+    };
+    Result_Table t2, t3;
+    Benchmark_Results results;
+    // A first showing that fails at once: nothing was there before.
+    Pose("1/(x-1)", 0, 1, 2, 1e-6, 0.5, 2, 8);
+    EXPECT_EQ(Error_Of([&] { Run_Benchmark(t2, t3, nullptr, &results); }), "Divide by zero");
+    for (int row = 1; row <= 7; ++row) EXPECT_FALSE(t2.Earlier(0, row)) << row;
+
+    Default_Problem();
+    Run_Benchmark(t2, t3, nullptr, &results);
+    expect_marks(t2, t3, results);
+
+    // The first run passes the lowered bound on steps, the second does not.
+    run_guard::Set_Row_Limit(2500);
+    EXPECT_EQ(Error_Of([&] { Run_Benchmark(t2, t3, nullptr, &results); }), Message_Too_Many_Steps);
+    ASSERT_TRUE(results[0].Done);
+    ASSERT_FALSE(results[1].Done);
+    expect_marks(t2, t3, results);
+    EXPECT_EQ(t2.Hint(2, 2), Hint_Earlier_Value);
+    EXPECT_NE(t2.Hint(2, 1), Hint_Earlier_Value);
+
+    // A formula that fails in the first run, after a good showing: every cell is old.
+    run_guard::Set_Row_Limit(Max_Run_Rows);
+    Default_Problem();
+    Run_Benchmark(t2, t3, nullptr, &results);
+    Pose("1/(x-1)", 0, 1, 2, 1e-6, 0.5, 2, 8);
+    EXPECT_EQ(Error_Of([&] { Run_Benchmark(t2, t3, nullptr, &results); }), "Divide by zero");
+    expect_marks(t2, t3, results);
+    for (int row = 1; row <= 7; ++row) EXPECT_TRUE(t3.Earlier(2, row)) << row;
+
+    // A good showing again marks nothing.
+    Default_Problem();
+    Run_Benchmark(t2, t3, nullptr, &results);
+    expect_marks(t2, t3, results);
 }
 
 TEST_F(Run_Benchmark_Test, GuardedRunsEndWithTheGuardsMessage) {

@@ -8,6 +8,7 @@
 #include "ui/charts/Diagram_Window.h"
 #include "ui/results/Benchmark_Labels.h"
 #include "ui/results/Cell_Delegate.h"
+#include "ui/results/Column_Widths.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
@@ -17,12 +18,16 @@ TBenchmark_Form* Benchmark_Form = nullptr;
 
 namespace {
 
-constexpr int Column_Width = 90;
+constexpr int Min_Column_Width = 90;  // the least; wider where the numbers need it
 constexpr int Row_Height = 30;
 constexpr int Grid_Top = 40;
 constexpr QSize Grid_Size(276, 252);
 constexpr int Half_Width = 536;  // the right half repeats the left one this far on
 constexpr int Grid_Left = 248;
+constexpr QSize Client_Size(1090, 358);
+constexpr QRect Group_Box(8, 8, 1073, 305);
+constexpr QPoint Close_Place(504, 328);
+constexpr QPoint Diagram_Place(587, 328);
 
 // Both grids change together in a showing; whatever ends it, the views are
 // told of the new cells.
@@ -53,10 +58,10 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
       model_3_(new Result_Model(/*editable=*/false, this)) {
     setWindowTitle(QStringLiteral("Сравнение методов..."));
     Set_Border(Border_Style::Fixed, /*minimise_box=*/true, /*maximise_box=*/false);
-    Set_Client_Size(QSize(1090, 358));
+    Set_Client_Size(Client_Size);
 
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 8, 1073, 305);
+    GroupBox1->setGeometry(Group_Box);
     Table_2 = Make_Grid(model_2_, Grid_Left);
     Table_2->setObjectName("Table_2");
     Table_3 = Make_Grid(model_3_, Grid_Left + Half_Width);
@@ -66,14 +71,15 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
 
     Close_Button = new QPushButton(QStringLiteral("Закрыть"), this);
     Close_Button->setObjectName("Close_Button");
-    Close_Button->setGeometry(504, 328, 75, 25);
+    Close_Button->setGeometry(QRect(Close_Place, QSize(75, 25)));
     Close_Button->setAutoDefault(false);
     connect(Close_Button, &QPushButton::clicked, this, &QDialog::reject);
 
     Diagram_Button = new QPushButton(QStringLiteral("Диаграмма"), this);
     Diagram_Button->setObjectName("Diagram_Button");
     Diagram_Button->setAutoDefault(false);
-    Diagram_Button->setGeometry(587, 328, std::max(75, Diagram_Button->sizeHint().width()), 25);
+    Diagram_Button->setGeometry(
+        QRect(Diagram_Place, QSize(std::max(75, Diagram_Button->sizeHint().width()), 25)));
     connect(Diagram_Button, &QPushButton::clicked, this, [this] {
         Guarded([this] {
             Diagram_Window diagram(results_, this);
@@ -87,7 +93,7 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
 }
 
 Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
-    auto* grid = new Grid_View(Column_Width, Row_Height, GroupBox1);
+    auto* grid = new Grid_View(Min_Column_Width, Row_Height, GroupBox1);
     grid->setModel(model);
     grid->setItemDelegate(new Cell_Delegate(model->Table(), grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,6 +110,8 @@ void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
     title->setFont(underlined);
     title->adjustSize();
     title->move(left + (Half_Width - title->width()) / 2, 16);
+    const int half = left == 0 ? 0 : 1;
+    placed_.push_back({title, title->pos(), half, true});
 
     const int first_row_top = Grid_Top + Table_2->frameWidth();
     for (int row = 1; row <= 7; ++row) {
@@ -112,6 +120,7 @@ void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
         mode->adjustSize();
         const int mode_top = band_top + (Row_Height - mode->height()) / 2;
         mode->move(left + 24, mode_top);
+        placed_.push_back({mode, mode->pos(), half, false});
         if (row % 2 == 1) {
             auto* method = new QLabel(Method_Label(row), GroupBox1);
             QFont font = method->font();
@@ -121,6 +130,7 @@ void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
             method->setFont(font);
             method->adjustSize();
             method->move(left + 8, mode_top - method->height());
+            placed_.push_back({method, method->pos(), half, false});
         }
     }
 }
@@ -128,8 +138,40 @@ void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
 const Result_Table& TBenchmark_Form::Table_2_Data() const { return model_2_->Table(); }
 const Result_Table& TBenchmark_Form::Table_3_Data() const { return model_3_->Table(); }
 
+// Both grids get the same columns, each as wide as either table needs. When
+// they need more room than the grids have, each grid grows to show them all,
+// and with it its half of the window: the right half moves over, the window
+// and the group box widen, the buttons stay in the middle.
+void TBenchmark_Form::Fit_Layout() {
+    const QFontMetrics metrics(Table_2->font());
+    int columns = 0;
+    for (int col = 0; col < model_2_->Table().Col_Count(); ++col) {
+        const int width = std::max(
+            Column_Width(metrics, model_2_->Table().Column_Samples(col), Min_Column_Width),
+            Column_Width(metrics, model_3_->Table().Column_Samples(col), Min_Column_Width));
+        Table_2->setColumnWidth(col, width);
+        Table_3->setColumnWidth(col, width);
+        columns += width;
+    }
+    const int grow = std::max(0, columns + 2 * Table_2->frameWidth() - Grid_Size.width());
+    const QSize grid_size = Grid_Size + QSize(grow, 0);
+    Table_2->setGeometry(QRect(QPoint(Grid_Left, Grid_Top), grid_size));
+    Table_3->setGeometry(QRect(QPoint(Grid_Left + Half_Width + grow, Grid_Top), grid_size));
+    for (const Placed& p : placed_)
+        p.Widget->move(p.Base + QPoint(p.Half * grow + (p.Centred ? grow / 2 : 0), 0));
+    GroupBox1->setGeometry(Group_Box.adjusted(0, 0, 2 * grow, 0));
+    Close_Button->move(Close_Place + QPoint(grow, 0));
+    Diagram_Button->move(Diagram_Place + QPoint(grow, 0));
+    Set_Client_Size(Client_Size + QSize(2 * grow, 0));
+}
+
 void TBenchmark_Form::FormShow() {
     results_ = {};
+    // Last of all, after a failure too: the widths the texts of both grids need.
+    struct Fit_At_End {
+        TBenchmark_Form& form;
+        ~Fit_At_End() { form.Fit_Layout(); }
+    } fit{*this};
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark));
     Change_Guard guard(*model_2_, *model_3_);
     Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_);

@@ -4,6 +4,9 @@
 // runs in Table_2 and the order-3 runs in Table_3, each with its error at the
 // end point, its count of routine calls and its time.
 
+#include <QPoint>
+#include <vector>
+
 #include "runs/Runs.h"
 #include "ui/toolkit/Form.h"
 
@@ -34,6 +37,17 @@ protected:
 private:
     Grid_View* Make_Grid(Result_Model* model, int left);
     void Make_Labels(int left, const QString& heading);
+    void Fit_Layout();
+
+    // A label where the layout put it, in the left (0) or right (1) half; a
+    // heading stays centred over its half.
+    struct Placed {
+        QWidget* Widget;
+        QPoint Base;
+        int Half;
+        bool Centred;
+    };
+    std::vector<Placed> placed_;
 
     Result_Model* model_2_;
     Result_Model* model_3_;

@@ -2,12 +2,29 @@
 
 // Painting of a result or comparison grid's cells by the colour rules of its
 // table (Cell_Paint): an owner-drawn cell is filled with its colour and its
-// text starts at the very top-left corner; every other cell is drawn as usual.
-// The header row has its own delegate, Header_Delegate.
+// text starts at the very top-left corner; every other cell has the grid's
+// margin of two pixels at the top-left. A selected cell keeps the dark text on
+// its colour blended with the selection's; the focused owner-drawn cell is
+// white on black. A cell whose text does not fit shows it whole as its tool
+// tip. The header row has its own delegate, Header_Delegate.
 
+#include <QColor>
 #include <QStyledItemDelegate>
 
 class Result_Table;
+
+// How one cell is painted.
+struct Cell_Colours {
+    QColor Background;  // invalid: the grid's own background stays
+    QColor Text;
+    int Inset = 0;  // of the text from the top-left corner, in pixels
+};
+
+// The grid's margin of an ordinary cell's text, at the top and at the left.
+inline constexpr int Cell_Text_Inset = 2;
+
+// The selection's colour laid over a cell's colour: light enough for dark text.
+QColor Selection_Blend(QColor cell, QColor highlight);
 
 class Cell_Delegate : public QStyledItemDelegate {
     Q_OBJECT
@@ -16,6 +33,14 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
+
+    // The colours and margin of the cell in the state the option gives.
+    Cell_Colours Colours(const QStyleOptionViewItem& option, const QModelIndex& index) const;
+    // The cell's tool tip as plain text: its whole text when it does not fit
+    // the cell, then the table's hint for it; empty for none.
+    QString Tool_Tip(const QStyleOptionViewItem& option, const QModelIndex& index) const;
 
 private:
     const Result_Table& table_;

@@ -6,7 +6,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <algorithm>
+#include <cstdlib>
 
 #include "ui/results/Cell_Delegate.h"
 
@@ -37,21 +40,112 @@ QString Selection_Text(const QAbstractItemModel& model, const QItemSelection& se
 namespace {
 
 // Row 0 over the top of the grid: scrolls sideways with the grid, never down.
+// A press on a header cell selects its column, a drag across header cells the
+// columns passed over; a press on the edge between two header cells drags the
+// width of the column left of it. The header row never becomes the current cell.
 class Header_Row_View : public QTableView {
 public:
-    using QTableView::QTableView;
+    explicit Header_Row_View(Grid_View* grid) : QTableView(grid), grid_(grid) {
+        viewport()->setMouseTracking(true);
+    }
     void scrollTo(const QModelIndex&, ScrollHint) override {}
 
 protected:
     void wheelEvent(QWheelEvent* event) override { event->ignore(); }  // the grid scrolls
     void contextMenuEvent(QContextMenuEvent* event) override {         // the grid's menu
-        if (auto* grid = qobject_cast<Grid_View*>(parentWidget())) {
-            QMenu* menu = grid->Make_Context_Menu(grid);
-            menu->setAttribute(Qt::WA_DeleteOnClose);
-            menu->popup(event->globalPos());
+        QMenu* menu = grid_->Make_Context_Menu(grid_);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(event->globalPos());
+    }
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override { mousePressEvent(event); }
+    void leaveEvent(QEvent* event) override {
+        if (resizing_ < 0) viewport()->unsetCursor();
+        QTableView::leaveEvent(event);
+    }
+
+private:
+    // The column whose right edge lies within a few pixels of x, or -1.
+    int Edge_At(int x) const;
+    // The column under x, the nearest one beside the columns when outside them.
+    int Column_Near(int x) const;
+
+    Grid_View* grid_;
+    int resizing_ = -1;  // the column whose width is being dragged
+    int press_x_ = 0;
+    int start_width_ = 0;
+    int anchor_ = -1;  // the column where the last press on a header cell began
+};
+
+constexpr int Edge_Grip = 3;       // pixels either side of a column edge
+constexpr int Min_Drag_Width = 8;  // the narrowest a drag leaves a column
+
+int Header_Row_View::Edge_At(int x) const {
+    if (!model()) return -1;
+    int best = -1, best_distance = Edge_Grip + 1;
+    for (int col = 0; col < model()->columnCount(); ++col) {
+        const int edge = columnViewportPosition(col) + columnWidth(col) - 1;  // its grid line
+        if (edge < 0) continue;  // scrolled out of sight at the left
+        const int distance = std::abs(x - edge);
+        if (distance < best_distance) {
+            best = col;
+            best_distance = distance;
         }
     }
-};
+    return best;
+}
+
+int Header_Row_View::Column_Near(int x) const {
+    const int col = columnAt(x);
+    if (col >= 0 || !model() || model()->columnCount() == 0) return col;
+    return x < columnViewportPosition(0) ? 0 : model()->columnCount() - 1;
+}
+
+void Header_Row_View::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    if (event->button() != Qt::LeftButton) return;
+    const int x = event->position().toPoint().x();
+    if (const int edge = Edge_At(x); edge >= 0) {
+        resizing_ = edge;
+        press_x_ = x;
+        start_width_ = columnWidth(edge);
+        return;
+    }
+    const int col = columnAt(x);
+    if (col < 0) return;
+    if ((event->modifiers() & Qt::ShiftModifier) && anchor_ >= 0) {
+        grid_->Select_Columns(anchor_, col, /*move_current=*/false);
+    } else {
+        anchor_ = col;
+        grid_->Select_Columns(col, col, /*move_current=*/true);
+    }
+}
+
+void Header_Row_View::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    const int x = event->position().toPoint().x();
+    if (resizing_ >= 0) {
+        grid_->setColumnWidth(resizing_, std::max(Min_Drag_Width, start_width_ + x - press_x_));
+        return;
+    }
+    if ((event->buttons() & Qt::LeftButton) && anchor_ >= 0) {
+        const int col = Column_Near(x);
+        if (col >= 0) grid_->Select_Columns(anchor_, col, /*move_current=*/false);
+        return;
+    }
+    if (Edge_At(x) >= 0)
+        viewport()->setCursor(Qt::SplitHCursor);
+    else
+        viewport()->unsetCursor();
+}
+
+void Header_Row_View::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    resizing_ = -1;
+    if (Edge_At(event->position().toPoint().x()) < 0) viewport()->unsetCursor();
+}
 
 void Set_Cell_Size(QTableView& view, int column_width, int row_height) {
     for (QHeaderView* header : {view.horizontalHeader(), view.verticalHeader()}) {
@@ -93,6 +187,12 @@ Grid_View::Grid_View(int column_width, int row_height, QWidget* parent)
 
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, header_->horizontalScrollBar(),
             &QScrollBar::setValue);
+    // The header row's columns are the grid's: whatever sets a width sets both.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, header_,
+            [this](int col, int, int width) {
+                header_->setColumnWidth(col, width);
+                header_->horizontalScrollBar()->setValue(horizontalScrollBar()->value());
+            });
     connect(header_->verticalScrollBar(), &QScrollBar::valueChanged, header_, [this](int value) {
         if (value != 0) header_->verticalScrollBar()->setValue(0);
     });
@@ -169,6 +269,22 @@ QModelIndex Grid_View::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
     if (next.isValid() && next.row() == 0 && model()->rowCount() > 1)
         return model()->index(1, next.column());
     return next;
+}
+
+void Grid_View::Select_Columns(int from, int to, bool move_current) {
+    if (!model() || !selectionModel() || model()->rowCount() < 2) return;
+    const int last_col = model()->columnCount() - 1;
+    from = std::clamp(from, 0, last_col);
+    to = std::clamp(to, 0, last_col);
+    const QModelIndex top = model()->index(1, std::min(from, to));
+    const QModelIndex bottom = model()->index(model()->rowCount() - 1, std::max(from, to));
+    if (move_current) {
+        // The topmost data row in sight becomes current: nothing scrolls.
+        const int row = std::max(1, rowAt(Header_Row()->height()));
+        selectionModel()->setCurrentIndex(model()->index(row, from), QItemSelectionModel::NoUpdate);
+    }
+    selectionModel()->select(QItemSelection(top, bottom), QItemSelectionModel::ClearAndSelect);
+    setFocus(Qt::MouseFocusReason);
 }
 
 void Grid_View::Copy_Selection() const {

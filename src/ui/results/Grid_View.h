@@ -1,10 +1,12 @@
 #pragma once
 
-// The string grid of the result and comparison windows: fixed-size cells with
-// grid lines, rectangular range selection, one frozen header row (row 0 of the
-// model, drawn in the header style by an overlay that does not scroll
-// vertically), no fixed column, copy of the selected range as tab-separated
-// text (Ctrl+C, "Копировать") and select-all (Ctrl+A, "Выделить всё").
+// The string grid of the result and comparison windows: cells with grid lines,
+// rectangular range selection, one frozen header row (row 0 of the model,
+// drawn in the header style by an overlay that does not scroll vertically), no
+// fixed column, copy of the selected range as tab-separated text (Ctrl+C,
+// "Копировать") and select-all (Ctrl+A, "Выделить всё"). A click on a header
+// cell selects the data rows of its column; dragging the edge between two
+// header cells sets the width of the column on its left.
 
 #include <QItemSelection>
 #include <QTableView>
@@ -25,6 +27,11 @@ public:
 
     // The overlay that shows row 0.
     QTableView* Header_Row() const { return header_; }
+
+    // Selects the data rows (all but row 0) of the columns from..to; with
+    // move_current, the topmost data row in sight of column from becomes the
+    // current cell. The grid takes the focus.
+    void Select_Columns(int from, int to, bool move_current);
 
     void Copy_Selection() const;
     void Select_All();

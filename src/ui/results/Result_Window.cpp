@@ -7,6 +7,7 @@
 #include "problem/Parameters.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/results/Cell_Delegate.h"
+#include "ui/results/Column_Widths.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
@@ -15,20 +16,22 @@
 
 namespace {
 
-constexpr int Column_Width = 80;
+constexpr int Min_Column_Width = 80;  // the least; wider where the numbers need it
 constexpr int Row_Height = 24;
 constexpr QSize Button_Size(75, 25);
 constexpr int Button_Gap = 8;
 
-// Whatever leaves the show step, the views are told of the new table and the
-// caption follows its title.
+// Whatever leaves the show step, the views are told of the new table, the
+// columns take the widths its numbers need and the caption follows its title.
 class Show_Guard {
 public:
-    Show_Guard(TForm& form, Result_Model& model) : form_(form), model_(model) {
+    Show_Guard(TForm& form, Result_Model& model, Grid_View& grid)
+        : form_(form), model_(model), grid_(grid) {
         model_.Begin_Change();
     }
     ~Show_Guard() {
         model_.End_Change();
+        Fit_Columns(grid_, model_.Table(), Min_Column_Width);
         form_.setWindowTitle(QString::fromStdString(model_.Table().Title));
     }
     Show_Guard(const Show_Guard&) = delete;
@@ -37,6 +40,7 @@ public:
 private:
     TForm& form_;
     Result_Model& model_;
+    Grid_View& grid_;
 };
 
 }  // namespace
@@ -52,7 +56,7 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
     // Creation order is the order of the focus chain: the first control takes
     // the focus when the window opens.
     if (design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
-    Work_Table = new Grid_View(Column_Width, Row_Height, &form);
+    Work_Table = new Grid_View(Min_Column_Width, Row_Height, &form);
     Plot_Button = new QPushButton(QStringLiteral("График"), &form);
     if (!design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
     Work_Table->setObjectName("Work_Table");
@@ -77,7 +81,7 @@ const Result_Table& Result_Window::Table() const { return model_->Table(); }
 
 void Result_Window::Show_Run(Run run) {
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Run));
-    Show_Guard guard(form_, *model_);
+    Show_Guard guard(form_, *model_, *Work_Table);
     run(model_->Table(), &progress);
 }
 

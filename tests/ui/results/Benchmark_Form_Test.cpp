@@ -7,10 +7,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <array>
+#include <map>
 
 #include "Modal_Driver.h"
 #include "Problem_Setup.h"
 #include "runs/Number_Text.h"
+#include "runs/Run_Guard.h"
 #include "ui/results/Grid_View.h"
 #include "ui/toolkit/Error_Display.h"
 
@@ -43,6 +46,8 @@ private slots:
     void fills_its_42_cells_with_hints_of_the_time();
     void keeps_its_layout();
     void paints_the_count_and_time_columns();
+    void cells_of_an_earlier_showing_are_grey_with_a_hint();
+    void grids_grow_with_the_digits_and_show_every_number_whole();
 
 private:
     Grid_View* grid_2_ = nullptr;
@@ -171,6 +176,126 @@ void Benchmark_Form_Test::paints_the_count_and_time_columns() {
     QCOMPARE(probe(time_cell), QColor(0xFF, 0xCC, 0xCC));
     QCOMPARE(probe(count_cell), base);
     QCOMPARE(probe(error_cell), base);
+}
+
+void Benchmark_Form_Test::cells_of_an_earlier_showing_are_grey_with_a_hint() {
+    const QColor grey(0xE0, 0xE0, 0xE0);
+    const QString earlier = QStringLiteral("значение предыдущего сравнения");
+    // What each value cell of both grids shows: its colour and tool tip.
+    struct Cell_State {
+        QColor Colour;
+        QString Tip;
+    };
+    using Grid_States = std::map<std::pair<int, int>, Cell_State>;  // (row, col)
+    const auto show = [&](std::vector<Modal_Seen>* seen = nullptr) {
+        std::array<Grid_States, 2> states;
+        auto result = Show([&](QWidget*) {
+            for (int g = 0; g < 2; ++g) {
+                Grid_View* grid = g == 0 ? grid_2_ : grid_3_;
+                grid->selectionModel()->clear();
+                grid->setCurrentIndex(QModelIndex());
+                const QImage image = grid->viewport()->grab().toImage();
+                for (int row = 1; row <= 7; ++row)
+                    for (int col = 0; col < 3; ++col) {
+                        const QModelIndex index = grid->model()->index(row, col);
+                        const QRect cell = grid->visualRect(index);
+                        states[g][{row, col}] = {
+                            image.pixelColor(cell.bottomRight() - QPoint(3, 3)),
+                            index.data(Qt::ToolTipRole).toString()};
+                    }
+            }
+        });
+        if (seen) *seen = result;
+        return states;
+    };
+    const auto expect_earlier = [&](const std::array<Grid_States, 2>& states,
+                                    const Benchmark_Results& results) {
+        for (const Benchmark_Run& run : results)
+            for (int col = 0; col < 3; ++col) {
+                const Cell_State& cell = states[run.Order - 2].at({run.Grid_Row, col});
+                const QString where =
+                    QString("order %1, row %2, col %3").arg(run.Order).arg(run.Grid_Row).arg(col);
+                QVERIFY2((cell.Colour == grey) == !run.Done,
+                         qPrintable(where + ": " + cell.Colour.name()));
+                QVERIFY2((cell.Tip == earlier) == !run.Done, qPrintable(where + ": " + cell.Tip));
+            }
+    };
+
+    Set_Problem(Default_Problem());
+    const auto fresh = show();
+    const QString count_before = grid_2_->model()->index(1, 1).data().toString();
+    expect_earlier(fresh, Benchmark_Form->Results());
+    QCOMPARE(fresh[0].at({3, 2}).Colour, QColor(0xFF, 0xCC, 0xCC));  // the rules as before
+
+    // The first run fails at x = 1: every cell keeps its text, grey, and no run is Done.
+    std::vector<Modal_Seen> seen;
+    Set_Problem({.Func = "1/(x-1)", .Xn = 2, .Precision = 1e-6, .Yn = 2, .Digits = 8});
+    const auto failed = show(&seen);
+    QCOMPARE(seen.size(), size_t(2));
+    QVERIFY(seen[0].Message_Box);
+    for (const Benchmark_Run& run : Benchmark_Form->Results()) QVERIFY(!run.Done);
+    expect_earlier(failed, Benchmark_Form->Results());
+    QCOMPARE(grid_2_->model()->index(1, 1).data().toString(), count_before);
+
+    // Only the first run passes a lowered bound on steps: its row alone is new.
+    Set_Problem(Default_Problem());
+    run_guard::Set_Row_Limit(2500);
+    const auto partial = show();
+    run_guard::Set_Row_Limit(Max_Run_Rows);
+    QVERIFY(Benchmark_Form->Results()[0].Done);
+    QVERIFY(!Benchmark_Form->Results()[1].Done);
+    expect_earlier(partial, Benchmark_Form->Results());
+    QCOMPARE(partial[0].at({1, 2}).Colour, QColor(0xFF, 0xCC, 0xCC));
+    QCOMPARE(partial[0].at({2, 2}).Colour, grey);
+
+    Set_Problem(Default_Problem());
+    expect_earlier(show(), Benchmark_Form->Results());  // all new again
+}
+
+void Benchmark_Form_Test::grids_grow_with_the_digits_and_show_every_number_whole() {
+    TBenchmark_Form& form = *Benchmark_Form;
+    for (const int digits : {18, 12, 8}) {
+        Problem problem = Default_Problem();
+        problem.Digits = digits;
+        Set_Problem(problem);
+        Show();
+        const QString where = QString("digits %1").arg(digits);
+        const QFontMetrics metrics(grid_2_->font());
+        const int widest = metrics.horizontalAdvance(
+            QString::fromStdString(Number_Text(-8.88888888888888888888E-308L, digits, digits)));
+        for (Grid_View* grid : {grid_2_, grid_3_}) {
+            // Column 0 has the grid's margin of two pixels.
+            QVERIFY2(grid->columnWidth(0) - 1 - 2 >= widest, qPrintable(where));
+            int columns = 0;
+            for (int col = 0; col < 3; ++col) {
+                QVERIFY(grid->columnWidth(col) >= 90);
+                columns += grid->columnWidth(col);
+            }
+            QVERIFY2(grid->viewport()->width() >= columns, qPrintable(where));  // no scrolling
+            QCOMPARE(grid->height(), 252);
+        }
+        QCOMPARE(grid_2_->width(), grid_3_->width());
+        const int grow = grid_2_->width() - 276;
+        QCOMPARE(grow > 0, digits > 8);
+        QCOMPARE(form.size(), QSize(1090 + 2 * grow, 358));
+        QCOMPARE(form.GroupBox1->width(), 1073 + 2 * grow);
+        QCOMPARE(grid_3_->x(), 784 + grow);
+        QCOMPARE(form.Close_Button->x(), 504 + grow);
+        // Nothing overlaps; the labels stay left of their grid.
+        QList<QWidget*> parts{grid_2_, grid_3_};
+        for (QLabel* label : form.GroupBox1->findChildren<QLabel*>()) parts.push_back(label);
+        for (QWidget* a : parts)
+            for (QWidget* b : parts)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(where + ": " + a->objectName() + " " + b->objectName()));
+        for (QLabel* label : form.GroupBox1->findChildren<QLabel*>()) {
+            if (label->text().startsWith(QStringLiteral("МЕТОДЫ"))) continue;
+            Grid_View* grid = label->x() < grid_2_->geometry().right() ? grid_2_ : grid_3_;
+            QVERIFY2(label->geometry().right() < grid->x(), qPrintable(label->text()));
+            if (grid == grid_3_) QVERIFY(label->x() > grid_2_->geometry().right());
+        }
+    }
+    QCOMPARE(form.size(), QSize(1090, 358));  // the default digits: the layout as drawn
 }
 
 QTEST_MAIN(Benchmark_Form_Test)

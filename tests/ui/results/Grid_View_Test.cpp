@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QTest>
@@ -41,6 +42,8 @@ private slots:
     void copies_the_selected_range();
     void keys_and_context_menu_copy_and_select_all();
     void header_row_stays_in_place_while_the_grid_scrolls();
+    void a_header_click_selects_the_column_below_it();
+    void dragging_a_header_edge_sets_the_column_width();
 };
 
 void Grid_View_Test::is_set_up_as_a_string_grid() {
@@ -164,13 +167,119 @@ void Grid_View_Test::header_row_stays_in_place_while_the_grid_scrolls() {
     QCOMPARE(header->horizontalScrollBar()->value(), 5);
     QCOMPARE(header->indexAt(QPoint(5, 5)).column(), grid.indexAt(QPoint(5, 40)).column());
 
-    // Clicking a header cell selects it without scrolling the grid back up.
+    // Clicking a header cell selects its column without scrolling the grid back up.
     grid.scrollToBottom();
     const int scrolled = grid.verticalScrollBar()->value();
     const QRect first = header->visualRect(model->index(0, 6));
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, first.center());
-    QVERIFY(grid.selectionModel()->isSelected(model->index(0, 6)));
+    QVERIFY(grid.selectionModel()->isSelected(model->index(999, 6)));
     QCOMPARE(grid.verticalScrollBar()->value(), scrolled);
+}
+
+void Grid_View_Test::a_header_click_selects_the_column_below_it() {
+    auto model = Make_Model(200, 5);
+    Grid_View grid(80, 24);
+    grid.setModel(model.get());
+    grid.resize(300, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTableView* header = grid.Header_Row();
+    const auto header_cell = [&](int col) {
+        return header->visualRect(model->index(0, col)).center();
+    };
+    // Taking the focus with no current cell makes a data cell current.
+    grid.activateWindow();
+    grid.setFocus();
+    QTRY_VERIFY(grid.currentIndex().isValid());
+    QCOMPARE(grid.currentIndex().row(), 1);
+    grid.verticalScrollBar()->setValue(40);
+    const int top_row = grid.rowAt(header->height());
+    QVERIFY(top_row > 1);
+
+    // The data rows of the column, not its header; the topmost row in sight is current.
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header_cell(1));
+    const QModelIndexList selected = grid.selectionModel()->selectedIndexes();
+    QCOMPARE(selected.size(), 199);
+    for (const QModelIndex& index : selected) QCOMPARE(index.column(), 1);
+    QVERIFY(!grid.selectionModel()->isSelected(model->index(0, 1)));
+    QCOMPARE(grid.currentIndex(), model->index(top_row, 1));
+    QCOMPARE(grid.verticalScrollBar()->value(), 40);
+    QVERIFY(grid.hasFocus());
+
+    // Ctrl+C copies the column.
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    QStringList column;
+    for (int row = 1; row < 200; ++row) column << QString("r%1c1").arg(row);
+    QCOMPARE(QApplication::clipboard()->text(), column.join(u'\n'));
+
+    // A drag across header cells, or Shift and a click, takes the columns between.
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, header_cell(2));
+    QMouseEvent move(QEvent::MouseMove, header_cell(0),
+                     header->viewport()->mapToGlobal(header_cell(0)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(header->viewport(), &move);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, header_cell(0));
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 3 * 199);
+    QCOMPARE(grid.currentIndex().column(), 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::ShiftModifier, header_cell(3));
+    QCOMPARE(grid.selectionModel()->selectedIndexes().size(), 2 * 199);
+    QVERIFY(grid.selectionModel()->isSelected(model->index(5, 3)));
+    QVERIFY(!grid.selectionModel()->isSelected(model->index(5, 1)));
+
+    // The header row is never the current cell, whatever is clicked.
+    for (int col = 0; col < 3; ++col) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, header_cell(col));
+        QVERIFY(grid.currentIndex().row() >= 1);
+    }
+}
+
+void Grid_View_Test::dragging_a_header_edge_sets_the_column_width() {
+    auto model = Make_Model(20, 5);
+    Grid_View grid(80, 24);
+    grid.setModel(model.get());
+    grid.resize(400, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QTableView* header = grid.Header_Row();
+    QWidget* area = header->viewport();
+    const QPoint edge(grid.columnViewportPosition(1) + grid.columnWidth(1) - 1, 10);
+
+    // Over the edge the pointer shows that it can be dragged.
+    QMouseEvent hover(QEvent::MouseMove, edge, area->mapToGlobal(edge), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(area, &hover);
+    QCOMPARE(area->cursor().shape(), Qt::SplitHCursor);
+
+    QTest::mousePress(area, Qt::LeftButton, {}, edge);
+    const QPoint wider = edge + QPoint(45, 0);
+    QMouseEvent drag(QEvent::MouseMove, wider, area->mapToGlobal(wider), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &drag);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, wider);
+    QCOMPARE(grid.columnWidth(1), 125);
+    QCOMPARE(header->columnWidth(1), 125);
+    QCOMPARE(grid.columnWidth(0), 80);
+    QCOMPARE(grid.columnWidth(2), 80);
+    QVERIFY2(grid.selectionModel()->selectedIndexes().isEmpty(),
+             "a drag of an edge selects nothing");
+    QCOMPARE(header->columnViewportPosition(2), grid.columnViewportPosition(2));
+
+    // The edge just left of a header cell belongs to the column before it;
+    // a drag leaves at least a sliver of the column.
+    const QPoint left_edge(grid.columnViewportPosition(1) + 1, 10);
+    QTest::mousePress(area, Qt::LeftButton, {}, left_edge);
+    const QPoint narrower = left_edge - QPoint(200, 0);
+    QMouseEvent shrink(QEvent::MouseMove, narrower, area->mapToGlobal(narrower), Qt::NoButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(area, &shrink);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, narrower);
+    QVERIFY(grid.columnWidth(0) > 0 && grid.columnWidth(0) < 20);
+    QCOMPARE(grid.columnWidth(1), 125);
+
+    // Widths set by the program reach the header row too.
+    grid.setColumnWidth(3, 97);
+    QCOMPARE(header->columnWidth(3), 97);
 }
 
 QTEST_MAIN(Grid_View_Test)

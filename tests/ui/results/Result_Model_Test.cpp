@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <cmath>
 
 #include "Problem_Setup.h"
 #include "runs/Runs.h"
@@ -27,15 +28,21 @@ void Run_Into(Result_Model& model, void (*run)(Result_Table&, Progress_Sink*)) {
     model.End_Change();
 }
 
-QImage Paint_Cell(const Cell_Delegate& delegate, const QModelIndex& index, QStyle::State state) {
-    QImage image(80, 24, QImage::Format_RGB32);
-    image.fill(Qt::gray);
+QStyleOptionViewItem Cell_Option(QRect rect, QStyle::State state) {
     QStyleOptionViewItem option;
-    option.rect = image.rect();
+    option.rect = rect;
     option.state = QStyle::State_Enabled | QStyle::State_Active | state;
     option.palette = QApplication::palette();
     option.font = QApplication::font();
     option.fontMetrics = QFontMetrics(option.font);
+    return option;
+}
+
+QImage Paint_Cell(const Cell_Delegate& delegate, const QModelIndex& index, QStyle::State state,
+                  QSize size = QSize(80, 24)) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::gray);
+    const QStyleOptionViewItem option = Cell_Option(image.rect(), state);
     QPainter painter(&image);
     delegate.paint(&painter, option, index);
     return image;
@@ -58,6 +65,30 @@ QRect Ink_Bounds(const QImage& image, QColor background) {
     return bounds;
 }
 
+// The contrast ratio of two colours, 1 (none) to 21 (black on white).
+double Contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The strongest contrast of any pixel with the background: that of the text.
+double Text_Contrast(const QImage& image, QColor background) {
+    double best = 1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            best = std::max(best, Contrast(image.pixelColor(x, y), background));
+    return best;
+}
+
+const QColor Pink(0xFF, 0xCC, 0xCC), Orange(0xFF, 0xB8, 0x71), Green(0xCC, 0xFF, 0xCC),
+    Blue(0xB8, 0xE2, 0xF8), Earlier_Grey(0xE0, 0xE0, 0xE0);
+
 }  // namespace
 
 class Result_Model_Test : public QObject {
@@ -67,6 +98,9 @@ private slots:
     void edits_below_the_header_row_only();
     void hints_are_tool_tips();
     void owner_drawn_cells_follow_focus_and_selection();
+    void selected_cells_stay_readable_in_every_rule();
+    void index_cells_have_the_grids_margin();
+    void a_cell_that_does_not_fit_shows_its_text_as_tool_tip();
 };
 
 void Result_Model_Test::passes_the_model_tester_through_runs_and_edits() {
@@ -153,13 +187,145 @@ void Result_Model_Test::owner_drawn_cells_follow_focus_and_selection() {
     QCOMPARE(focused.pixelColor(60, 12), QColor(Qt::black));
     QVERIFY(Count_Pixels(focused, Qt::white) > 0);
 
+    // Selected: the rule's colour under the selection's, and the dark text kept.
     const QImage selected = Paint_Cell(delegate, x_of_first_point, QStyle::State_Selected);
-    QCOMPARE(selected.pixelColor(79, 23), green);
-    QVERIFY(Count_Pixels(selected, palette.color(QPalette::Active, QPalette::HighlightedText)) > 0);
+    QCOMPARE(selected.pixelColor(79, 23),
+             Selection_Blend(green, palette.color(QPalette::Active, QPalette::Highlight)));
+    QVERIFY(Count_Pixels(selected, palette.color(QPalette::Active, QPalette::Text)) > 0);
 
     // Column 0 is left to the grid, which has already laid its usual background.
     const QImage index_cell = Paint_Cell(delegate, model.index(1, 0), {});
     QCOMPARE(index_cell.pixelColor(79, 23), QColor(Qt::gray));
+}
+
+void Result_Model_Test::selected_cells_stay_readable_in_every_rule() {
+    // A Runge-Kutta table with its error row, a predictor-corrector table, and
+    // the comparison after a failing showing (its cells of the earlier one grey).
+    Set_Problem({});
+    Result_Model rk(true), pk(true), table_2(false), table_3(false);
+    Run_Into(rk, Run_RK);
+    Set_Problem({});  // a run leaves its last step behind
+    Run_Into(pk, Run_Adams_PK);
+    Set_Problem({});
+    const auto compare = [&] {
+        table_2.Begin_Change();
+        table_3.Begin_Change();
+        try {
+            Run_Benchmark(table_2.Table(), table_3.Table());
+        } catch (const std::exception&) {
+        }
+        table_2.End_Change();
+        table_3.End_Change();
+    };
+    compare();
+    Set_Problem({.Func = "1/(x-1)", .Xn = 2});
+    compare();
+
+    const QPalette palette = QApplication::palette();
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const QColor highlight = palette.color(QPalette::Active, QPalette::Highlight);
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const int rk_last = rk.rowCount() - 1;
+    struct Case {
+        const char* Rule;
+        Result_Model* Model;
+        int Col, Row;
+        QColor Colour;  // unselected; invalid: the grid's own background
+    };
+    const Case cases[] = {
+        {"error row", &rk, 1, rk_last, Pink},
+        {"error value", &rk, 2, rk_last, Pink},
+        {"last point", &rk, 1, rk_last - 1, Orange},
+        {"odd column", &rk, 3, 1, Green},
+        {"even column", &rk, 2, 1, Blue},
+        {"index column", &rk, 0, 1, QColor()},
+        {"column 3 of a predictor-corrector table", &pk, 3, 1, Green},
+        {"column 1 of a predictor-corrector table", &pk, 1, 1, Blue},
+        {"an earlier time", &table_2, 2, 3, Earlier_Grey},
+        {"an earlier count", &table_2, 1, 3, Earlier_Grey},
+        {"an earlier error", &table_2, 0, 3, Earlier_Grey},
+    };
+    for (const Case& c : cases) {
+        const Cell_Delegate delegate(c.Model->Table());
+        const QModelIndex index = c.Model->index(c.Row, c.Col);
+        QVERIFY2(!index.data().toString().isEmpty(), c.Rule);
+        const QColor unselected = c.Colour.isValid() ? c.Colour : QColor(Qt::gray);
+        QCOMPARE(Paint_Cell(delegate, index, {}).pixelColor(79, 23), unselected);
+
+        const QImage selected = Paint_Cell(delegate, index, QStyle::State_Selected);
+        const QColor under = Selection_Blend(c.Colour.isValid() ? c.Colour : base, highlight);
+        QVERIFY2(selected.pixelColor(79, 23) == under,
+                 qPrintable(QString("%1: %2").arg(c.Rule, selected.pixelColor(79, 23).name())));
+        QVERIFY2(under != highlight && under != unselected, c.Rule);
+        QVERIFY2(
+            Text_Contrast(selected, under) >= 4.5,
+            qPrintable(QString("%1: contrast %2").arg(c.Rule).arg(Text_Contrast(selected, under))));
+        const Cell_Colours colours =
+            delegate.Colours(Cell_Option(QRect(0, 0, 80, 24), QStyle::State_Selected), index);
+        QVERIFY2(colours.Text == text, c.Rule);
+        QVERIFY2(colours.Background == under, c.Rule);
+    }
+
+    // The focused owner-drawn cell keeps white on black, selected or not.
+    const Cell_Delegate delegate(rk.Table());
+    for (const QStyle::State state :
+         {QStyle::State(QStyle::State_HasFocus), QStyle::State_HasFocus | QStyle::State_Selected}) {
+        const Cell_Colours colours =
+            delegate.Colours(Cell_Option(QRect(0, 0, 80, 24), state), rk.index(1, 2));
+        QCOMPARE(colours.Background, QColor(Qt::black));
+        QCOMPARE(colours.Text, QColor(Qt::white));
+    }
+}
+
+void Result_Model_Test::index_cells_have_the_grids_margin() {
+    // Row 1 holds "0" both as its index and as x: the same glyph, two pixels
+    // further in from the top-left corner in the index column.
+    Set_Problem({});
+    Result_Model model(true);
+    Run_Into(model, Run_RK);
+    const Cell_Delegate delegate(model.Table());
+    QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("0"));
+    QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("0"));
+    const QRect index_ink = Ink_Bounds(Paint_Cell(delegate, model.index(1, 0), {}), Qt::gray);
+    const QRect x_ink = Ink_Bounds(Paint_Cell(delegate, model.index(1, 1), {}), Green);
+    QVERIFY(!index_ink.isEmpty());
+    QCOMPARE(index_ink.topLeft(), x_ink.topLeft() + QPoint(Cell_Text_Inset, Cell_Text_Inset));
+    QCOMPARE(index_ink.size(), x_ink.size());
+}
+
+void Result_Model_Test::a_cell_that_does_not_fit_shows_its_text_as_tool_tip() {
+    Set_Problem({.Digits = 12});
+    Result_Model model(true);
+    Run_Into(model, Run_RK);
+    const Cell_Delegate delegate(model.Table());
+    const QModelIndex y = model.index(2, 2);
+    const QString text = y.data().toString();
+    const int width = QFontMetrics(QApplication::font()).horizontalAdvance(text);
+    // Owner-drawn: the text starts at the corner; an index cell has its margin.
+    QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, width, 24), {}), y), QString());
+    QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, width - 1, 24), {}), y), text);
+    QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, width - 1, 24), QStyle::State_Selected), y),
+             text);
+    const QModelIndex index = model.index(2, 0);
+    const int index_width =
+        QFontMetrics(QApplication::font()).horizontalAdvance(QStringLiteral("1"));
+    QCOMPARE(
+        delegate.Tool_Tip(Cell_Option(QRect(0, 0, index_width + Cell_Text_Inset, 24), {}), index),
+        QString());
+    QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, index_width + 1, 24), {}), index),
+             QStringLiteral("1"));
+    QCOMPARE(delegate.Tool_Tip(Cell_Option(QRect(0, 0, 1, 24), {}), model.index(3, 4)),
+             QString());  // an empty cell
+
+    // A comparison cell: the hint as well, after the text that does not fit.
+    Result_Model table_2(false), table_3(false);
+    Run_Benchmark(table_2.Table(), table_3.Table());
+    const Cell_Delegate comparison(table_2.Table());
+    const QModelIndex time = table_2.index(1, 2);
+    const QString hint = QString::fromStdString(table_2.Table().Hint(2, 1));
+    QCOMPARE(comparison.Tool_Tip(Cell_Option(QRect(0, 0, 90, 30), {}), time), hint);
+    QCOMPARE(comparison.Tool_Tip(Cell_Option(QRect(0, 0, 1, 30), {}), time),
+             time.data().toString() + u'\n' + hint);
 }
 
 QTEST_MAIN(Result_Model_Test)

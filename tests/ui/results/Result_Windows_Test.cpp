@@ -1,14 +1,18 @@
 // The four result windows shown modally as the parameter dialogs show them.
 
 #include <QApplication>
+#include <QHelpEvent>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include "Modal_Driver.h"
 #include "Problem_Setup.h"
+#include "runs/Number_Text.h"
 #include "runs/Runs.h"
 #include "ui/results/Adams_Form.h"
 #include "ui/results/Adams_PK_Form.h"
+#include "ui/results/Cell_Delegate.h"
 #include "ui/results/Eiler_Form.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/RK_Form.h"
@@ -93,6 +97,9 @@ private slots:
     void colours_follow_the_rules();
     void grid_and_buttons_keep_to_their_edges();
     void a_new_showing_replaces_the_edits();
+    void columns_are_wide_enough_for_every_number_of_their_digits();
+    void numbers_at_a_fine_precision_show_whole();
+    void a_cut_cell_shows_its_text_as_tool_tip();
 
 private:
     std::vector<Window> windows_;
@@ -351,6 +358,105 @@ void Result_Windows_Test::a_new_showing_replaces_the_edits() {
     QCOMPARE(Grid_Of(RK_Form)->model()->data(Grid_Of(RK_Form)->model()->index(2, 1)).toString(),
              QStringLiteral("0,5"));
     QCOMPARE(top, 1);  // the new table opens at its top
+}
+
+void Result_Windows_Test::columns_are_wide_enough_for_every_number_of_their_digits() {
+    // The widest text of a number of the double range at d digits, and at
+    // d + 1 for the summary value of column 2: sign, all digits, a
+    // three-digit exponent (four when padded so).
+    const long double widest = -8.88888888888888888888E-308L;
+    for (int digits = 1; digits <= 20; ++digits) {
+        for (int order : {2, 3}) {
+            Set_Problem({.Digits = digits, .Order = order});
+            Show(*RK_Form);
+            Grid_View* grid = Grid_Of(RK_Form);
+            const QFontMetrics metrics(grid->font());
+            const auto room = [&](int col) {
+                return grid->columnWidth(col) - 1;
+            };  // less the grid line
+            const auto advance = [&](int d) {
+                return metrics.horizontalAdvance(QString::fromStdString(Number_Text(widest, d, d)));
+            };
+            const QString where = QString("digits %1, order %2").arg(digits).arg(order);
+            for (int col = 0; col < grid->model()->columnCount(); ++col) {
+                QVERIFY2(grid->columnWidth(col) >= 80, qPrintable(where));
+                QCOMPARE(grid->Header_Row()->columnWidth(col), grid->columnWidth(col));
+            }
+            for (int col = 1; col < grid->model()->columnCount(); ++col)
+                QVERIFY2(room(col) >= advance(digits),
+                         qPrintable(where + QString(", col %1").arg(col)));
+            QVERIFY2(room(2) >= advance(digits + 1), qPrintable(where));
+            if (digits >= 10) QVERIFY2(grid->columnWidth(1) > 80, qPrintable(where));
+        }
+    }
+    Set_Problem({});
+    Show(*RK_Form);
+    QCOMPARE(Grid_Of(RK_Form)->columnWidth(1), 80);  // few digits: the least width
+}
+
+void Result_Windows_Test::numbers_at_a_fine_precision_show_whole() {
+    // Precision 0,0000000001 (12 digits): exponents such as E-12 in the k columns.
+    Set_Problem({.Func = "2 * x - 3 * y",
+                 .Xn = 2,
+                 .Precision = 1e-10,
+                 .Step = 0.01,
+                 .Yn = 1.11414069710481,
+                 .Digits = 12});
+    int checked = 0, with_exponent = 0;
+    Show(*RK_Form, [&](QWidget* form) {
+        Grid_View* grid = Grid_Of(form);
+        auto* delegate = qobject_cast<Cell_Delegate*>(grid->itemDelegate());
+        QVERIFY(delegate);
+        const QAbstractItemModel& model = *grid->model();
+        for (int row = 1; row < model.rowCount(); ++row)
+            for (int col = 0; col < model.columnCount(); ++col) {
+                const QModelIndex index = model.index(row, col);
+                QStyleOptionViewItem option;
+                option.rect = grid->visualRect(index);
+                option.font = grid->font();
+                option.state = QStyle::State_Enabled;
+                option.palette = grid->palette();
+                QVERIFY2(delegate->Tool_Tip(option, index).isEmpty(),
+                         qPrintable(index.data().toString()));
+                ++checked;
+                if (index.data().toString().contains(u'E')) ++with_exponent;
+            }
+    });
+    QVERIFY(checked > 600);
+    QVERIFY(with_exponent > 0);
+}
+
+void Result_Windows_Test::a_cut_cell_shows_its_text_as_tool_tip() {
+    Set_Problem({.Func = "2 * x - 3 * y", .Digits = 12});
+    QString tip_cut, tip_whole, typed_tip;
+    QString text;
+    Show(*RK_Form, [&](QWidget* form) {
+        Grid_View* grid = Grid_Of(form);
+        QApplication::processEvents();
+        const QModelIndex y = grid->model()->index(2, 2);
+        text = y.data().toString();
+        const auto tip_at = [&](const QModelIndex& index) {
+            QToolTip::hideText();
+            const QPoint at = grid->visualRect(index).center();
+            QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+            QApplication::sendEvent(grid->viewport(), &help);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        // The text just fits a cell one pixel wider than it (the grid line).
+        const int advance = QFontMetrics(grid->font()).horizontalAdvance(text);
+        grid->setColumnWidth(2, advance + 1);
+        tip_whole = tip_at(y);
+        grid->setColumnWidth(2, advance);
+        tip_cut = tip_at(y);
+        // The user's own text is shown as it was typed, never as markup.
+        grid->model()->setData(y, QStringLiteral("<b>жирный</b> и длинный текст"));
+        typed_tip = tip_at(y);
+        QToolTip::hideText();
+    });
+    QCOMPARE(tip_whole, QString());
+    QVERIFY2(tip_cut.contains(text), qPrintable(tip_cut));
+    QVERIFY2(typed_tip.contains(QStringLiteral("&lt;b&gt;жирный&lt;/b&gt;")),
+             qPrintable(typed_tip));
 }
 
 QTEST_MAIN(Result_Windows_Test)

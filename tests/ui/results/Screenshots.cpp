@@ -1,16 +1,24 @@
 // Writes a picture of each result window, the comparison window, a plot and
 // the work-precision diagram for the main window's default problem, to look
-// at by eye. Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen)
+// at by eye; then a result window at a fine precision, a selection across the
+// coloured cells, a comparison after a failing showing and one at many digits.
+// Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
+// an X server, where the pictures of tool tips show the whole screen)
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHelpEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <cstdio>
 #include <functional>
 
 #include "Modal_Driver.h"
 #include "Problem_Setup.h"
+#include "runs/Run_Guard.h"
 #include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/results/Adams_Form.h"
@@ -70,6 +78,35 @@ void Shoot_Result_Window(TForm& form, Result_Window& parts, const QString& name)
     form.ShowModal();
 }
 
+// The whole screen with the tool tip of a grid's cell, where a screen exists.
+void Save_Tool_Tip(Grid_View* grid, const QModelIndex& index, const QString& name) {
+    const QPoint at = grid->visualRect(index).center();
+    QCursor::setPos(grid->viewport()->mapToGlobal(at));  // where the user points
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &help);
+    QElapsedTimer shown;  // until the X server has drawn it
+    shown.start();
+    while (shown.elapsed() < 300) QApplication::processEvents();
+    if (QGuiApplication::platformName() == QStringLiteral("offscreen")) return;
+    const QString path = QDir(folder).filePath(name + ".png");
+    QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+// The comparison as it opens, for the problem as set; with a tool tip of one cell.
+void Shoot_Benchmark(const QString& name, int tip_row = -1) {
+    Modal_Driver driver([&](QWidget* window) {
+        if (window != Benchmark_Form) return true;
+        QApplication::processEvents();
+        Save(window, name);
+        if (tip_row >= 0)
+            Save_Tool_Tip(Benchmark_Form->Table_2,
+                          Benchmark_Form->Table_2->model()->index(tip_row, 2), name + "_tip");
+        return true;
+    });
+    Benchmark_Form->ShowModal();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,19 +137,78 @@ int main(int argc, char** argv) {
     Shoot_Result_Window(*Eiler_Form, Eiler_Form->Window(), "Eiler_no_exact_value");
 
     Default_Problem(2, true, 0.001);
-    Modal_Driver driver([&](QWidget* window) {
-        if (window != Benchmark_Form) return true;
-        QApplication::processEvents();
-        Save(window, "Benchmark");
-        Modal_Driver diagram_driver([&](QWidget* diagram) {
+    {
+        Modal_Driver driver([&](QWidget* window) {
+            if (window != Benchmark_Form) return true;
             QApplication::processEvents();
-            Save(diagram, "Benchmark_diagram");
+            Save(window, "Benchmark");
+            Modal_Driver diagram_driver([&](QWidget* diagram) {
+                QApplication::processEvents();
+                Save(diagram, "Benchmark_diagram");
+                return true;
+            });
+            Benchmark_Form->Diagram_Button->click();
             return true;
         });
-        Benchmark_Form->Diagram_Button->click();
-        return true;
-    });
-    Benchmark_Form->ShowModal();
+        Benchmark_Form->ShowModal();
+    }
+
+    // A fine precision: twelve digits and exponents in the k columns.
+    Set_Problem({.Func = "2 * x - 3 * y",
+                 .Xn = 2,
+                 .Precision = 1e-10,
+                 .Step = 0.01,
+                 .Yn = 1.11414069710481,
+                 .Digits = 12,
+                 .Order = 3});
+    {
+        Modal_Driver driver([&](QWidget* window) {
+            if (window != RK_Form) return true;
+            QApplication::processEvents();
+            Save(window, "RK_precision_1E-10");
+            Grid_View* grid = RK_Form->Window().Work_Table;
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QApplication::processEvents();
+            Save(window, "RK_precision_1E-10_right");
+            // A selection across green, blue, orange and pink cells, the current one inside.
+            grid->horizontalScrollBar()->setValue(0);
+            grid->scrollToBottom();
+            grid->setFocus();
+            const QAbstractItemModel& model = *grid->model();
+            const int rows = model.rowCount();
+            grid->setCurrentIndex(model.index(rows - 4, 2));
+            grid->selectionModel()->select(
+                QItemSelection(model.index(rows - 5, 0), model.index(rows - 1, 4)),
+                QItemSelectionModel::ClearAndSelect);
+            QApplication::processEvents();
+            Save(window, "RK_selection");
+            // A column narrowed by hand: the cut cell's tool tip.
+            grid->setColumnWidth(3, 50);
+            QApplication::processEvents();
+            Save(window, "RK_narrowed_column");
+            Save_Tool_Tip(grid, model.index(rows - 6, 3), "RK_narrowed_column_tip");
+            return true;
+        });
+        RK_Form->ShowModal();
+    }
+
+    // The comparison after failing showings: first every run fails, then all
+    // but the first one, stopped by a lowered bound on steps.
+    Default_Problem(2, true, 0.001);
+    Shoot_Benchmark("Benchmark_good");
+    Set_Problem(
+        {.Func = "1/(x-1)", .Xn = 2, .Precision = 1e-6, .Yn = 1.11414069710481, .Digits = 8});
+    Shoot_Benchmark("Benchmark_after_failure", 3);
+    Default_Problem(2, true, 0.001);
+    run_guard::Set_Row_Limit(2500);
+    Shoot_Benchmark("Benchmark_partial");
+    run_guard::Set_Row_Limit(Max_Run_Rows);
+    // Many digits: the grids grow and the window with them.
+    Default_Problem(2, true, 0.001);
+    Problem_Settings.Digits = 16;
+    Shoot_Benchmark("Benchmark_16_digits");
+    Default_Problem(2, true, 0.001);
+    Shoot_Benchmark("Benchmark_default_again");
 
     // The progress window of a long run, before it is cancelled.
     Set_Problem({.Func = "2 * x - 3 * y",
