@@ -1,5 +1,4 @@
-// The plot of a run, the reduction of its points, the axes of the charts and
-// the work-precision diagram.
+// The plot of a run, the reduction of its points, and the axes of the charts.
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -20,10 +19,8 @@
 #include "Problem_Setup.h"
 #include "runs/Runs.h"
 #include "ui/charts/Chart_Axes.h"
-#include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/charts/Point_Reduction.h"
-#include "ui/results/Benchmark_Form.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
 
@@ -135,14 +132,11 @@ private slots:
     void label_format_switches_to_exponents_outside_1e_4_to_1e6();
     void axis_ranges_stay_finite_and_label_few_ticks();
     void plot_labels_of_huge_and_tiny_ranges_are_never_cut();
-    void diagram_points_of_the_fourteen_runs();
-    void a_zero_error_is_drawn_at_the_smallest_positive_one();
 };
 
 void Charts_Test::initTestCase() {
     Set_Decimal_Separator(',');
     RK_Form = Create_Form<TRK_Form>();
-    Benchmark_Form = Create_Form<TBenchmark_Form>();
 }
 
 void Charts_Test::reduction_keeps_each_columns_lowest_and_highest() {
@@ -469,70 +463,6 @@ void Charts_Test::plot_labels_of_huge_and_tiny_ranges_are_never_cut() {
     static const QRegularExpression exponent(QStringLiteral("^-?\\d(,\\d+)?E\\+\\d\\d$"));
     QVERIFY2(texts.filter(exponent).size() >= 3, qPrintable(texts.join(" | ")));
     plot.close();
-}
-
-void Charts_Test::diagram_points_of_the_fourteen_runs() {
-    Set_Problem(Default_Problem());
-    std::vector<QString> tips;
-    int order_2 = 0, order_3 = 0;
-    Modal_Driver driver([&](QWidget* window) {
-        if (window == Benchmark_Form) {
-            Modal_Driver nested([&](QWidget* diagram) {
-                auto* shown = static_cast<Diagram_Window*>(diagram);
-                order_2 = shown->Series(2)->count();
-                order_3 = shown->Series(3)->count();
-                for (int i = 0; i < order_2; ++i) tips.push_back(shown->Tip(2, i));
-                return true;
-            });
-            Benchmark_Form->Diagram_Button->click();
-        }
-        return true;
-    });
-    Benchmark_Form->ShowModal();
-    QCOMPARE(Benchmark_Form->Diagram_Button->text(), QStringLiteral("Диаграмма"));
-    QCOMPARE(order_2, 7);
-    QCOMPARE(order_3, 7);
-    QVERIFY(tips[0].startsWith(QStringLiteral("метод Рунге-Кутта, с постоянным шагом")));
-
-    // Each point is its run: calls and |Yn - y| as the comparison found them.
-    const std::vector<Diagram_Point> points = Diagram_Points(Benchmark_Form->Results());
-    QCOMPARE(points.size(), size_t(14));
-    for (size_t i = 0; i < 14; ++i) {
-        const Benchmark_Run& run = Benchmark_Form->Results()[i];
-        QCOMPARE(points[i].Order, run.Order);
-        QCOMPARE(points[i].Calls, double(run.Count));
-        if (!points[i].Zero_Error) QCOMPARE(points[i].Error, std::fabs(double(run.Error)));
-        QVERIFY(points[i].Error > 0);
-    }
-    QVERIFY(points[4].Tip.startsWith(QStringLiteral("метод Адамса, с автоматическим шагом")));
-    QVERIFY(points[13].Tip.startsWith(QStringLiteral("усовершенствованный метод Эйлера")));
-}
-
-void Charts_Test::a_zero_error_is_drawn_at_the_smallest_positive_one() {
-    Benchmark_Results results{};
-    const struct {
-        int Order, Row;
-        long double Error;
-        std::int64_t Count;
-    } runs[] = {{2, 1, 1e-4L, 2000}, {2, 2, 0, 900}, {3, 1, -3e-9L, 200}, {3, 2, 5e-7L, 300}};
-    for (size_t i = 0; i < std::size(runs); ++i)
-        results[i] = {true, runs[i].Order, runs[i].Row, runs[i].Error, runs[i].Count, 10};
-    results[5] = {false, 2, 3, 0, 50, 0};  // not finished: not drawn
-
-    const std::vector<Diagram_Point> points = Diagram_Points(results);
-    QCOMPARE(points.size(), size_t(4));
-    QVERIFY(points[1].Zero_Error);
-    QCOMPARE(points[1].Error, 3e-9);  // |-3e-9| is the smallest positive error
-    QVERIFY2(points[1].Tip.contains(QStringLiteral("= 0")), qPrintable(points[1].Tip));
-    QVERIFY2(points[1].Tip.contains(QStringLiteral("показана на уровне 3E-9")),
-             qPrintable(points[1].Tip));
-    QCOMPARE(points[2].Error, 3e-9);
-    QVERIFY(!points[2].Zero_Error);
-
-    Diagram_Window diagram(results);
-    QCOMPARE(diagram.Series(2)->count(), 2);
-    QCOMPARE(diagram.Series(3)->count(), 2);
-    QCOMPARE(diagram.Tip(2, 1), points[1].Tip);
 }
 
 QTEST_MAIN(Charts_Test)
