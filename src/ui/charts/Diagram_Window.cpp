@@ -2,154 +2,295 @@
 
 #include <QChart>
 #include <QChartView>
-#include <QCursor>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QToolTip>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <functional>
 
+#include "platform/Numbers.h"
 #include "runs/Number_Text.h"
 #include "ui/results/Benchmark_Labels.h"
 
 namespace {
 
-// Drawn for a zero error when no run of the diagram has a positive one.
-constexpr double Floor_Without_Errors = 1e-18;
+// The error axis reaches at least this high: Qt Charts draws no axis whose
+// max - min is below 1E-12.
+constexpr double Least_Error_Top = 1e-10;
+// The smallest error the axis shows when no run has one above the floor.
+constexpr double Least_Error_Without_Errors = 1e-12;
+
+constexpr int Marker_Size = 11;
 
 // In the program's own number format, to six digits.
-QString Number(double value) { return QString::fromStdString(Number_Text(value, 6, 1)); }
+QString Number(long double value) { return QString::fromStdString(Number_Text(value, 6, 1)); }
 
-// The decades that hold [low, high], at least one.
-void Decade_Range(double low, double high, double& from, double& to) {
-    from = std::pow(10.0, std::floor(std::log10(low)));
-    to = std::pow(10.0, std::ceil(std::log10(high)));
-    if (to <= from) to = from * 10;
+QScatterSeries::MarkerShape Method_Shape(int method) {
+    switch (method) {
+        case 0:
+            return QScatterSeries::MarkerShapeCircle;
+        case 1:
+            return QScatterSeries::MarkerShapeRectangle;
+        case 2:
+            return QScatterSeries::MarkerShapeTriangle;
+        default:
+            return QScatterSeries::MarkerShapeRotatedRectangle;
+    }
 }
 
-// Labels of powers of ten need no decimal separator: whole numbers, or an
-// exponent only.
-QLogValueAxis* Make_Axis(const QString& title, const QString& format, double low, double high) {
+QColor Order_Colour(int order) {
+    return order == 2 ? QColor(0x1F, 0x5F, 0xC0) : QColor(0xE0, 0x60, 0x00);
+}
+
+const QColor Neutral(0x60, 0x60, 0x60);
+
+QString Order_Name(int order) {
+    return order == 2 ? QStringLiteral("методы 2-ого порядка")
+                      : QStringLiteral("методы 3-его порядка");
+}
+
+// The first grid row of each method, for its name.
+constexpr int Method_Row[] = {1, 3, 5, 7};
+
+QLogValueAxis* Make_Axis(const QString& title, const Log_Axis_Range& range) {
     auto* axis = new QLogValueAxis;
     axis->setTitleText(title);
-    axis->setBase(10);
-    axis->setLabelFormat(format);
-    double from = 1, to = 10;
-    Decade_Range(low, high, from, to);
-    axis->setRange(from, to);
+    axis->setBase(range.Base);
+    axis->setLabelFormat(Log_Label_Format(range.Low, range.High));
+    axis->setRange(range.Low, range.High);
     return axis;
 }
 
+// A chart view whose tool tips name the runs under the mouse. Tool tip events
+// come to the viewport without mouse tracking, under any window system.
+class Tip_View : public QChartView {
+public:
+    using Tip = std::function<QString(QPoint, QRect*)>;
+    Tip_View(QChart* chart, Tip tip, QWidget* parent)
+        : QChartView(chart, parent), tip_(std::move(tip)) {}
+
+protected:
+    bool viewportEvent(QEvent* event) override {
+        if (event->type() != QEvent::ToolTip) return QChartView::viewportEvent(event);
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QRect area;
+        const QString text = tip_(help->pos(), &area);
+        if (text.isEmpty()) {
+            QToolTip::hideText();
+            event->ignore();
+        } else {
+            QToolTip::showText(help->globalPos(), text, viewport(), area);
+        }
+        return true;
+    }
+
+private:
+    Tip tip_;
+};
+
 }  // namespace
 
-std::vector<Diagram_Point> Diagram_Points(const Benchmark_Results& results) {
-    std::vector<Diagram_Point> points;
-    double smallest = 0;
-    for (const Benchmark_Run& run : results) {
+Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
+    Diagram_Content content;
+    double calls_low = 0, calls_high = 0, error_low = 0, error_high = 0;
+    bool any_calls = false, any_error = false;
+    for (std::size_t k = 0; k < results.size(); ++k) {
+        const Benchmark_Run& run = results[k];
         if (!run.Done) continue;
-        Diagram_Point point;
-        point.Order = run.Order;
-        point.Calls = static_cast<double>(run.Count);
-        point.Error = std::fabs(static_cast<double>(run.Error));
-        point.Zero_Error = !(point.Error > 0);
-        if (!point.Zero_Error && (smallest == 0 || point.Error < smallest)) smallest = point.Error;
-        point.Tip = Method_Label(run.Grid_Row) + QStringLiteral(", ") + Mode_Label(run.Grid_Row) +
-                    QStringLiteral("\nвызовов: %1").arg(run.Count);
-        points.push_back(point);
-    }
-    const double floor = smallest > 0 ? smallest : Floor_Without_Errors;
-    for (Diagram_Point& point : points) {
-        if (point.Zero_Error) {
-            point.Error = floor;
-            point.Tip += QStringLiteral("\n|Yn − y| = 0, показана на уровне %1").arg(Number(floor));
-        } else {
-            point.Tip += QStringLiteral("\n|Yn − y| = %1").arg(Number(point.Error));
+        const long double error = std::fabs(run.Error);
+        const double drawn = static_cast<double>(error);
+        if (!std::isfinite(drawn)) {
+            ++content.Left_Out;
+            continue;
         }
+        Diagram_Point point;
+        point.Run = static_cast<int>(k);
+        point.Order = run.Order;
+        point.Method = std::clamp((run.Grid_Row - 1) / 2, 0, 3);
+        point.Calls = static_cast<double>(std::max<std::int64_t>(run.Count, 1));
+        point.At_Floor = !(drawn >= DBL_MIN);
+        point.Error = drawn;
+        point.Label = Method_Label(run.Grid_Row) + QStringLiteral(", ") + Mode_Label(run.Grid_Row) +
+                      QStringLiteral(", порядок %1").arg(run.Order);
+        point.Numbers =
+            QStringLiteral("вызовов: %1\n|Yn − y| = %2").arg(run.Count).arg(Number(error));
+        if (point.At_Floor) point.Numbers += QStringLiteral(" — на нижней границе");
+        point.Tip = point.Label + QLatin1Char('\n') + point.Numbers;
+        calls_low = any_calls ? std::min(calls_low, point.Calls) : point.Calls;
+        calls_high = any_calls ? std::max(calls_high, point.Calls) : point.Calls;
+        any_calls = true;
+        if (!point.At_Floor) {
+            error_low = any_error ? std::min(error_low, drawn) : drawn;
+            error_high = any_error ? std::max(error_high, drawn) : drawn;
+            any_error = true;
+        }
+        content.Any_At_Floor = content.Any_At_Floor || point.At_Floor;
+        content.Points.push_back(point);
     }
-    return points;
+    if (!any_calls) calls_low = calls_high = 1;
+    content.Calls_Axis = Log_Range(calls_low, calls_high);
+    if (!any_error) error_low = error_high = Least_Error_Without_Errors;
+    error_high = std::max(error_high, Least_Error_Top);
+    if (!content.Any_At_Floor) {
+        content.Error_Axis = Log_Range(error_low, error_high);
+        content.Floor = content.Error_Axis.Low;
+        return content;
+    }
+    // The floor a decade below the smallest error, on the lowest labelled power,
+    // and some room under it so that its markers are drawn whole.
+    content.Error_Axis = Log_Range(std::max(error_low / 10, DBL_MIN), error_high);
+    content.Floor = content.Error_Axis.Low;
+    const double decades = std::log10(content.Error_Axis.High / content.Error_Axis.Low);
+    content.Error_Axis.Low = std::max(content.Floor / std::pow(10.0, 0.04 * decades), DBL_MIN);
+    for (Diagram_Point& point : content.Points)
+        if (point.At_Floor) point.Error = content.Floor;
+    return content;
 }
 
 Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent)
-    : QDialog(parent),
-      points_(Diagram_Points(results)),
-      chart_(new QChart),
-      order_2_(new QScatterSeries),
-      order_3_(new QScatterSeries) {
+    : QDialog(parent), content_(Diagram_Contents(results)), chart_(new QChart) {
     setObjectName("Diagram_Window");
     setWindowTitle(QStringLiteral("Точность и число вызовов"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    resize(720, 520);
+    resize(860, 560);
 
-    order_2_->setName(QStringLiteral("методы 2-ого порядка"));
-    order_3_->setName(QStringLiteral("методы 3-его порядка"));
-    order_3_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-    double calls_low = 1, calls_high = 10, error_low = 1, error_high = 10;
-    bool any = false;
-    for (const Diagram_Point& point : points_) {
-        Series(point.Order)->append(point.Calls, point.Error);
-        if (!any) {
-            calls_low = calls_high = point.Calls;
-            error_low = error_high = point.Error;
-            any = true;
-        }
-        calls_low = std::min(calls_low, point.Calls);
-        calls_high = std::max(calls_high, point.Calls);
-        error_low = std::min(error_low, point.Error);
-        error_high = std::max(error_high, point.Error);
-    }
-    for (QScatterSeries* series : {order_2_, order_3_}) {
-        series->setMarkerSize(11);
+    chart_->setLocalizeNumbers(true);
+    chart_->setLocale(Chart_Locale(Decimal_Separator()));
+    calls_axis_ = Make_Axis(QStringLiteral("число вызовов"), content_.Calls_Axis);
+    error_axis_ = Make_Axis(QStringLiteral("|Yn − y|"), content_.Error_Axis);
+    chart_->addAxis(calls_axis_, Qt::AlignBottom);
+    chart_->addAxis(error_axis_, Qt::AlignLeft);
+    auto add = [this](QScatterSeries* series) {
+        series->setMarkerSize(Marker_Size);
         chart_->addSeries(series);
-    }
-    QLogValueAxis* calls =
-        Make_Axis(QStringLiteral("число вызовов"), QStringLiteral("%.0f"), calls_low, calls_high);
-    QLogValueAxis* errors =
-        Make_Axis(QStringLiteral("|Yn − y|"), QStringLiteral("%.0e"), error_low, error_high);
-    chart_->addAxis(calls, Qt::AlignBottom);
-    chart_->addAxis(errors, Qt::AlignLeft);
-    for (QScatterSeries* series : {order_2_, order_3_}) {
-        series->attachAxis(calls);
-        series->attachAxis(errors);
-    }
-    connect(order_2_, &QScatterSeries::hovered, this,
-            [this](const QPointF& point, bool entered) { Show_Tip(2, point, entered); });
-    connect(order_3_, &QScatterSeries::hovered, this,
-            [this](const QPointF& point, bool entered) { Show_Tip(3, point, entered); });
+        series->attachAxis(calls_axis_);
+        series->attachAxis(error_axis_);
+    };
 
-    auto* view = new QChartView(chart_, this);
-    view->setRenderHint(QPainter::Antialiasing);
+    // One series per run, each in the look of its method, order and floor.
+    for (const Diagram_Point& point : content_.Points) {
+        auto* series = new QScatterSeries;
+        series->setName(Method_Label(Method_Row[point.Method]));
+        series->setMarkerShape(Method_Shape(point.Method));
+        const QColor colour = Order_Colour(point.Order);
+        series->setBrush(point.At_Floor ? QBrush(Qt::white) : QBrush(colour));
+        series->setPen(QPen(point.At_Floor ? colour : colour.darker(140), point.At_Floor ? 2 : 1));
+        series->append(point.Calls, point.Error);
+        add(series);
+        run_series_.push_back(series);
+    }
+
+    // The legend: the shapes of the methods, the colours of the orders, the
+    // hollow marker of the floor; from empty series that only it shows.
+    QLegend* legend = chart_->legend();
+    legend->setAlignment(Qt::AlignRight);
+    legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    for (QScatterSeries* series : run_series_)
+        for (QLegendMarker* marker : legend->markers(series)) marker->setVisible(false);
+    for (int method = 0; method < 4; ++method) {
+        auto* series = new QScatterSeries;
+        series->setName(Method_Label(Method_Row[method]));
+        series->setMarkerShape(Method_Shape(method));
+        series->setBrush(Neutral);
+        series->setPen(QPen(Neutral));
+        add(series);
+    }
+    for (int order : {2, 3}) {
+        auto* series = new QScatterSeries;
+        series->setName(Order_Name(order));
+        series->setBrush(Order_Colour(order));
+        series->setPen(QPen(Order_Colour(order)));
+        add(series);
+        for (QLegendMarker* marker : legend->markers(series))
+            marker->setShape(QLegend::MarkerShapeRectangle);
+    }
+    if (content_.Any_At_Floor) {
+        auto* series = new QScatterSeries;
+        series->setName(QStringLiteral("погрешность 0 — на нижней границе"));
+        series->setBrush(Qt::white);
+        series->setPen(QPen(Neutral, 2));
+        add(series);
+    }
+
+    // Attaching a series lets the axes follow its data: the ranges come last.
+    calls_axis_->setRange(content_.Calls_Axis.Low, content_.Calls_Axis.High);
+    error_axis_->setRange(content_.Error_Axis.Low, content_.Error_Axis.High);
+
+    QStringList notes;
+    if (content_.Any_At_Floor)
+        notes << QStringLiteral(
+                     "Незакрашенные значки: погрешность 0 — на нижней границе (так же показаны "
+                     "погрешности меньше %1).")
+                     .arg(Number(DBL_MIN));
+    if (content_.Left_Out > 0)
+        notes << QStringLiteral(
+                     "Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).")
+                     .arg(content_.Left_Out)
+                     .arg(Number(DBL_MAX));
+
+    view_ = new Tip_View(
+        chart_, [this](QPoint position, QRect* area) { return Tip_At(position, area); }, this);
+    view_->setRenderHint(QPainter::Antialiasing);
+    note_ = new QLabel(notes.join(QLatin1Char(' ')), this);
+    note_->setObjectName("Diagram_Note");
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->setContentsMargins(8, 2, 8, 6);
+    note_->setVisible(!notes.isEmpty());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(view);
+    layout->setSpacing(0);
+    layout->addWidget(view_, 1);
+    layout->addWidget(note_);
 }
 
-QString Diagram_Window::Tip(int order, int index) const {
-    int seen = 0;
-    for (const Diagram_Point& point : points_) {
-        if (point.Order != order) continue;
-        if (seen++ == index) return point.Tip;
-    }
-    return {};
+int Diagram_Window::Point_Count() const {
+    int count = 0;
+    for (QAbstractSeries* series : chart_->series())
+        if (auto* scatter = qobject_cast<QScatterSeries*>(series)) count += scatter->count();
+    return count;
 }
 
-void Diagram_Window::Show_Tip(int order, const QPointF& point, bool entered) {
-    if (!entered) {
-        QToolTip::hideText();
-        return;
-    }
-    // The hovered point as the series holds it: the nearest on the log scales.
-    const QList<QPointF> held = Series(order)->points();
-    int nearest = -1;
-    double best = 0;
-    for (int i = 0; i < held.size(); ++i) {
-        const double d =
-            std::hypot(std::log10(held[i].x() / point.x()), std::log10(held[i].y() / point.y()));
-        if (nearest < 0 || d < best) {
-            nearest = i;
-            best = d;
+QPoint Diagram_Window::Marker_Position(int point) const {
+    const Diagram_Point& p = content_.Points[point];
+    const QPointF in_chart = chart_->mapToPosition(QPointF(p.Calls, p.Error), run_series_[point]);
+    return view_->mapFromScene(chart_->mapToScene(in_chart));
+}
+
+QString Diagram_Window::Tip_At(QPoint position, QRect* area) const {
+    constexpr int Reach = Marker_Size / 2 + 2;
+    // The runs under the mouse, those with the same numbers together: their
+    // names, then the numbers once.
+    QStringList numbers;
+    std::vector<QStringList> labels;
+    QRect covered;
+    for (int i = 0; i < static_cast<int>(content_.Points.size()); ++i) {
+        const QPoint centre = Marker_Position(i);
+        if (std::hypot(centre.x() - position.x(), centre.y() - position.y()) > Reach) continue;
+        const Diagram_Point& point = content_.Points[i];
+        const qsizetype group = numbers.indexOf(point.Numbers);
+        if (group < 0) {
+            numbers << point.Numbers;
+            labels.push_back({point.Label});
+        } else {
+            labels[group] << point.Label;
         }
+        covered |= QRect(centre - QPoint(Reach, Reach), QSize(2 * Reach + 1, 2 * Reach + 1));
     }
-    if (nearest >= 0) QToolTip::showText(QCursor::pos(), Tip(order, nearest), this);
+    if (area != nullptr) *area = covered;
+    QStringList groups;
+    for (qsizetype g = 0; g < numbers.size(); ++g)
+        groups << labels[g].join(QLatin1Char('\n')) + QLatin1Char('\n') + numbers[g];
+    return groups.join(QStringLiteral("\n\n"));
 }
+
+QString Diagram_Window::Note() const { return note_->text(); }

@@ -96,7 +96,8 @@ void Result_Window::Place(QSize client) {
 
 void Result_Window::Open_Plot() {
     Guarded([this] {
-        Plot_Window plot(Table(), Problem_Settings.Xn, Problem_Settings.Yn, &form_);
+        Plot_Window plot(Table(), Problem_Settings.Xn, Problem_Settings.Yn, form_.windowTitle(),
+                         &form_);
         plot.exec();
     });
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+// The axes of the plot and the diagram: ranges that a chart working in doubles
+// can draw, and label formats that keep every label short. Qt Charts computes
+// max - min in double, steps from tick to tick by adding the interval, and
+// draws no axis at all whose max - min is below 1E-12; every range made here is
+// finite, its span too, and wide enough for all three.
+
+#include <QLocale>
+#include <QString>
+
+// The locale the charts write numbers in: the user's own when it has the
+// program's decimal separator, else one that has it; never a group separator.
+QLocale Chart_Locale(char separator);
+
+// A linear axis for data in [low, high] (finite doubles, low <= high): a little
+// room on both sides so that markers at the ends are drawn whole, ticks at
+// 1, 2 or 5 times a power of ten. The axis shows the values divided by Divisor,
+// a power of ten: 10 when their span does not fit in a double (data from near
+// -1.8E308 to near 1.8E308), the power of ten of their magnitude when their
+// span is too small for an axis (data within 1E-12 of each other), else 1.
+struct Value_Axis_Range {
+    double Low = 0, High = 1;  // of the values divided by Divisor, as the rest
+    double Interval = 0.2, Anchor = 0;
+    double Divisor = 1;
+};
+Value_Axis_Range Value_Range(double low, double high);
+
+// The printf-style label format (as QValueAxis::setLabelFormat takes it, with
+// an explicit precision so that a chart with localized numbers writes the
+// locale's decimal separator) for ticks at `interval` over [low, high]: fixed
+// notation with the decimals the interval needs while the larger end lies
+// within [1E-4, 1E6) in magnitude, else exponent notation with the mantissa
+// digits the interval needs. Either way no label is long.
+QString Value_Label_Format(double low, double high, double interval);
+
+// A logarithmic axis for data in [low, high] (normal positive doubles): whole
+// powers of Base at both ends, at least a tenth of a decade of room around the
+// data, and Base a power of ten chosen so that at most about eight labels are
+// written however many decades the data span.
+struct Log_Axis_Range {
+    double Low = 1, High = 10;
+    double Base = 10;
+};
+Log_Axis_Range Log_Range(double low, double high);
+
+// The label format of a logarithmic axis over [low, high] (powers of ten):
+// plain numbers while all lie within about [1E-4, 1E6], powers of ten in
+// exponent notation outside it.
+QString Log_Label_Format(double low, double high);
