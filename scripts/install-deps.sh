@@ -10,6 +10,9 @@ packages=(
   libmuparser-dev libboost-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool imagemagick fonts-dejavu-core
+  locales
+  lintian appstream dpkg-dev file
+  g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 missing=()

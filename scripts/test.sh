@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Used by CI as it is.
 #   1. the normal build: core, program, benchmarks, all unit and GUI tests;
-#   2. the fuzzers of the formula evaluator, for a bounded time;
-#   3. the core and its unit tests again under AddressSanitizer and UBSan.
+#   2. the Debian package: built, checked by lintian, installed, run, removed;
+#   3. the core and its tests built for Windows (MinGW-w64) and run under Wine;
+#   4. the fuzzers of the formula evaluator, for a bounded time;
+#   5. the core and its unit tests again under AddressSanitizer and UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,6 +17,12 @@ echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== Debian package"
+bash scripts/check-package.sh
+
+echo "== core on Windows (MinGW-w64, Wine)"
+bash scripts/test-windows.sh
 
 # The fuzzers of the formula evaluator (clang, libFuzzer, ASan and UBSan), 30 s
 # each; scripts/fuzz.sh without arguments is the long run.

@@ -1,12 +1,36 @@
-// The desktop program: the main window and its event loop.
+// The desktop program: its command line, the main window and its event loop.
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <cstdio>
 
+#include "app/Command_Line.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Start_Up.h"
 
+namespace {
+void Print(std::FILE* stream, const QString& text) {
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // --help and --version are answered before the window system is touched,
+    // so they work without a display. The toolkit's own options are still in
+    // the arguments here, so what is wrong is told only further on.
+    {
+        QCoreApplication console(argc, argv);
+        const Command_Line_Action action = Read_Command_Line(QCoreApplication::arguments());
+        if (action.What != Command_Line_Action::Kind::Start) {
+            Print(stdout, action.Output);
+            return 0;
+        }
+    }
     QApplication application(argc, argv);
+    QCoreApplication::setApplicationVersion(Program_Version());
+    // Read again without the toolkit's own options, which it has taken out.
+    Print(stderr, Read_Command_Line(QCoreApplication::arguments()).Messages);
     Start_Up();
     Main_Form->Show();
     return application.exec();

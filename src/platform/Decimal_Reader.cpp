@@ -1,7 +1,5 @@
 #include "platform/Decimal_Reader.h"
 
-#include <locale.h>
-
 #include <charconv>
 #include <cstdlib>
 #include <string>
@@ -68,18 +66,26 @@ long double Slow_Value(const Decimal_Parts& parts) {
             return parts.negative ? -v : v;
         }
     }
-    // The process locale may have ',' as its point, so a "C" locale object
-    // reads the rebuilt text.
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    // The C library reads the point of the process locale, which may be ','.
+    // So the text it reads has no point: the digits after it move into the
+    // power, which names the same number.
     std::string text;
-    text.reserve(static_cast<std::size_t>(parts.mantissa_end - parts.mantissa_begin) + 16);
+    text.reserve(static_cast<std::size_t>(parts.mantissa_end - parts.mantissa_begin) + 24);
     if (parts.negative) text.push_back('-');
-    for (const char* p = parts.mantissa_begin; p != parts.mantissa_end; ++p)
-        text.push_back(Is_Digit(*p) ? *p : '.');
-    char exponent[24] = {'e'};
-    const auto done = std::to_chars(exponent + 1, exponent + sizeof exponent, parts.exponent);
-    text.append(exponent, done.ptr);
-    return strtold_l(text.c_str(), nullptr, c_locale);
+    std::int64_t exponent = parts.exponent;
+    bool after_point = false;
+    for (const char* p = parts.mantissa_begin; p != parts.mantissa_end; ++p) {
+        if (!Is_Digit(*p)) {
+            after_point = true;
+            continue;
+        }
+        text.push_back(*p);
+        if (after_point) --exponent;
+    }
+    char power[24] = {'e'};
+    const auto done = std::to_chars(power + 1, power + sizeof power, exponent);
+    text.append(power, done.ptr);
+    return std::strtold(text.c_str(), nullptr);
 }
 }  // namespace decimal_detail
 

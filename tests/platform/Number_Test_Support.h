@@ -26,6 +26,20 @@ private:
     char saved_;
 };
 
+#ifdef _WIN32
+// Windows has no locale objects for strtold and printf; the test programs
+// never leave the "C" locale they start in, so the plain calls read and
+// write a '.' point.
+inline long double Library_Value(const std::string& text) {
+    return std::strtold(text.c_str(), nullptr);
+}
+
+inline long double Library_15_Digit_Value(long double v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.14Le", v);
+    return Library_Value(text);
+}
+#else
 inline locale_t C_Locale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return c;
@@ -45,6 +59,7 @@ inline long double Library_15_Digit_Value(long double v) {
     uselocale(old);
     return Library_Value(text);
 }
+#endif
 
 // The same value in both representations, bit for bit (so -0 is not 0).
 inline bool Same_Value(long double a, long double b) {

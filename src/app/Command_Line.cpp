@@ -1,0 +1,44 @@
+#include "app/Command_Line.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+QString Program_Version() { return QStringLiteral(ODE_VERSION); }
+
+Command_Line_Action Read_Command_Line(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "Command_Line",
+        "A teaching tool for the numerical solution of y' = f(x, y), y(x0) = y0:\n"
+        "the Runge-Kutta, Adams, predictor-corrector and improved Euler methods."));
+    // Our own help option: Qt's would add --help-all, whose list of the
+    // toolkit's options only Qt's own process() can print.
+    const QCommandLineOption help(
+        {QStringLiteral("h"), QStringLiteral("help")},
+        QCoreApplication::translate("Command_Line", "Displays this help."));
+    parser.addOption(help);
+    const QCommandLineOption version = parser.addVersionOption();
+
+    Command_Line_Action action;
+    // parse() goes on past an unknown option and still notes the known ones.
+    QStringList wrong;
+    if (!parser.parse(arguments)) wrong << parser.errorText();
+    for (const QString& argument : parser.positionalArguments())
+        wrong << QCoreApplication::translate("Command_Line", "Unexpected argument '%1'.")
+                     .arg(argument);
+    if (!wrong.isEmpty()) {
+        wrong << QCoreApplication::translate("Command_Line",
+                                             "The program starts all the same; see --help.");
+        for (const QString& line : wrong)
+            action.Messages += QStringLiteral("ode-methods: ") + line + QLatin1Char('\n');
+    }
+
+    if (parser.isSet(version)) {
+        action.What = Command_Line_Action::Kind::Show_Version;
+        action.Output = QStringLiteral("ode-methods ") + Program_Version() + QLatin1Char('\n');
+    } else if (parser.isSet(help)) {
+        action.What = Command_Line_Action::Kind::Show_Help;
+        action.Output = parser.helpText();
+    }
+    return action;
+}

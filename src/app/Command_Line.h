@@ -1,0 +1,30 @@
+#pragma once
+
+// The program's command line: --help and --version, read with
+// QCommandLineParser. A wrong argument is reported and the program starts all
+// the same. Opening a problem file named on the command line waits for the
+// problem files themselves.
+
+#include <QString>
+#include <QStringList>
+
+// The program's version, from the project version of its build.
+QString Program_Version();
+
+struct Command_Line_Action {
+    enum class Kind {
+        Start,         // open the main window
+        Show_Help,     // print Output and end
+        Show_Version,  // print Output and end
+    };
+    Kind What = Kind::Start;
+    QString Output;    // for standard output: the help or the version line
+    QString Messages;  // for standard error: the arguments that were wrong, one per line
+};
+
+// What the arguments ask for (the first is the program's own name). Needs a
+// QCoreApplication, whose program name the help's usage line gives. The
+// toolkit's own options (-platform, -style, ...) are unknown here, so this is
+// called again on QCoreApplication::arguments() once the QApplication has
+// taken them out.
+Command_Line_Action Read_Command_Line(const QStringList& arguments);

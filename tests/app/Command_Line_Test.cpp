@@ -1,0 +1,90 @@
+// The program's command line: what each kind of argument list asks for, what
+// goes to standard output and what to standard error.
+
+#include "app/Command_Line.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <QTest>
+
+using Kind = Command_Line_Action::Kind;
+Q_DECLARE_METATYPE(Kind)
+
+class Command_Line_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void what_the_arguments_ask_for_data();
+    void what_the_arguments_ask_for();
+    void the_help_names_the_program_and_its_options();
+    void the_version_is_the_projects();
+};
+
+void Command_Line_Test::what_the_arguments_ask_for_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Kind>("what");
+    // Texts the messages must hold, '|' between them; empty: no messages at all.
+    QTest::addColumn<QString>("messages");
+
+    QTest::newRow("none") << QStringList{} << Kind::Start << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << Kind::Show_Help << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << Kind::Show_Help << QString();
+    QTest::newRow("--help-all is not ours")
+        << QStringList{"--help-all"} << Kind::Start << QString("'help-all'|starts all the same");
+    QTest::newRow("--version") << QStringList{"--version"} << Kind::Show_Version << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << Kind::Show_Version << QString();
+    QTest::newRow("version before help")
+        << QStringList{"--help", "--version"} << Kind::Show_Version << QString();
+    QTest::newRow("unknown option")
+        << QStringList{"--bogus"} << Kind::Start << QString("'bogus'|starts all the same");
+    QTest::newRow("unknown short options")
+        << QStringList{"-xq"} << Kind::Start << QString("x, q|starts all the same");
+    QTest::newRow("a value for a flag")
+        << QStringList{"--version=2"} << Kind::Show_Version << QString("value after '--version'");
+    QTest::newRow("an unknown option beside --version")
+        << QStringList{"--bogus", "--version"} << Kind::Show_Version << QString("'bogus'");
+    QTest::newRow("a file, before files exist") << QStringList{"problem.ode"} << Kind::Start
+                                                << QString("'problem.ode'|starts all the same");
+    QTest::newRow("after --, even an option is an argument")
+        << QStringList{"--", "--help"} << Kind::Start << QString("'--help'");
+}
+
+void Command_Line_Test::what_the_arguments_ask_for() {
+    QFETCH(QStringList, arguments);
+    QFETCH(Kind, what);
+    QFETCH(QString, messages);
+    arguments.prepend(QStringLiteral("ode-methods"));
+    const Command_Line_Action action = Read_Command_Line(arguments);
+    QCOMPARE(action.What, what);
+    QCOMPARE(action.Output.isEmpty(), what == Kind::Start);
+    if (messages.isEmpty()) {
+        QCOMPARE(action.Messages, QString());
+    } else {
+        for (const QString& part : messages.split('|'))
+            QVERIFY2(action.Messages.contains(part), qPrintable(action.Messages));
+        for (const QString& line : action.Messages.split('\n', Qt::SkipEmptyParts))
+            QVERIFY2(line.startsWith("ode-methods: "), qPrintable(line));
+        QVERIFY(action.Messages.endsWith('\n'));
+    }
+}
+
+void Command_Line_Test::the_help_names_the_program_and_its_options() {
+    const QString help = Read_Command_Line({"ode-methods", "--help"}).Output;
+    // Qt names the program as it was called.
+    QVERIFY2(
+        help.startsWith("Usage: " + QCoreApplication::arguments().constFirst() + " [options]\n"),
+        qPrintable(help));
+    QVERIFY(help.contains("y' = f(x, y)"));
+    for (const char* option : {"-h, --help", "-v, --version"})
+        QVERIFY2(help.contains(option), option);
+    QCOMPARE(help.count(QRegularExpression("^  -", QRegularExpression::MultilineOption)), 2);
+}
+
+void Command_Line_Test::the_version_is_the_projects() {
+    QCOMPARE(Program_Version(), QStringLiteral(PROJECT_VERSION_TEXT));
+    QVERIFY(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(Program_Version()).hasMatch());
+    QCOMPARE(Read_Command_Line({"ode-methods", "--version"}).Output,
+             "ode-methods " + Program_Version() + "\n");
+}
+
+QTEST_GUILESS_MAIN(Command_Line_Test)
+#include "Command_Line_Test.moc"
