@@ -166,6 +166,21 @@ void Print_Run_Summary(const Median_Reporter& r, std::FILE* out) {
                 Verdict(per_row, per_row && *per_row <= 80).c_str());
 }
 
+// Only when the benchmark program was built with the Qt layer.
+void Print_File_Summary(const Median_Reporter& r, std::FILE* out) {
+    const Value csv = r.Median("BM_Csv_Export_4M");
+    if (!csv) return;
+    const double ms = 1e-6;
+    std::fprintf(out, "\n## File export (median ms)\n\n");
+    std::fprintf(out, "| export | ms | notes |\n|---|---:|---|\n");
+    std::fprintf(out, "| CSV of a 4,000,000-row table, six columns | %s | %s MB, %s threads |\n",
+                 Fixed(Value(*csv * ms), "%.0f").c_str(),
+                 Fixed(r.Counter("BM_Csv_Export_4M", "file_MB"), "%.0f").c_str(),
+                 Fixed(r.Counter("BM_Csv_Export_4M", "threads"), "%.0f").c_str());
+    std::fprintf(out, "\nGoals:\n- the 4,000,000-row CSV under 3 s: %s\n",
+                 Verdict(csv, *csv * ms < 3000).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +199,7 @@ int main(int argc, char** argv) {
     std::FILE* const out = console ? stdout : stderr;
     Print_Formula_Summary(reporter, out);
     Print_Run_Summary(reporter, out);
+    Print_File_Summary(reporter, out);
     std::fflush(out);
     return 0;
 }

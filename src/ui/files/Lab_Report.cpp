@@ -1,0 +1,281 @@
+#include "ui/files/Lab_Report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Numbers.h"
+#include "problem/Parameters.h"
+#include "runs/Result_Table.h"
+#include "ui/files/Report_Chart.h"
+#include "ui/files/Save_File.h"
+
+namespace {
+
+constexpr int Resolution = 300;  // dots per inch of the page's coordinates
+constexpr qreal Footer_Mm = 8;
+constexpr int Font_Points = 10;
+constexpr qreal Min_Table_Points = 5;
+constexpr int Cell_Padding = 3;
+
+QString Html(const QString& text) { return text.toHtmlEscaped(); }
+QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+
+QString Source_Text(Yn_Source source) {
+    switch (source) {
+        case Yn_Source::Typed:
+            return QStringLiteral("задано пользователем");
+        case Yn_Source::Computed:
+            return QStringLiteral("вычислено программой как эталонное значение");
+        case Yn_Source::None:
+            break;
+    }
+    return QStringLiteral("не задано");
+}
+
+QString Pair_Row(const QString& name, const QString& value) {
+    return QStringLiteral("<tr><td>%1</td><td><b>%2</b></td></tr>").arg(Html(name), Html(value));
+}
+
+QString Problem_Html(const Report_Problem& p) {
+    QString html = QStringLiteral("<h3>Задача</h3><table cellspacing=\"0\" cellpadding=\"3\">");
+    html += Pair_Row(QStringLiteral("Уравнение: y' = f(x, y) ="), p.Func);
+    html += Pair_Row(QStringLiteral("Начальное условие: x0 ="), p.X0);
+    html += Pair_Row(QStringLiteral("y0 ="), p.Y0);
+    html += Pair_Row(QStringLiteral("Конечная точка: Xn ="), p.Xn);
+    html += Pair_Row(QStringLiteral("Точность: e ="), p.Precision);
+    if (p.Source == Yn_Source::None) {
+        html += Pair_Row(QStringLiteral("Точное значение Y(Xn):"), Source_Text(p.Source));
+    } else {
+        html += QStringLiteral("<tr><td>Точное значение Y(Xn) =</td><td><b>%1</b> (%2)</td></tr>")
+                    .arg(Html(p.Yn), Html(Source_Text(p.Source)));
+    }
+    if (!p.Exact_Solution.isEmpty())
+        html += Pair_Row(QStringLiteral("Точное решение: Y(x) ="), p.Exact_Solution);
+    return html + QStringLiteral("</table>");
+}
+
+// Where a report's text is laid out: the page's device, the type and the width.
+struct Layout {
+    QPaintDevice* Device;
+    QFont Font;
+    qreal Width;
+};
+
+// The type size at which the table's widest shown row fits the width, at
+// most the text's own size and at least Min_Table_Points.
+qreal Table_Points(const Report_Table& part, const std::vector<int>& rows, const Layout& layout) {
+    QFont bold = layout.Font;
+    bold.setBold(true);
+    const QFontMetricsF plain_metrics(layout.Font, layout.Device);
+    const QFontMetricsF bold_metrics(bold, layout.Device);
+    const Result_Table& table = *part.Table;
+    const bool labels = !part.Row_Labels.isEmpty();
+    const int cols = table.Col_Count() + (labels ? 1 : 0);
+    std::vector<qreal> widest(static_cast<std::size_t>(cols), 0);
+    for (int row : rows) {
+        if (row < 0) continue;
+        const QFontMetricsF& metrics = row == 0 ? bold_metrics : plain_metrics;
+        for (int c = 0; c < cols; ++c) {
+            const QString text =
+                labels && c == 0 ? part.Row_Labels.value(row)
+                                 : QString::fromStdString(table.Cell(c - (labels ? 1 : 0), row));
+            widest[static_cast<std::size_t>(c)] =
+                std::max(widest[static_cast<std::size_t>(c)], metrics.horizontalAdvance(text));
+        }
+    }
+    qreal text_width = 0;
+    for (qreal w : widest) text_width += w;
+    // Per cell: the padding on both sides, a border and a little room.
+    const qreal per_cell = 2 * Cell_Padding + 2 + plain_metrics.averageCharWidth();
+    const qreal room = layout.Width - cols * per_cell;
+    const qreal points = layout.Font.pointSizeF();
+    if (text_width <= room || text_width <= 0) return points;
+    return std::max(Min_Table_Points, std::floor(points * room / text_width * 2) / 2);
+}
+
+QString Table_Html(const Report_Table& part, const Layout& layout) {
+    const Result_Table& table = *part.Table;
+    const std::vector<int> rows = Report_Rows(table, part.Whole);
+    const int cols = table.Col_Count() + (part.Row_Labels.isEmpty() ? 0 : 1);
+    QString html;
+    if (!part.Heading.isEmpty()) html += QStringLiteral("<h3>%1</h3>").arg(Html(part.Heading));
+    if (std::find(rows.begin(), rows.end(), -1) != rows.end()) {
+        html +=
+            QStringLiteral("<p>Показаны первые и последние строки таблицы (всего строк: %1).</p>")
+                .arg(table.Row_Count());
+    }
+    html += QStringLiteral(
+                "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
+                "style=\"font-size: %2pt; white-space: nowrap\">")
+                .arg(Cell_Padding)
+                .arg(Table_Points(part, rows, layout));
+    for (int row : rows) {
+        if (row < 0) {
+            html += QStringLiteral("<tr><td colspan=\"%1\" align=\"center\">…</td></tr>").arg(cols);
+            continue;
+        }
+        const bool header = row == 0;
+        const QString cell = header ? QStringLiteral("<th>%1</th>") : QStringLiteral("<td>%1</td>");
+        html += QStringLiteral("<tr>");
+        if (!part.Row_Labels.isEmpty())
+            html += cell.arg(row < part.Row_Labels.size() ? Html(part.Row_Labels[row]) : QString());
+        for (int col = 0; col < table.Col_Count(); ++col)
+            html += cell.arg(Html(table.Cell(col, row)));
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString Failure(const QString& path, const QString& why) {
+    return QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
+        .arg(QDir::toNativeSeparators(path), why);
+}
+
+// The charts under their heading on a new page, each in a block of its own.
+void Append_Charts(QTextDocument& document, int count) {
+    if (count == 0) return;
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat heading;
+    heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    heading.setBottomMargin(12);
+    QTextCharFormat heading_text;
+    heading_text.setFontWeight(QFont::Bold);
+    heading_text.setFontPointSize(Font_Points * 1.2);
+    cursor.insertBlock(heading, heading_text);
+    cursor.insertText(count == 1 ? QStringLiteral("График") : QStringLiteral("Графики"));
+    for (int i = 0; i < count; ++i) {
+        QTextBlockFormat block;
+        block.setAlignment(Qt::AlignHCenter);
+        block.setTopMargin(i == 0 ? 0 : 24);
+        cursor.insertBlock(block, QTextCharFormat());
+        Report_Chart::Insert(cursor, i);
+    }
+}
+
+}  // namespace
+
+Report_Problem Report_Problem_Of(const TProblem_Settings& s, Yn_Source source,
+                                 const QString& exact_solution) {
+    auto text = [](double value) { return QString::fromStdString(FloatToStr(Extended(value))); };
+    Report_Problem p;
+    p.Func = QString::fromStdString(s.Func);
+    p.X0 = text(s.X0);
+    p.Y0 = text(s.Y0);
+    p.Xn = text(s.Xn);
+    p.Precision = text(s.Precision);
+    p.Source = source;
+    if (source != Yn_Source::None) p.Yn = text(s.Yn);
+    p.Exact_Solution = exact_solution;
+    return p;
+}
+
+std::vector<int> Report_Rows(const Result_Table& table, bool whole) {
+    const int rows = table.Row_Count();
+    std::vector<int> shown;
+    const int summary = rows > 1 && table.Cell(0, rows - 1).empty() ? rows - 1 : -1;
+    const int last_data = summary >= 0 ? rows - 2 : rows - 1;
+    if (whole || last_data <= Short_Table_Rows) {
+        for (int r = 0; r < rows; ++r) shown.push_back(r);
+        return shown;
+    }
+    shown.push_back(0);
+    for (int r = 1; r <= Cut_Rows; ++r) shown.push_back(r);
+    shown.push_back(-1);
+    for (int r = last_data - Cut_Rows + 1; r <= last_data; ++r) shown.push_back(r);
+    if (summary >= 0) shown.push_back(summary);
+    return shown;
+}
+
+namespace {
+
+// The report's text as HTML: what the pages hold before the charts.
+QString Report_Html(const Report_Content& content, const Layout& layout) {
+    QString html = QStringLiteral("<html><body>");
+    html += QStringLiteral("<h2>%1</h2>").arg(Html(content.Title));
+    html += QStringLiteral("<p>Дата: %1</p>")
+                .arg(Html(content.Date.toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+    html += Problem_Html(content.Problem);
+    if (!content.Method.empty()) {
+        html += QStringLiteral("<h3>Метод</h3><table cellspacing=\"0\" cellpadding=\"3\">");
+        for (const auto& [name, value] : content.Method) html += Pair_Row(name, value);
+        html += QStringLiteral("</table>");
+    }
+    for (const Report_Table& table : content.Tables) html += Table_Html(table, layout);
+    return html + QStringLiteral("</body></html>");
+}
+
+}  // namespace
+
+int Write_Lab_Report(const Report_Content& content, const QString& path, QString& error) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        error = Failure(path, file.errorString());
+        return 0;
+    }
+    int pages = 0;
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(Resolution);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter);
+        writer.setTitle(content.Title);
+        writer.setCreator(QStringLiteral("Решение ОДУ"));
+
+        const QSizeF paint = writer.pageLayout().paintRectPixels(Resolution).size();
+        const qreal footer = Footer_Mm / 25.4 * Resolution;
+        const QSizeF page(paint.width(), paint.height() - footer);
+
+        QTextDocument document;
+        document.documentLayout()->setPaintDevice(&writer);
+        QFont font = document.defaultFont();
+        font.setPointSize(Font_Points);
+        document.setDefaultFont(font);
+        document.setDocumentMargin(0);
+        document.setPageSize(page);
+        // Two charts to a page.
+        Report_Chart charts(content.Charts, QSizeF(page.width(), page.height() / 2 - 60));
+        document.documentLayout()->registerHandler(Report_Chart::Object_Type, &charts);
+        document.setHtml(Report_Html(content, Layout{&writer, font, page.width()}));
+        Append_Charts(document, static_cast<int>(content.Charts.size()));
+
+        pages = document.pageCount();
+        QPainter painter;
+        if (!painter.begin(&writer)) {
+            error = Failure(path, file.errorString());
+            file.cancelWriting();
+            return 0;
+        }
+        QFont footer_font = font;
+        footer_font.setPointSize(Font_Points - 1);
+        for (int p = 0; p < pages; ++p) {
+            if (p > 0) writer.newPage();
+            painter.save();
+            painter.translate(0, -p * page.height());
+            document.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
+            painter.restore();
+            painter.setFont(footer_font);
+            painter.drawText(QRectF(0, page.height(), page.width(), footer),
+                             Qt::AlignRight | Qt::AlignBottom,
+                             QStringLiteral("стр. %1 из %2").arg(p + 1).arg(pages));
+        }
+        painter.end();
+    }
+    QString why;
+    if (!Commit_Whole(file, why)) {
+        error = Failure(path, why);
+        return 0;
+    }
+    return pages;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+// The lab report of a window: a PDF of A4 pages with the problem, the date,
+// the method and its settings, the window's tables (a long one by its first
+// and last rows and its summary row) and its charts as vector drawings, each
+// page numbered at its foot. The text is real text in the PDF (its fonts are
+// embedded with their character maps), so it can be searched and copied.
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+class QChart;
+class Result_Table;
+struct TProblem_Settings;
+
+// Where the Y(Xn) of a run came from: the field (typed), the reference
+// computation (the field was empty), or nowhere (the run had no exact value).
+enum class Yn_Source { Typed, Computed, None };
+
+struct Report_Problem {
+    QString Func, X0, Y0, Xn, Precision, Yn;  // texts as the report shows them
+    Yn_Source Source = Yn_Source::None;
+    QString Exact_Solution;  // the formula of Y(x); empty when it is not known
+};
+
+// The problem as the run used it: the numbers of the record in the general
+// format with the program's separator.
+Report_Problem Report_Problem_Of(const TProblem_Settings& settings, Yn_Source source,
+                                 const QString& exact_solution);
+
+struct Report_Table {
+    QString Heading;
+    const Result_Table* Table = nullptr;
+    QStringList Row_Labels;  // when given, a first column: Row_Labels[r] before row r
+    bool Whole = false;      // every row however many; otherwise a long table is cut
+};
+
+struct Report_Content {
+    QString Title;  // the first line, e.g. the window's caption
+    QDateTime Date;
+    Report_Problem Problem;
+    std::vector<std::pair<QString, QString>> Method;  // the method and its settings, by name
+    std::vector<Report_Table> Tables;
+    std::vector<QChart*> Charts;  // each drawn from the scene of its view
+};
+
+// The report's numbers, formulas and table cells are written as the windows
+// show them. A table's type is made smaller, when it has to be, so that its
+// widest row fits the width of the page; cells never wrap.
+
+// The rows of a table the report shows, in order; -1 stands for the rows left
+// out. A table of at most Short_Table_Rows data rows (or Whole) shows every
+// row; a longer one the header, its first and last Cut_Rows data rows and its
+// summary row (the last row, when its first cell is empty).
+inline constexpr int Short_Table_Rows = 30;
+inline constexpr int Cut_Rows = 5;
+std::vector<int> Report_Rows(const Result_Table& table, bool whole);
+
+// Writes the PDF; the number of its pages, or 0 with error set (naming the
+// file and the cause). The file replaces the target only when it is whole.
+int Write_Lab_Report(const Report_Content& content, const QString& path, QString& error);

@@ -1,0 +1,68 @@
+#include "ui/files/Settings_Store.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+#include "ui/files/File_Numbers.h"
+
+namespace {
+
+const QString Recent_Key = QStringLiteral("recent_files");
+
+QString Method_Group(Dialog_Method method) {
+    return QStringLiteral("methods/") + QLatin1String(problem_file::Method_Key(method));
+}
+
+QString Absolute(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+}  // namespace
+
+QString Settings_Organization() { return QStringLiteral("OdeMethods"); }
+QString Settings_Application() { return QStringLiteral("ode-methods"); }
+
+QStringList Settings_Store::Recent_Files() const {
+    QStringList files = settings_.value(Recent_Key).toStringList();
+    files.removeAll(QString());
+    while (files.size() > Max_Recent_Files) files.removeLast();
+    return files;
+}
+
+void Settings_Store::Add_Recent_File(const QString& path) {
+    const QString file = Absolute(path);
+    QStringList files = Recent_Files();
+    files.removeAll(file);
+    files.prepend(file);
+    while (files.size() > Max_Recent_Files) files.removeLast();
+    settings_.setValue(Recent_Key, files);
+}
+
+void Settings_Store::Remove_Recent_File(const QString& path) {
+    QStringList files = Recent_Files();
+    files.removeAll(Absolute(path));
+    settings_.setValue(Recent_Key, files);
+}
+
+std::optional<Method_Choices> Settings_Store::Choices(Dialog_Method method, char separator) const {
+    const QString group = Method_Group(method) + QLatin1Char('/');
+    const QVariant order = settings_.value(group + QStringLiteral("order"));
+    const QVariant constant = settings_.value(group + QStringLiteral("constant_step"));
+    const QVariant step = settings_.value(group + QStringLiteral("step"));
+    if (!order.isValid() || !constant.isValid() || !step.isValid()) return std::nullopt;
+    // An INI file gives every value back as text.
+    const QString constant_text = constant.toString();
+    if (constant_text != QLatin1String("true") && constant_text != QLatin1String("false"))
+        return std::nullopt;
+    Method_Choices choices;
+    choices.Order = order.toString().left(problem_file::Max_Text_Length);
+    choices.Constant_Step = constant_text == QLatin1String("true");
+    choices.Step = Number_From_File(step.toString().left(problem_file::Max_Text_Length), separator);
+    return choices;
+}
+
+void Settings_Store::Set_Choices(Dialog_Method method, const Method_Choices& choices,
+                                 char separator) {
+    const QString group = Method_Group(method) + QLatin1Char('/');
+    settings_.setValue(group + QStringLiteral("order"), choices.Order);
+    settings_.setValue(group + QStringLiteral("constant_step"), choices.Constant_Step);
+    settings_.setValue(group + QStringLiteral("step"), Number_To_File(choices.Step, separator));
+}

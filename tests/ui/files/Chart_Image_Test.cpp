@@ -1,0 +1,130 @@
+// Chart windows as pictures: the PNG is the window as it shows, at its size
+// and drawn anew at twice its size; the SVG is a vector drawing of the
+// window's size.
+
+#include "ui/files/Chart_Image.h"
+
+#include <QChart>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "Sample_Tables.h"
+#include "ui/charts/Plot_Window.h"
+
+namespace {
+
+// An enlarged picture repeats each pixel in a 2 x 2 block; a picture drawn
+// at twice the size has edges that cut through such blocks.
+bool Drawn_Anew(const QImage& image) {
+    int cut_blocks = 0;
+    for (int y = 0; y + 1 < image.height(); y += 2)
+        for (int x = 0; x + 1 < image.width(); x += 2) {
+            const QRgb p = image.pixel(x, y);
+            if (image.pixel(x + 1, y) != p || image.pixel(x, y + 1) != p ||
+                image.pixel(x + 1, y + 1) != p)
+                ++cut_blocks;
+        }
+    return cut_blocks > 100;
+}
+
+}  // namespace
+
+class Chart_Image_Test : public QObject {
+    Q_OBJECT
+
+    Result_Table table_;
+    std::unique_ptr<Plot_Window> window_;
+    QTemporaryDir dir_;
+
+private slots:
+    void initTestCase() {
+        Sample_Run(table_, ',');
+        window_ = std::make_unique<Plot_Window>(table_, 2, 1.11414069710481, QStringLiteral("Метод Рунге-Кутта 2 порядка"));
+        window_->resize(640, 450);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void cleanupTestCase() {
+        window_.reset();
+        Set_Decimal_Separator('.');
+    }
+
+    void png_is_what_the_window_shows() {
+        const QString path = dir_.filePath(QStringLiteral("plot.png"));
+        QString error;
+        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Png, error), qPrintable(error));
+        const QImage saved(path);
+        QCOMPARE(saved.size(), QSize(640, 450));
+        const QImage shown = window_->grab().toImage().convertToFormat(saved.format());
+        QCOMPARE(shown.size(), saved.size());
+        QVERIFY(saved == shown);
+    }
+
+    void double_png_is_drawn_anew() {
+        const QString path = dir_.filePath(QStringLiteral("plot@2x.png"));
+        QString error;
+        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Png_Double, error),
+                 qPrintable(error));
+        const QImage saved(path);
+        QCOMPARE(saved.size(), QSize(1280, 900));
+        QVERIFY(Drawn_Anew(saved));
+        // The same picture: scaled back down it is close to the window's own.
+        const QImage small = saved.scaled(640, 450, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        long long difference = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                difference += std::abs(qGray(small.pixel(x, y)) - qGray(shown.pixel(x, y)));
+        QVERIFY2(difference / (640.0 * 450) < 12,
+                 qPrintable(QString::number(difference / (640.0 * 450))));
+    }
+
+    void svg_is_a_vector_drawing_of_the_window() {
+        const QString path = dir_.filePath(QStringLiteral("plot.svg"));
+        QString error;
+        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Svg, error), qPrintable(error));
+        QSvgRenderer svg(path);
+        QVERIFY(svg.isValid());
+        QCOMPARE(svg.viewBox(), QRect(0, 0, 640, 450));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        // Width and height in millimetres, the window's pixels at 96 per inch.
+        const QRegularExpressionMatch size =
+            QRegularExpression(
+                QStringLiteral("<svg[^>]* width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""))
+                .match(QString::fromUtf8(text));
+        QVERIFY(size.hasMatch());
+        QCOMPARE(qRound(size.captured(1).toDouble() / 25.4 * 96), 640);
+        QCOMPARE(qRound(size.captured(2).toDouble() / 25.4 * 96), 450);
+        QVERIFY(text.contains("<path") || text.contains("<polyline"));
+        QVERIFY(!text.contains("<image"));
+        QVERIFY(text.contains(">y(x)<"));  // the legend, as text
+    }
+
+    void filters_name_the_kinds() {
+        const QStringList filters = Image_Filters();
+        QCOMPARE(filters.size(), 3);
+        QCOMPARE(Image_Kind_Of_Filter(filters[0]), Image_Kind::Png);
+        QCOMPARE(Image_Kind_Of_Filter(filters[1]), Image_Kind::Png_Double);
+        QCOMPARE(Image_Kind_Of_Filter(filters[2]), Image_Kind::Svg);
+        QCOMPARE(Image_Extension(Image_Kind::Svg), QStringLiteral(".svg"));
+    }
+
+    void unwritable_place_is_reported() {
+        const QString path = dir_.filePath(QStringLiteral("plot.png/inside/plot.png"));
+        QString error;
+        QVERIFY(!Save_Window_Image(*window_, path, Image_Kind::Png, error));
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось сохранить изображение в файл «")),
+                 qPrintable(error));
+    }
+};
+
+QTEST_MAIN(Chart_Image_Test)
+#include "Chart_Image_Test.moc"

@@ -1,0 +1,234 @@
+// The lab report: which rows of a table it shows, and the PDF itself, read
+// back by poppler's tools: its pages, its text (Russian included: real text,
+// not pictures of it), the formula, Y(Xn), the table's last rows, the
+// comparison's two grids, and charts drawn as vectors (no raster image in it).
+
+#include "ui/files/Lab_Report.h"
+
+#include <QChart>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "Sample_Tables.h"
+#include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Plot_Window.h"
+
+namespace {
+
+// A poppler tool's standard output, or a null string when it is missing or fails.
+QString Run_Tool(const char* tool, const QStringList& arguments) {
+    const QString program = QStandardPaths::findExecutable(QString::fromLatin1(tool));
+    if (program.isEmpty()) return {};
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+bool Have_Poppler() {
+    return !QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty() &&
+           !QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty();
+}
+
+int Page_Count(const QString& pdf) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(Run_Tool("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString Page_Size(const QString& pdf) {
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Page size:\\s+([^\\n]+)"))
+                                          .match(Run_Tool("pdfinfo", {pdf}));
+    return m.hasMatch() ? m.captured(1).trimmed() : QString();
+}
+
+// The text of the pages first..last (1-based), laid out as on the page.
+QString Text_Of(const QString& pdf, int first = 0, int last = 0) {
+    QStringList arguments{QStringLiteral("-layout")};
+    if (first > 0) arguments << QStringLiteral("-f") << QString::number(first);
+    if (last > 0) arguments << QStringLiteral("-l") << QString::number(last);
+    return Run_Tool("pdftotext", arguments << pdf << QStringLiteral("-"));
+}
+
+// Lines of `pdfimages -list` below its two heading lines: one per raster image.
+int Raster_Images(const QString& pdf) {
+    const QStringList lines = Run_Tool("pdfimages", {QStringLiteral("-list"), pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return static_cast<int>(lines.size()) - 2;
+}
+
+// pdftotext leaves out the blanks between characters it finds evenly spaced
+// ("2 * x" comes out as "2*x"), so formulas are looked for without blanks.
+QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+
+QString Cell(const Result_Table& table, int col, int row) {
+    return QString::fromStdString(table.Cell(col, row));
+}
+
+Report_Content Run_Report(const Result_Table& table, std::vector<QChart*> charts) {
+    Report_Content content;
+    content.Title = QString::fromStdString(table.Title);
+    content.Date = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
+    content.Problem = Report_Problem_Of(Problem_Settings, Yn_Source::Typed,
+                                        QStringLiteral("2*x/3 - 2/9 + 11/9*exp(-3*x)"));
+    content.Method = {{QStringLiteral("Порядок точности"), QStringLiteral("3")},
+                      {QStringLiteral("Шаг"), QStringLiteral("постоянный, h = 0,1")}};
+    content.Tables = {{QStringLiteral("Таблица"), &table, {}, false}};
+    content.Charts = std::move(charts);
+    return content;
+}
+
+}  // namespace
+
+class Lab_Report_Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+private slots:
+    void init() {
+        if (!Have_Poppler())
+            QSKIP("poppler-utils (pdftotext, pdfinfo, pdfimages) are not installed");
+    }
+    void cleanup() { Set_Decimal_Separator('.'); }
+
+    void rows_of_a_long_table_are_cut() {
+        Result_Table table;
+        Long_Table(table, 40);  // header, 40 data rows, the summary row
+        const std::vector<int> cut{0, 1, 2, 3, 4, 5, -1, 36, 37, 38, 39, 40, 41};
+        QVERIFY(Report_Rows(table, false) == cut);
+        QCOMPARE(Report_Rows(table, true).size(), std::size_t(42));
+
+        Result_Table short_table;
+        Long_Table(short_table, Short_Table_Rows);
+        QCOMPARE(Report_Rows(short_table, false).size(), std::size_t(Short_Table_Rows + 2));
+
+        // A run that failed has no summary row: its last row is data.
+        Result_Table failed;
+        Long_Table(failed, 40);
+        failed.Set_Row_Count(41);
+        const std::vector<int> failed_cut{0, 1, 2, 3, 4, 5, -1, 36, 37, 38, 39, 40};
+        QVERIFY(Report_Rows(failed, false) == failed_cut);
+    }
+
+    // A result window's report: the text page, then the page of its chart.
+    void run_report_holds_the_problem_the_table_and_the_chart() {
+        Result_Table table;
+        Sample_Run(table, ',');
+        Plot_Window plot(table, Problem_Settings.Xn, Problem_Settings.Yn, QString::fromStdString(table.Title));
+        plot.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plot));
+
+        const QString pdf = dir_.filePath(QStringLiteral("run.pdf"));
+        QString error;
+        const int pages = Write_Lab_Report(Run_Report(table, {plot.Chart()}), pdf, error);
+        QVERIFY2(pages == 2, qPrintable(error));
+        QCOMPARE(Page_Count(pdf), 2);
+        QVERIFY2(Page_Size(pdf).startsWith(QStringLiteral("595")),
+                 qPrintable(Page_Size(pdf)));  // A4
+
+        const QString text = Text_Of(pdf, 1, 1);
+        QVERIFY2(text.contains(QStringLiteral("Метод Рунге-Кутта 3 порядка")), qPrintable(text));
+        QVERIFY(Squeezed(text).contains(QStringLiteral("y'=f(x,y)=2*x-3*y")));
+        QVERIFY(text.contains(QStringLiteral("1,11414069710481 (задано пользователем)")));
+        QVERIFY(Squeezed(text).contains(QStringLiteral("Y(x)=2*x/3-2/9+11/9*exp(-3*x)")));
+        QVERIFY(text.contains(QStringLiteral("05.03.2024 14:07")));
+        QVERIFY(text.contains(QStringLiteral("постоянный, h = 0,1")));
+        QVERIFY(text.contains(QStringLiteral("стр. 1 из 2")));
+        // A short table is shown whole: every row, the last point and the error row.
+        const int last = table.Row_Count() - 1;
+        for (int row : {1, 11, last - 1, last})
+            for (int col = 0; col < table.Col_Count(); ++col)
+                QVERIFY2(text.contains(Cell(table, col, row)), qPrintable(Cell(table, col, row)));
+
+        // The chart's page holds its words as text and no raster image.
+        const QString chart_page = Text_Of(pdf, 2, 2);
+        QVERIFY2(chart_page.contains(QStringLiteral("График")), qPrintable(chart_page));
+        QVERIFY(chart_page.contains(QStringLiteral("y(x)")));
+        QCOMPARE(Raster_Images(pdf), 0);
+    }
+
+    // A long table appears by its first and last rows and its summary row.
+    void long_table_is_summed_up() {
+        Set_Decimal_Separator(',');
+        Result_Table table;
+        table.Title = "Метод Рунге-Кутта 3 порядка";
+        Long_Table(table, 2000);
+        Set_Sample_Problem(',');
+        const QString pdf = dir_.filePath(QStringLiteral("long.pdf"));
+        QString error;
+        QCOMPARE(Write_Lab_Report(Run_Report(table, {}), pdf, error), 1);
+        QCOMPARE(Page_Count(pdf), 1);
+        const QString text = Text_Of(pdf);
+        QVERIFY(text.contains(QStringLiteral("всего строк: 2002")));
+        for (int row : {1, 5, 1996, 2000, 2001})
+            QVERIFY2(text.contains(Cell(table, 2, row)), qPrintable(Cell(table, 2, row)));
+        QVERIFY(!text.contains(Cell(table, 2, 1000)));
+        QVERIFY(text.contains(QStringLiteral("Yn - Y =")));
+
+        // Asked for whole, it runs over many numbered pages.
+        Report_Content whole = Run_Report(table, {});
+        whole.Tables[0].Whole = true;
+        const int pages = Write_Lab_Report(whole, pdf, error);
+        QVERIFY(pages > 20);
+        QCOMPARE(Page_Count(pdf), pages);
+        const QString last_page = Text_Of(pdf, pages, pages);
+        QVERIFY(last_page.contains(QStringLiteral("стр. %1 из %1").arg(pages)));
+        QVERIFY(last_page.contains(Cell(table, 2, 2000)));
+    }
+
+    // The comparison: both grids whole, with the method names, and its diagram.
+    void comparison_report_holds_both_grids() {
+        Result_Table order_2, order_3;
+        Benchmark_Results results;
+        Set_Sample_Problem('.');
+        Run_Benchmark(order_2, order_3, nullptr, &results);
+        Diagram_Window diagram(results);
+        diagram.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+
+        Report_Content content;
+        content.Title = QStringLiteral("Сравнение методов");
+        content.Date = QDateTime(QDate(2024, 3, 5), QTime(9, 30));
+        content.Problem = Report_Problem_Of(Problem_Settings, Yn_Source::Computed, QString());
+        const QStringList labels = Sample_Row_Labels();
+        content.Tables = {{QStringLiteral("Порядок точности 2"), &order_2, labels, true},
+                          {QStringLiteral("Порядок точности 3"), &order_3, labels, true}};
+        content.Charts = {diagram.Chart()};
+        const QString pdf = dir_.filePath(QStringLiteral("comparison.pdf"));
+        QString error;
+        QCOMPARE(Write_Lab_Report(content, pdf, error), 2);
+        QCOMPARE(Page_Count(pdf), 2);
+        const QString text = Text_Of(pdf, 1, 1);
+        QVERIFY(text.contains(QStringLiteral("Сравнение методов")));
+        QVERIFY(
+            text.contains(QStringLiteral("1.11414069710481 (вычислено программой как эталонное")));
+        QVERIFY(!text.contains(QStringLiteral("Точное решение")));
+        QVERIFY(text.contains(QStringLiteral("Порядок точности 3")));
+        for (const Result_Table* grid : {&order_2, &order_3})
+            for (int row = 0; row < grid->Row_Count(); ++row)
+                for (int col = 0; col < grid->Col_Count(); ++col)
+                    QVERIFY2(text.contains(Cell(*grid, col, row)),
+                             qPrintable(Cell(*grid, col, row)));
+        QVERIFY(text.contains(QStringLiteral("строка 7")));
+        QCOMPARE(Raster_Images(pdf), 0);
+    }
+
+    void unwritable_place_is_reported() {
+        Result_Table table;
+        Sample_Run(table, ',');
+        const QString pdf = dir_.filePath(QStringLiteral("run.pdf/inside/report.pdf"));
+        QString error;
+        QCOMPARE(Write_Lab_Report(Run_Report(table, {}), pdf, error), 0);
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось сохранить отчёт в файл «")),
+                 qPrintable(error));
+    }
+};
+
+QTEST_MAIN(Lab_Report_Test)
+#include "Lab_Report_Test.moc"

@@ -1,0 +1,441 @@
+// Problem files: what is saved comes back field by field and choice by choice
+// under either decimal separator with the same values; a formula means the
+// same under both; bad files are refused with their message and change
+// nothing; a failed save keeps the old file. And what QSettings keeps between
+// sessions: the recent files and the dialogs' choices.
+
+#include "ui/files/Problem_File.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "File_Size_Limit.h"
+#include "methods/Mathematics.h"
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "ui/files/File_Numbers.h"
+#include "ui/files/Settings_Store.h"
+
+namespace {
+
+// A number text written with the separator (the texts below use ',').
+QString With(char separator, const char* text) {
+    QString t = QString::fromUtf8(text);
+    if (separator == '.') t.replace(QLatin1Char(','), QLatin1Char('.'));
+    return t;
+}
+
+// Every field and every choice different from its neighbours and from the
+// defaults, with the separator where the texts have decimal points.
+Problem_Document Sample(char separator) {
+    Problem_Document d;
+    d.Func = separator == ',' ? QStringLiteral("2,5 * x - sin(y) / 0,75")
+                              : QStringLiteral("2.5 * x - sin(y) / 0.75");
+    d.X0 = With(separator, "-0,25");
+    d.Y0 = With(separator, "1,5E-3");
+    d.Xn = With(separator, "2,125");
+    d.Precision = With(separator, "0,000001");
+    d.Yn = With(separator, "1,11414069710481");
+    d.Exact_Solution = separator == ',' ? QStringLiteral("exp(-3*x) * 1,5 + x/3")
+                                        : QStringLiteral("exp(-3*x) * 1.5 + x/3");
+    d.Choices(Dialog_Method::RK) = {QStringLiteral("3"), false, With(separator, "0,0125")};
+    d.Choices(Dialog_Method::Adams) = {QStringLiteral(" 2"), true, With(separator, "0,001")};
+    d.Choices(Dialog_Method::Adams_PK) = {QStringLiteral("четыре"), false, With(separator, "1E-4")};
+    d.Choices(Dialog_Method::Eiler) = {QStringLiteral("2"), true, With(separator, "0,01")};
+    return d;
+}
+
+QString Number_Texts(const Problem_Document& d) {
+    return QStringList{d.X0, d.Y0, d.Xn, d.Precision, d.Yn}.join(QLatin1Char('|'));
+}
+
+// f(x, y) to the last bit, or the message of the error it ends with.
+std::string Outcome(const std::string& formula, double x, double y) {
+    try {
+        const long double v = Func_Value(formula, x, y).Value();
+        unsigned char bytes[10];
+        std::memcpy(bytes, &v, sizeof bytes);
+        std::string text = "value ";
+        for (unsigned char b : bytes) text += std::to_string(b) + ' ';
+        return text;
+    } catch (const std::exception& e) {
+        return std::string("error ") + e.what();
+    }
+}
+
+QByteArray Json_With(const std::function<void(QJsonObject&)>& change) {
+    QJsonObject root = QJsonDocument::fromJson(problem_file::To_Json(Sample(','), ',')).object();
+    change(root);
+    return QJsonDocument(root).toJson();
+}
+
+// Sets a member at a dotted path ("problem.x0"); an invalid value removes it.
+void Set_Member(QJsonObject& root, const QString& path, const QJsonValue& value) {
+    const QStringList keys = path.split(QLatin1Char('.'));
+    std::function<void(QJsonObject&, int)> walk = [&](QJsonObject& object, int i) {
+        if (i == keys.size() - 1) {
+            if (value.isUndefined())
+                object.remove(keys[i]);
+            else
+                object.insert(keys[i], value);
+            return;
+        }
+        QJsonObject inner = object.value(keys[i]).toObject();
+        walk(inner, i + 1);
+        object.insert(keys[i], inner);
+    };
+    walk(root, 0);
+}
+
+QByteArray Read_All(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class Problem_File_Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString Path(const char* name) const { return dir_.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void cleanup() { Set_Decimal_Separator('.'); }
+
+    // Saved under one separator and opened under the other: every text comes
+    // back with the opener's separator, every number field has the same value,
+    // and the file itself writes its points as '.'.
+    void round_trip_across_separators_data() {
+        QTest::addColumn<char>("saved");
+        QTest::addColumn<char>("opened");
+        QTest::newRow(", to ,") << ',' << ',';
+        QTest::newRow(", to .") << ',' << '.';
+        QTest::newRow(". to ,") << '.' << ',';
+        QTest::newRow(". to .") << '.' << '.';
+    }
+    void round_trip_across_separators() {
+        QFETCH(char, saved);
+        QFETCH(char, opened);
+        const QString path = Path("problem.odeproblem");
+        QString error;
+        QVERIFY2(problem_file::Save(Sample(saved), path, saved, error), qPrintable(error));
+
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.contains("\"format\": \"ode-methods-problem\""));
+        QVERIFY(bytes.contains("\"version\": 1"));
+        QVERIFY(bytes.contains("\"precision\": \"0.000001\""));
+        QVERIFY(bytes.contains("\"function\": \"2.5 * x - sin(y) / 0.75\""));
+        QVERIFY(bytes.contains("\"order\": \"четыре\""));  // UTF-8, unescaped
+        QVERIFY(!bytes.contains("0,"));
+
+        Problem_Document opened_document;
+        QVERIFY2(problem_file::Open(path, opened, opened_document, error), qPrintable(error));
+        const Problem_Document expected = Sample(opened);
+        QCOMPARE(opened_document.Func, expected.Func);
+        QCOMPARE(Number_Texts(opened_document), Number_Texts(expected));
+        QCOMPARE(opened_document.Exact_Solution, expected.Exact_Solution);
+        for (Dialog_Method m : Dialog_Methods) {
+            QCOMPARE(opened_document.Choices(m).Order, expected.Choices(m).Order);
+            QCOMPARE(opened_document.Choices(m).Constant_Step, expected.Choices(m).Constant_Step);
+            QCOMPARE(opened_document.Choices(m).Step, expected.Choices(m).Step);
+        }
+        QVERIFY(opened_document == expected);
+
+        // The values the fields stand for, read as the input check reads them.
+        const Problem_Document original = Sample(saved);
+        const auto value = [](char separator, const QString& text) {
+            Set_Decimal_Separator(separator);
+            return StrToFloat(text.toStdString());
+        };
+        const QStringList before = Number_Texts(original).split(QLatin1Char('|')) +
+                                   QStringList{original.Choices(Dialog_Method::RK).Step};
+        const QStringList after = Number_Texts(opened_document).split(QLatin1Char('|')) +
+                                  QStringList{opened_document.Choices(Dialog_Method::RK).Step};
+        for (int i = 0; i < before.size(); ++i)
+            QVERIFY2(value(saved, before[i]) == value(opened, after[i]), qPrintable(after[i]));
+    }
+
+    // The formula means the same to the evaluator under a ',' separator as its
+    // file text under a '.' separator, and the other way round, errors
+    // included; and ordinary formulas come back as they were typed.
+    void formula_means_the_same_under_both_separators_data() {
+        QTest::addColumn<QString>("comma");  // as typed under a ',' separator
+        QTest::addColumn<QString>("file");
+        QTest::newRow("decimal commas") << "2,5*x - 0,5*y"
+                                        << "2.5*x - 0.5*y";
+        QTest::newRow("leading comma") << ",5*x"
+                                       << ".5*x";
+        QTest::newRow("blank before comma") << "2 ,5*x"
+                                            << "2 .5*x";
+        QTest::newRow("exponent") << "1,5E-1*y"
+                                  << "1.5E-1*y";
+        QTest::newRow("function argument") << "sin(0,5*x)+sqr(y)"
+                                           << "sin(0.5*x)+sqr(y)";
+        QTest::newRow("comma after bracket ends reading") << "(x+1),5"
+                                                          << "(x+1),5";
+        QTest::newRow("blank between bracket and comma") << "(y) ,25"
+                                                         << "(y) ,25";
+        QTest::newRow("point after bracket") << "(x).5"
+                                             << "(x).5";
+        QTest::newRow("two separators in a number") << "1,2,3+x"
+                                                    << "1.2.3+x";
+        QTest::newRow("comma after a letter") << "x,5"
+                                              << "x.5";
+        QTest::newRow("comma after constant") << "pi,5"
+                                              << "pi.5";
+    }
+    void formula_means_the_same_under_both_separators() {
+        QFETCH(QString, comma);
+        QFETCH(QString, file);
+        QCOMPARE(Formula_To_File(comma, ','), file);
+        QCOMPARE(Formula_To_File(file, '.'), file);
+        QCOMPARE(Formula_From_File(file, '.'), file);
+        for (double x : {0.5, -1.25}) {
+            Set_Decimal_Separator(',');
+            const std::string under_comma = Outcome(comma.toStdString(), x, 2);
+            const std::string back_under_comma =
+                Outcome(Formula_From_File(file, ',').toStdString(), x, 2);
+            Set_Decimal_Separator('.');
+            const std::string under_point = Outcome(file.toStdString(), x, 2);
+            QCOMPARE(under_point, under_comma);
+            QCOMPARE(back_under_comma, under_comma);
+        }
+    }
+
+    void typed_formulas_come_back_as_typed() {
+        for (const char* typed : {"2,5*x - 0,5*y", "(x+1),5", "sin(0,5*x)", ",5"}) {
+            const QString text = QString::fromLatin1(typed);
+            QCOMPARE(Formula_From_File(Formula_To_File(text, ','), ','), text);
+        }
+        QCOMPARE(Number_From_File(Number_To_File(QStringLiteral("-1,5E-3"), ','), ','),
+                 QStringLiteral("-1,5E-3"));
+        QCOMPARE(Number_To_File(QStringLiteral("0,5"), '.'), QStringLiteral("0,5"));
+    }
+
+    // Each bad file is refused with its message, naming the file, and the
+    // document the program holds stays as it was.
+    void bad_files_change_nothing_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("message");
+        const QString not_ours = QStringLiteral("не является задачей этой программы.");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": \"ode-methods-problem\",")
+                                  << not_ours;
+        QTest::newRow("empty file") << QByteArray() << not_ours;
+        QTest::newRow("an array") << QByteArray("[1, 2]") << not_ours;
+        QTest::newRow("another format")
+            << Json_With([](QJsonObject& r) { r.insert("format", "spreadsheet"); }) << not_ours;
+        QTest::newRow("no format")
+            << Json_With([](QJsonObject& r) { r.remove("format"); }) << not_ours;
+        QTest::newRow("newer version") << Json_With([](QJsonObject& r) { r.insert("version", 2); })
+                                       << QStringLiteral("создан более новой версией программы.");
+        QTest::newRow("far newer version")
+            << Json_With([](QJsonObject& r) { r.insert("version", 1e300); })
+            << QStringLiteral("создан более новой версией программы.");
+        QTest::newRow("no version") << Json_With([](QJsonObject& r) { r.remove("version"); })
+                                    << QStringLiteral("повреждён: нет поля «version».");
+        QTest::newRow("version as text")
+            << Json_With([](QJsonObject& r) { r.insert("version", "1"); })
+            << QStringLiteral("повреждён: поле «version» должно быть целым числом.");
+        QTest::newRow("version zero") << Json_With([](QJsonObject& r) { r.insert("version", 0); })
+                                      << QStringLiteral("повреждён: неизвестная версия 0.");
+        QTest::newRow("no problem") << Json_With([](QJsonObject& r) { r.remove("problem"); })
+                                    << QStringLiteral("повреждён: нет поля «problem».");
+        QTest::newRow("no end point")
+            << Json_With([](QJsonObject& r) { Set_Member(r, "problem.xn", QJsonValue::Undefined); })
+            << QStringLiteral("повреждён: нет поля «problem.xn».");
+        QTest::newRow("no exact solution") << Json_With([](QJsonObject& r) {
+            Set_Member(r, "problem.exact_solution", QJsonValue::Undefined);
+        }) << QStringLiteral("повреждён: нет поля «problem.exact_solution».");
+        QTest::newRow("x0 as a number")
+            << Json_With([](QJsonObject& r) { Set_Member(r, "problem.x0", 0); })
+            << QStringLiteral("повреждён: поле «problem.x0» должно быть текстом.");
+        QTest::newRow("methods as a list")
+            << Json_With([](QJsonObject& r) { r.insert("methods", QJsonArray()); })
+            << QStringLiteral("повреждён: поле «methods» должно быть объектом JSON.");
+        QTest::newRow("no Euler choices") << Json_With([](QJsonObject& r) {
+            Set_Member(r, "methods.euler", QJsonValue::Undefined);
+        }) << QStringLiteral("повреждён: нет поля «methods.euler».");
+        QTest::newRow("step mode as text") << Json_With([](QJsonObject& r) {
+            Set_Member(r, "methods.adams.constant_step", "yes");
+        })
+                                           << QStringLiteral(
+                                                  "повреждён: поле «methods.adams.constant_step» "
+                                                  "должно быть значением true или false.");
+        QTest::newRow("order as a number")
+            << Json_With([](QJsonObject& r) { Set_Member(r, "methods.adams_pk.order", 3); })
+            << QStringLiteral("повреждён: поле «methods.adams_pk.order» должно быть текстом.");
+        QTest::newRow("formula too long") << Json_With([](QJsonObject& r) {
+            Set_Member(r, "problem.function", QString(32768, QLatin1Char('x')));
+        }) << QStringLiteral("повреждён: текст поля «problem.function» длиннее 32767 знаков.");
+        QTest::newRow("step too long")
+            << Json_With([](QJsonObject& r) {
+                   Set_Member(r, "methods.runge_kutta.step", QString(40000, QLatin1Char('1')));
+               })
+            << QStringLiteral(
+                   "повреждён: текст поля «methods.runge_kutta.step» длиннее 32767 знаков.");
+    }
+    void bad_files_change_nothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        const QString path = Path("bad.odeproblem");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        Problem_Document held = Sample(',');
+        QString error;
+        QVERIFY(!problem_file::Open(path, ',', held, error));
+        QCOMPARE(error, QStringLiteral("Файл «%1» ").arg(QDir::toNativeSeparators(path)) + message);
+        QVERIFY(held == Sample(','));
+    }
+
+    // The longest text a field takes is a line edit's own limit, and it is taken.
+    void longest_text_is_taken() {
+        QCOMPARE(QLineEdit().maxLength(), problem_file::Max_Text_Length);
+        Problem_Document d = Sample('.');
+        d.Func = QString(problem_file::Max_Text_Length, QLatin1Char('x'));
+        Problem_Document opened;
+        QString error;
+        QVERIFY2(problem_file::From_Json(problem_file::To_Json(d, '.'), "long", '.', opened, error),
+                 qPrintable(error));
+        QCOMPARE(opened.Func, d.Func);
+    }
+
+    void missing_file_is_named() {
+        const QString path = Path("no such file.odeproblem");
+        Problem_Document held = Sample('.');
+        QString error;
+        QVERIFY(!problem_file::Open(path, '.', held, error));
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось открыть файл «%1»: ")
+                                      .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(error));
+        QVERIFY(held == Sample('.'));
+    }
+
+    // A save that cannot be made says why and leaves the old file as it was.
+    // Root writes into read-only files and folders, so the cases that fail for
+    // everyone come first: a folder that is a file (the temporary file cannot
+    // be made) and a target that is a folder (it cannot be replaced).
+    void failed_save_keeps_the_old_file() {
+        QTemporaryDir here;
+        const auto Path = [&](const char* name) {
+            return here.filePath(QString::fromLatin1(name));
+        };
+        QString error;
+        const QString plain = Path("plain");
+        QFile(plain).open(QIODevice::WriteOnly);
+        const QString under_file = plain + QStringLiteral("/problem.odeproblem");
+        QVERIFY(!problem_file::Save(Sample(','), under_file, ',', error));
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ")
+                                      .arg(QDir::toNativeSeparators(under_file))),
+                 qPrintable(error));
+        QVERIFY(QFileInfo(plain).isFile());
+
+        const QString folder = Path("folder.odeproblem");
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/inside")));
+        error.clear();
+        QVERIFY(!problem_file::Save(Sample(','), folder, ',', error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(QFileInfo(folder + QStringLiteral("/inside")).isDir());
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files), QStringList{QStringLiteral("plain")});
+    }
+
+    // A disk that fills up during the save (a file size limit stands in for
+    // it; it holds for root too): the save fails, says why and the old file
+    // keeps its bytes.
+    void save_on_a_full_disk_keeps_the_old_file() {
+        QTemporaryDir here;
+        const QString path = here.filePath(QStringLiteral("old.odeproblem"));
+        QString error;
+        QVERIFY(problem_file::Save(Sample('.'), path, '.', error));
+        const QByteArray old_bytes = Read_All(path);
+        {
+            const File_Size_Limit limit(64);
+            QVERIFY(!problem_file::Save(Sample(','), path, ',', error));
+        }
+        QVERIFY2(error.startsWith(QStringLiteral("Не удалось сохранить файл «%1»: ")
+                                      .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(error));
+        QCOMPARE(Read_All(path), old_bytes);
+        QCOMPARE(QDir(here.path()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("old.odeproblem")});
+    }
+
+    // A file the user may not write: refused before anything is written. Root
+    // may write every file, so this holds for other users only.
+    void read_only_file_is_refused() {
+        if (geteuid() == 0) QSKIP("root may write over a read-only file");
+        QTemporaryDir here;
+        const QString path = here.filePath(QStringLiteral("old.odeproblem"));
+        QString error;
+        QVERIFY(problem_file::Save(Sample('.'), path, '.', error));
+        const QByteArray old_bytes = Read_All(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(!problem_file::Save(Sample(','), path, ',', error));
+        QVERIFY(error.startsWith(QStringLiteral("Не удалось сохранить файл «")));
+        QCOMPARE(Read_All(path), old_bytes);
+    }
+
+    // The recent files: most recent first, no file twice, at most five, and
+    // kept by the settings file from one session to the next.
+    void recent_files_persist() {
+        const QString ini = Path("settings.ini");
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            Settings_Store store(settings);
+            QVERIFY(store.Recent_Files().isEmpty());
+            for (int i = 1; i <= 7; ++i) store.Add_Recent_File(Path("f%1").arg(i));
+            store.Add_Recent_File(Path("f4"));
+            store.Remove_Recent_File(Path("f6"));
+        }
+        QSettings settings(ini, QSettings::IniFormat);
+        Settings_Store store(settings);
+        QCOMPARE(store.Recent_Files(),
+                 (QStringList{Path("f4"), Path("f7"), Path("f5"), Path("f3")}));
+        for (int i = 8; i <= 9; ++i) store.Add_Recent_File(Path("f%1").arg(i));
+        QCOMPARE(store.Recent_Files().size(), Settings_Store::Max_Recent_Files);
+        QCOMPARE(store.Recent_Files().first(), Path("f9"));
+        QCOMPARE(store.Recent_Files().last(), Path("f5"));
+    }
+
+    // The dialogs' choices: kept between sessions, and a step saved under one
+    // separator shows with the other's.
+    void method_choices_persist() {
+        const QString ini = Path("choices.ini");
+        {
+            QSettings settings(ini, QSettings::IniFormat);
+            Settings_Store store(settings);
+            QVERIFY(!store.Choices(Dialog_Method::Adams, ',').has_value());
+            for (Dialog_Method m : Dialog_Methods)
+                store.Set_Choices(m, Sample(',').Choices(m), ',');
+        }
+        QSettings settings(ini, QSettings::IniFormat);
+        Settings_Store store(settings);
+        for (Dialog_Method m : Dialog_Methods) {
+            QVERIFY(store.Choices(m, ',') == Sample(',').Choices(m));
+            QVERIFY(store.Choices(m, '.') == Sample('.').Choices(m));
+        }
+        settings.setValue("methods/adams/constant_step", "perhaps");
+        QVERIFY(!store.Choices(Dialog_Method::Adams, ',').has_value());
+    }
+};
+
+QTEST_MAIN(Problem_File_Test)
+#include "Problem_File_Test.moc"
