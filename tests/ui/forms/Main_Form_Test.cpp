@@ -346,6 +346,7 @@ void Main_Form_Test::check_warnings() {
         QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
         QCOMPARE(watch.Seen[0].Icon, QMessageBox::Warning);
         QCOMPARE(watch.Seen[0].Text, warning);
+        QCOMPARE(watch.Seen[0].Format, Qt::PlainText);
     }
 }
 

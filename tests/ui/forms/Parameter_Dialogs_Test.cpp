@@ -481,6 +481,8 @@ void Parameter_Dialogs_Test::typed_step_that_is_no_number_shows_the_conversion_e
         QTest::addRow("%s, letters", Dialogs[i].name) << i << "abc";
         QTest::addRow("%s, other separator", Dialogs[i].name) << i << "0.5";
         QTest::addRow("%s, empty", Dialogs[i].name) << i << "";
+        // Shown as typed, not as a heading.
+        QTest::addRow("%s, markup", Dialogs[i].name) << i << "<h1>0,1</h1>";
     }
 }
 
@@ -507,6 +509,7 @@ void Parameter_Dialogs_Test::typed_step_that_is_no_number_shows_the_conversion_e
     QCOMPARE(boxes[0].Title, Application_Title());
     QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].Text, QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
+    QCOMPARE(boxes[0].Format, Qt::PlainText);
     QCOMPARE(Problem_Settings.Order, std::uint8_t(3));  // taken before the step was read
     QCOMPARE(Problem_Settings.Step, Untouched_Step);
 }

@@ -39,6 +39,8 @@ private slots:
     void error_text_gets_full_stop_by_last_character_code();
     void error_display_box();
     void warning_box();
+    void boxes_show_markup_as_plain_text();
+    void cancelled_work_is_information();
     void guarded_handler_shows_its_error();
     void show_modal_runs_show_handler_before_visible_and_survives_its_error();
     void first_showing_centres_later_ones_keep_position();
@@ -93,6 +95,30 @@ void Toolkit_Test::warning_box() {
     QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
     QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Вы не ввели функцию."));
     QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void Toolkit_Test::boxes_show_markup_as_plain_text() {
+    // A user's text reaches the boxes in messages such as the conversion error.
+    const QString typed = QStringLiteral("<h1>0,1</h1><b>x</b>&amp;");
+    Modal_Watch watch;
+    Show_Error(EConvertError("'" + typed.toStdString() + "' is not a valid floating point value"));
+    Show_Warning(typed);
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(2));
+    QCOMPARE(boxes[0].Text, QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
+    QCOMPARE(boxes[1].Text, typed);
+    for (const Modal_Seen& box : boxes) QCOMPARE(box.Format, Qt::PlainText);
+}
+
+void Toolkit_Test::cancelled_work_is_information() {
+    Modal_Watch watch;
+    QVERIFY(!Guarded([] { throw ECancelled(); }));
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
+    QCOMPARE(boxes[0].Text, QString::fromUtf8("Вычисление прервано."));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Information);
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }
 
