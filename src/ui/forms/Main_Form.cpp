@@ -62,6 +62,8 @@ TMain_Form::TMain_Form(QWidget* parent) : TForm(parent) {
     MainMenu1->setGeometry(0, 0, 397, menu_height);
     Set_Border(Border_Style::Fixed, true, false);
     Set_Client_Size(QSize(397, menu_height + 251));
+    // Closing the main window ends the program: only "Выход" or the close box do it.
+    Set_Closes_On_Escape(false);
 }
 
 void TMain_Form::Build_Menu() {
