@@ -20,6 +20,7 @@
 #include "ui/results/Progress_Window.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Menu_Access_Keys.h"
 
 TMain_Form* Main_Form = nullptr;
 
@@ -100,6 +101,8 @@ void TMain_Form::Build_Menu() {
     help->setObjectName(QStringLiteral("Help_Menu"));
     add(help, About_Menu, "About_Menu", QStringLiteral("&О программе"),
         &TMain_Form::About_MenuClick);
+
+    Install_Menu_Access_Keys(MainMenu1);
 }
 
 void TMain_Form::Build_Fields() {
