@@ -33,8 +33,7 @@ void Show_Error(const std::exception& error) {
     // Work the user stopped is no fault: the same box, as information.
     const bool cancelled = dynamic_cast<const ECancelled*>(&error) != nullptr;
     Show_Message_Box(cancelled ? QMessageBox::Information : QMessageBox::Critical,
-                     Application_Title(),
-                     Error_Display_Text(QString::fromUtf8(error.what())));
+                     Application_Title(), Error_Display_Text(QString::fromUtf8(error.what())));
 }
 
 void Show_Warning(const QString& text) {

@@ -27,7 +27,11 @@
 #include "ui/forms/Parameters_Eiler_Form.h"
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/forms/Start_Up.h"
+#include "methods/Mathematics.h"
 #include "ui/results/Benchmark_Form.h"
+#include "ui/results/RK_Form.h"
+#include "ui/results/Result_Window.h"
+#include "ui/toolkit/Text_Fields.h"
 
 namespace {
 
@@ -83,6 +87,9 @@ private slots:
     void key_filter();
     void pasted_text_is_not_filtered_and_the_check_refuses_it();
     void editing_the_formula_marks_it_changed();
+    void long_formula_reaches_the_run_whole();
+    void long_number_texts_are_read_whole();
+    void text_over_the_limit_is_refused_with_the_limit_named();
 
     void each_command_opens_its_window_after_the_check_data();
     void each_command_opens_its_window_after_the_check();
@@ -475,6 +482,84 @@ void Main_Form_Test::editing_the_formula_marks_it_changed() {
     Func_Changed = false;
     Press_Key(Main_Form->Func_Edit, Qt::Key_Backspace);
     QVERIFY(Func_Changed);
+}
+
+void Main_Form_Test::long_formula_reaches_the_run_whole() {
+    // x+x+…+x- 3*y, 100,000 characters: 0 at x = 0 but for the tail, so f(0, 1)
+    // is −3 only when the tail arrives.
+    QString formula = QStringLiteral("x");
+    for (int i = 0; i < 49997; ++i) formula += QStringLiteral("+x");
+    formula += QStringLiteral("- 3*y");
+    QCOMPARE(formula.size(), 100000);
+    Quick_Problem(Main_Form);
+    Main_Form->Precision_Edit->setText(QStringLiteral("0,01"));
+    Main_Form->Func_Edit->selectAll();
+    QGuiApplication::clipboard()->setText(formula);
+    Press_Key(Main_Form->Func_Edit, Qt::Key_V, Qt::ControlModifier);  // the paste
+    QCOMPARE(Main_Form->Func_Edit->text(), formula);
+
+    Modal_Watch watch({[](QWidget* dialog) {
+        QCOMPARE(dialog, static_cast<QWidget*>(Parameters_RK_Form));
+        Parameters_RK_Form->Work_Button->click();  // the run; the watch closes its window
+    }});
+    Main_Form->RungeKutta_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(watch.Message_Boxes().empty());
+    QCOMPARE(watch.Windows().size(), size_t(2));
+    QCOMPARE(watch.Windows()[1], static_cast<QWidget*>(RK_Form));
+    QCOMPARE(Problem_Settings.Func, formula.toStdString());
+    QCOMPARE(Func_Value(Problem_Settings.Func, 0, 1), Extended(-3));
+    QCOMPARE(Func_Value(Problem_Settings.Func, 1, 0), Extended(49998));
+    const Result_Table& run = RK_Form->Window().Table();
+    QCOMPARE(run.Cell(3, 0), std::string("k1"));
+    QCOMPARE(run.Cell(3, 1), std::string("-3"));  // k1 = f(x0, y0)
+}
+
+void Main_Form_Test::long_number_texts_are_read_whole() {
+    // Blanks before a number are allowed; cut, the text would be blanks alone.
+    const QString blanks(99999, u' ');
+    Quick_Problem(Main_Form);
+    Main_Form->Xn_Edit->setText(blanks + QStringLiteral("3"));
+    Main_Form->Y0_Edit->setText(blanks + QStringLiteral("2"));
+    QCOMPARE(Main_Form->Xn_Edit->text().size(), 100000);
+    std::string warning;
+    const Main_Fields fields{Main_Form->Func_Edit->text().toStdString(),
+                             Main_Form->X0_Edit->text().toStdString(),
+                             Main_Form->Y0_Edit->text().toStdString(),
+                             Main_Form->Xn_Edit->text().toStdString(),
+                             Main_Form->Precision_Edit->text().toStdString(),
+                             Main_Form->Yn_Edit->text().toStdString()};
+    QVERIFY(Check_Input(fields, warning));
+    QCOMPARE(Problem_Settings.Xn, 3.0);
+    QCOMPARE(Problem_Settings.Y0, 2.0);
+}
+
+void Main_Form_Test::text_over_the_limit_is_refused_with_the_limit_named() {
+    struct Case {
+        const char* field;
+        const char* name;
+    };
+    const Case cases[] = {{"Func_Edit", "Уравнение"},   {"X0_Edit", "x0"},
+                          {"Y0_Edit", "y0"},            {"Xn_Edit", "Конечная точка"},
+                          {"Precision_Edit", "Точность"}, {"Yn_Edit", "Точное значение Y(Xn)"}};
+    const QString over(Field_Text_Limit + 1, u' ');
+    for (const Case& c : cases) {
+        Quick_Problem(Main_Form);
+        QLineEdit* edit = Field(Main_Form, c.field);
+        const QString text = over + edit->text();
+        edit->setText(text);
+        QCOMPARE(edit->text().size(), text.size());  // kept whole, not cut
+        Problem_Settings.Precision = 0;
+        Modal_Watch watch;
+        Main_Form->N2->trigger();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(watch.Seen.size(), size_t(1));  // the warning, and no window
+        QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Seen[0].Text,
+                 QString::fromUtf8("Ошибка. В поле «%1» больше 1 000 000 знаков.")
+                     .arg(QString::fromUtf8(c.name)));
+        QCOMPARE(Problem_Settings.Precision, 0.0);  // nothing was read
+    }
 }
 
 void Main_Form_Test::each_command_opens_its_window_after_the_check_data() {
