@@ -23,6 +23,7 @@
 #include "ui/results/Adams_PK_Form.h"
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/Eiler_Form.h"
+#include "ui/results/Grid_View.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
 
@@ -116,6 +117,7 @@ private slots:
     void enter_on_a_button_opens_its_window_data();
     void enter_on_a_button_opens_its_window();
     void escape_in_a_field_of_a_dialog_closes_it();
+    void escape_while_editing_a_cell_ends_the_edit_only();
     void escape_leaves_the_main_window_open();
 
 private:
@@ -235,6 +237,33 @@ void Keyboard_Test::escape_in_a_field_of_a_dialog_closes_it() {
             QCOMPARE(watch.Windows().size(), size_t(1));  // no result window
         }
     }
+}
+
+void Keyboard_Test::escape_while_editing_a_cell_ends_the_edit_only() {
+    Grid_View* grid = RK_Form->Window().Work_Table;
+    bool open_after_first = false;
+    bool open_after_second = true;
+    QString cell_after_escape;
+    Modal_Watch watch({[&](QWidget* w) {
+        const QModelIndex cell = grid->model()->index(1, 2);
+        const QString before = cell.data().toString();
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = grid->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Escape);  // drops the edit
+        open_after_first = w->isVisible();
+        cell_after_escape = cell.data().toString();
+        QCOMPARE(cell_after_escape, before);
+        QTest::keyClick(Focus_In(w), Qt::Key_Escape);  // then closes the window
+        open_after_second = w->isVisible();
+    }});
+    RK_Form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(open_after_first);
+    QVERIFY(!open_after_second);
 }
 
 void Keyboard_Test::escape_leaves_the_main_window_open() {
