@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <string>
+#include <utility>
 
 #include "platform/Numbers.h"
 #include "platform/Errors.h"
@@ -20,6 +21,8 @@
 #include "ui/results/Progress_Window.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Menu_Access_Keys.h"
+#include "ui/toolkit/Text_Fields.h"
 
 TMain_Form* Main_Form = nullptr;
 
@@ -39,6 +42,7 @@ QLineEdit* Make_Edit(QWidget* parent, const char* name, const QString& text, con
     edit->setObjectName(QString::fromLatin1(name));
     edit->setGeometry(place);
     edit->setToolTip(hint);
+    Take_Whole_Text(edit);
     Install_Decimal_Key_Filter(edit);
     return edit;
 }
@@ -62,6 +66,8 @@ TMain_Form::TMain_Form(QWidget* parent) : TForm(parent) {
     MainMenu1->setGeometry(0, 0, 397, menu_height);
     Set_Border(Border_Style::Fixed, true, false);
     Set_Client_Size(QSize(397, menu_height + 251));
+    // Closing the main window ends the program: only "Выход" or the close box do it.
+    Set_Closes_On_Escape(false);
 }
 
 void TMain_Form::Build_Menu() {
@@ -98,6 +104,8 @@ void TMain_Form::Build_Menu() {
     help->setObjectName(QStringLiteral("Help_Menu"));
     add(help, About_Menu, "About_Menu", QStringLiteral("&О программе"),
         &TMain_Form::About_MenuClick);
+
+    Install_Menu_Access_Keys(MainMenu1);
 }
 
 void TMain_Form::Build_Fields() {
@@ -161,6 +169,13 @@ void TMain_Form::Check_And_Show(TForm* window) {
 }
 
 bool TMain_Form::Input_Checked() {
+    // A text over the limit is refused before anything reads it.
+    const std::pair<const QLineEdit*, const char*> named[] = {
+        {Func_Edit, "Уравнение"},     {X0_Edit, "x0"},
+        {Y0_Edit, "y0"},              {Xn_Edit, "Конечная точка"},
+        {Precision_Edit, "Точность"}, {Yn_Edit, "Точное значение Y(Xn)"}};
+    for (const auto& [edit, name] : named)
+        if (!Field_Text_Fits(edit, QString::fromUtf8(name))) return false;
     const Main_Fields fields{Func_Edit->text().toStdString(),      X0_Edit->text().toStdString(),
                              Y0_Edit->text().toStdString(),        Xn_Edit->text().toStdString(),
                              Precision_Edit->text().toStdString(), Yn_Edit->text().toStdString()};

@@ -11,6 +11,7 @@
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
 #include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Text_Fields.h"
 
 TParameters_Form::TParameters_Form(QWidget* parent, bool step_choice, Label_Rule label_rule)
     : TForm(parent), step_choice_(step_choice), label_rule_(label_rule) {
@@ -39,6 +40,7 @@ TParameters_Form::TParameters_Form(QWidget* parent, bool step_choice, Label_Rule
 
     Step_Edit = new QLineEdit(this);
     Step_Edit->setObjectName(QStringLiteral("Step_Edit"));
+    Take_Whole_Text(Step_Edit);
 
     Work_Button = new QPushButton(QStringLiteral("Посчитать"), this);
     Work_Button->setObjectName(QStringLiteral("Work_Button"));
@@ -111,6 +113,7 @@ bool TParameters_Form::Store_Choices() {
         Problem_Settings.Step = To_Double(Root_For_Order(order_text));
         return true;
     }
+    if (!Field_Text_Fits(Step_Edit, QStringLiteral("h"))) return false;
     Extended typed;
     try {
         typed = StrToFloat(Step_Edit->text().toStdString());

@@ -16,6 +16,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         auto* key = static_cast<QKeyEvent*>(event);
+        // A chord with Alt, Ctrl or Meta is a command, not a typed character.
+        if (key->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))
+            return false;
         const QString text = key->text();
         const QChar separator = QLatin1Char(Decimal_Separator());
         if (text.size() != 1 || (text[0] != u',' && text[0] != u'.') || text[0] == separator)

@@ -4,11 +4,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/Errors.h"
+
 namespace {
 
-// One modal message box over the window the user works in.
+// One modal message box over the window the user works in. The text is shown
+// as it stands: it may carry what the user typed, and a '<' in it is no markup.
 void Show_Message_Box(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
 }
@@ -26,8 +30,10 @@ QString Error_Display_Text(const QString& message) {
 }
 
 void Show_Error(const std::exception& error) {
-    Show_Message_Box(QMessageBox::Critical, Application_Title(),
-                     Error_Display_Text(QString::fromUtf8(error.what())));
+    // Work the user stopped is no fault: the same box, as information.
+    const bool cancelled = dynamic_cast<const ECancelled*>(&error) != nullptr;
+    Show_Message_Box(cancelled ? QMessageBox::Information : QMessageBox::Critical,
+                     Application_Title(), Error_Display_Text(QString::fromUtf8(error.what())));
 }
 
 void Show_Warning(const QString& text) {

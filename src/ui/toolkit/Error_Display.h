@@ -13,7 +13,8 @@ QString Application_Title();
 
 // The message with a full stop appended when its last character's code is
 // above that of '.', in a modal box captioned with the application title, an
-// error icon and OK.
+// error icon and OK; work stopped by the user (ECancelled) gets the
+// information icon instead. Every box shows its text as plain text.
 void Show_Error(const std::exception& error);
 QString Error_Display_Text(const QString& message);
 

@@ -42,6 +42,8 @@ public:
     // known only once the window is on screen, so the client area is fitted
     // then; where no frame is drawn the client area takes the whole size.
     void Set_Window_Size(QSize size);
+    // Whether Escape closes the window as its close box does (the default).
+    void Set_Closes_On_Escape(bool closes) { closes_on_escape_ = closes; }
 
 protected:
     // Called once by the creator right after construction (see Create_Form).
@@ -49,8 +51,10 @@ protected:
     // Called by ShowModal every time, before the window becomes visible.
     virtual void FormShow() {}
 
-    // Escape does not close a window: each one is closed by its own button or
-    // its close box.
+    // Enter or Return on a focused push button presses it; in any other
+    // control it presses nothing, since no button is a default button.
+    // Escape closes the window as its close box does, unless the window says
+    // otherwise (the main window, whose closing ends the program).
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -60,6 +64,7 @@ private:
     void Centre_On_Screen();
 
     bool shown_once_ = false;
+    bool closes_on_escape_ = true;
     Border_Style border_ = Border_Style::Fixed;
     QSize window_size_;  // valid when the whole window's size was given
     bool window_size_fitted_ = false;

@@ -27,7 +27,11 @@
 #include "ui/forms/Parameters_Eiler_Form.h"
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/forms/Start_Up.h"
+#include "methods/Mathematics.h"
 #include "ui/results/Benchmark_Form.h"
+#include "ui/results/RK_Form.h"
+#include "ui/results/Result_Window.h"
+#include "ui/toolkit/Text_Fields.h"
 
 namespace {
 
@@ -69,12 +73,23 @@ private slots:
     void labels();
     void tab_order_follows_the_fields();
     void menu_items_and_access_keys();
+    void access_key_opens_its_menu_from_every_field_data();
+    void access_key_opens_its_menu_from_every_field();
+    void access_key_of_an_item_in_its_open_menu_data();
+    void access_key_of_an_item_in_its_open_menu();
+    void alt_alone_then_a_letter_opens_its_menu_data();
+    void alt_alone_then_a_letter_opens_its_menu();
+    void alt_chords_type_nothing_data();
+    void alt_chords_type_nothing();
     void default_texts_follow_the_point_locale();
 
     void key_filter_data();
     void key_filter();
     void pasted_text_is_not_filtered_and_the_check_refuses_it();
     void editing_the_formula_marks_it_changed();
+    void long_formula_reaches_the_run_whole();
+    void long_number_texts_are_read_whole();
+    void text_over_the_limit_is_refused_with_the_limit_named();
 
     void each_command_opens_its_window_after_the_check_data();
     void each_command_opens_its_window_after_the_check();
@@ -220,6 +235,185 @@ void Main_Form_Test::menu_items_and_access_keys() {
     QCOMPARE(help[0]->text(), QString::fromUtf8("&О программе"));
 }
 
+// The main window as the user has it: shown, active, with no menu open.
+void Show_Main_Window() {
+    Main_Form->Show();
+    QApplication::setActiveWindow(Main_Form);
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+void Main_Form_Test::access_key_opens_its_menu_from_every_field_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("menu");
+    // Each access letter as the Russian layout gives it, and as a Latin
+    // layout gives the key that carries it.
+    struct Top {
+        const char* menu;
+        const char* name;
+        char16_t russian;
+        Qt::Key latin;
+    };
+    for (const Top& top : {Top{"File_Menu", "Файл", u'ф', Qt::Key_A},
+                           Top{"Work_Menu", "Решение", u'р', Qt::Key_H},
+                           Top{"Help_Menu", "Справка", u'с', Qt::Key_C}}) {
+        QTest::addRow("%s, Russian layout", top.name)
+            << int(QChar(top.russian).toUpper().unicode()) << QString(QChar(top.russian))
+            << top.menu;
+        QTest::addRow("%s, Latin layout", top.name)
+            << int(top.latin) << QString(QChar(u'a' + (top.latin - Qt::Key_A))) << top.menu;
+    }
+}
+
+void Main_Form_Test::access_key_opens_its_menu_from_every_field() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, menu);
+    Quick_Problem(Main_Form);
+    Show_Main_Window();
+    auto* opened = Main_Form->MainMenu1->findChild<QMenu*>(menu);
+    QVERIFY(opened);
+    for (QLineEdit* field : Main_Form->GroupBox1->findChildren<QLineEdit*>()) {
+        // Through the shortcut tables, as a key press comes from the system;
+        // and straight to the field, as when those tables read the key in
+        // another layout than the one that typed it and find no shortcut.
+        for (const bool straight : {false, true}) {
+            field->setFocus();
+            field->selectAll();
+            const QString before = field->text();
+            if (straight) {
+                QKeyEvent press(QEvent::KeyPress, key, Qt::AltModifier, text);
+                QSpontaneKeyEvent::setSpontaneous(&press);  // from the system, tables passed
+                QApplication::instance()->notify(field, &press);
+            } else {
+                QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), text, Qt::AltModifier);
+            }
+            const QByteArray where = field->objectName().toLatin1() + (straight ? ", straight" : "");
+            QVERIFY2(opened->isVisible(), where);
+            QVERIFY2(QApplication::activePopupWidget() == opened, where);
+            QVERIFY2(opened->activeAction() == opened->actions().front(), where);
+            QVERIFY2(field->text() == before, where);  // the letter is not typed
+            opened->close();
+            QVERIFY(!QApplication::activePopupWidget());
+        }
+    }
+    Main_Form->hide();
+}
+
+void Main_Form_Test::access_key_of_an_item_in_its_open_menu_data() {
+    QTest::addColumn<int>("open_key");  // Alt with it opens the menu
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("item");
+    struct Item {
+        const char* item;
+        const char* name;
+        Qt::Key open_key;
+        char16_t russian;
+        Qt::Key latin;
+    };
+    for (const Item& item : {Item{"Exit_Menu", "Выход", Qt::Key_A, u'в', Qt::Key_D},
+                             Item{"About_Menu", "О программе", Qt::Key_C, u'о', Qt::Key_J}}) {
+        // The letter alone, as in every menu: Alt pressed in an open menu
+        // closes it.
+        QTest::addRow("%s, Russian layout", item.name)
+            << int(item.open_key) << int(QChar(item.russian).toUpper().unicode())
+            << QString(QChar(item.russian)) << item.item;
+        QTest::addRow("%s, Latin layout", item.name)
+            << int(item.open_key) << int(item.latin)
+            << QString(QChar(u'a' + (item.latin - Qt::Key_A))) << item.item;
+    }
+}
+
+void Main_Form_Test::access_key_of_an_item_in_its_open_menu() {
+    QFETCH(int, open_key);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, item);
+    Quick_Problem(Main_Form);
+    Show_Main_Window();
+    auto* action = Main_Form->findChild<QAction*>(item);
+    QVERIFY(action);
+    int triggered = 0;
+    const auto connection = connect(action, &QAction::triggered, this, [&] { ++triggered; });
+    Modal_Watch watch;  // closes the about box
+    QLineEdit* field = Main_Form->X0_Edit;
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(open_key), Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QTest::sendKeyEvent(QTest::Click, menu, Qt::Key(key), text, Qt::NoModifier);
+    disconnect(connection);
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(triggered, 1);
+    QVERIFY(!menu->isVisible());
+    QCOMPARE(field->text(), QStringLiteral("0"));
+    if (item == QStringLiteral("About_Menu")) {
+        QCOMPARE(watch.Windows().size(), size_t(1));
+        QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(About_Form));
+    } else {
+        QVERIFY(!Main_Form->isVisible());  // "Выход" closed it
+    }
+    Main_Form->hide();
+}
+
+void Main_Form_Test::alt_alone_then_a_letter_opens_its_menu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Russian layout") << 0x420 << QString::fromUtf8("р");
+    QTest::newRow("Latin layout") << int(Qt::Key_H) << "h";
+}
+
+void Main_Form_Test::alt_alone_then_a_letter_opens_its_menu() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Quick_Problem(Main_Form);
+    Show_Main_Window();
+    QLineEdit* field = Main_Form->Y0_Edit;
+    field->setFocus();
+    // Alt down and up again, as the system reports it: the key itself
+    // carries the Alt modifier.
+    QTest::sendKeyEvent(QTest::Press, field, Qt::Key_Alt, QString(), Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::Release, field, Qt::Key_Alt, QString(), Qt::AltModifier);
+    QWidget* bar = QApplication::focusWidget();
+    QCOMPARE(bar, static_cast<QWidget*>(Main_Form->MainMenu1));
+    QTest::sendKeyEvent(QTest::Click, bar, Qt::Key(key), text, Qt::NoModifier);
+    auto* work = Main_Form->MainMenu1->findChild<QMenu*>(QStringLiteral("Work_Menu"));
+    QVERIFY(work->isVisible());
+    QCOMPARE(field->text(), QStringLiteral("1"));
+    work->close();
+    Main_Form->hide();
+}
+
+void Main_Form_Test::alt_chords_type_nothing_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin letter of no access key") << int(Qt::Key_X) << "x";
+    QTest::newRow("Russian letter of no access key") << 0x427 << QString::fromUtf8("ч");
+    QTest::newRow("digit") << int(Qt::Key_5) << "5";
+    QTest::newRow("point") << int(Qt::Key_Period) << ".";
+    QTest::newRow("comma") << int(Qt::Key_Comma) << ",";
+}
+
+void Main_Form_Test::alt_chords_type_nothing() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    Quick_Problem(Main_Form);
+    Show_Main_Window();
+    for (QLineEdit* field : Main_Form->GroupBox1->findChildren<QLineEdit*>()) {
+        field->setFocus();
+        field->end(false);
+        const QString before = field->text();
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), text, Qt::AltModifier);
+        QCOMPARE(field->text(), before);
+        QVERIFY(!QApplication::activePopupWidget());
+        // The same key without Alt is typed as before.
+        QTest::sendKeyEvent(QTest::Click, field, Qt::Key(key), text, Qt::NoModifier);
+        QCOMPARE(field->text().size(), before.size() + 1);
+    }
+    Main_Form->hide();
+}
+
 void Main_Form_Test::default_texts_follow_the_point_locale() {
     Pin_Separator('.');
     TMain_Form form;
@@ -290,6 +484,84 @@ void Main_Form_Test::editing_the_formula_marks_it_changed() {
     QVERIFY(Func_Changed);
 }
 
+void Main_Form_Test::long_formula_reaches_the_run_whole() {
+    // x+x+…+x- 3*y, 100,000 characters: 0 at x = 0 but for the tail, so f(0, 1)
+    // is −3 only when the tail arrives.
+    QString formula = QStringLiteral("x");
+    for (int i = 0; i < 49997; ++i) formula += QStringLiteral("+x");
+    formula += QStringLiteral("- 3*y");
+    QCOMPARE(formula.size(), 100000);
+    Quick_Problem(Main_Form);
+    Main_Form->Precision_Edit->setText(QStringLiteral("0,01"));
+    Main_Form->Func_Edit->selectAll();
+    QGuiApplication::clipboard()->setText(formula);
+    Press_Key(Main_Form->Func_Edit, Qt::Key_V, Qt::ControlModifier);  // the paste
+    QCOMPARE(Main_Form->Func_Edit->text(), formula);
+
+    Modal_Watch watch({[](QWidget* dialog) {
+        QCOMPARE(dialog, static_cast<QWidget*>(Parameters_RK_Form));
+        Parameters_RK_Form->Work_Button->click();  // the run; the watch closes its window
+    }});
+    Main_Form->RungeKutta_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(watch.Message_Boxes().empty());
+    QCOMPARE(watch.Windows().size(), size_t(2));
+    QCOMPARE(watch.Windows()[1], static_cast<QWidget*>(RK_Form));
+    QCOMPARE(Problem_Settings.Func, formula.toStdString());
+    QCOMPARE(Func_Value(Problem_Settings.Func, 0, 1), Extended(-3));
+    QCOMPARE(Func_Value(Problem_Settings.Func, 1, 0), Extended(49998));
+    const Result_Table& run = RK_Form->Window().Table();
+    QCOMPARE(run.Cell(3, 0), std::string("k1"));
+    QCOMPARE(run.Cell(3, 1), std::string("-3"));  // k1 = f(x0, y0)
+}
+
+void Main_Form_Test::long_number_texts_are_read_whole() {
+    // Blanks before a number are allowed; cut, the text would be blanks alone.
+    const QString blanks(99999, u' ');
+    Quick_Problem(Main_Form);
+    Main_Form->Xn_Edit->setText(blanks + QStringLiteral("3"));
+    Main_Form->Y0_Edit->setText(blanks + QStringLiteral("2"));
+    QCOMPARE(Main_Form->Xn_Edit->text().size(), 100000);
+    std::string warning;
+    const Main_Fields fields{Main_Form->Func_Edit->text().toStdString(),
+                             Main_Form->X0_Edit->text().toStdString(),
+                             Main_Form->Y0_Edit->text().toStdString(),
+                             Main_Form->Xn_Edit->text().toStdString(),
+                             Main_Form->Precision_Edit->text().toStdString(),
+                             Main_Form->Yn_Edit->text().toStdString()};
+    QVERIFY(Check_Input(fields, warning));
+    QCOMPARE(Problem_Settings.Xn, 3.0);
+    QCOMPARE(Problem_Settings.Y0, 2.0);
+}
+
+void Main_Form_Test::text_over_the_limit_is_refused_with_the_limit_named() {
+    struct Case {
+        const char* field;
+        const char* name;
+    };
+    const Case cases[] = {{"Func_Edit", "Уравнение"},   {"X0_Edit", "x0"},
+                          {"Y0_Edit", "y0"},            {"Xn_Edit", "Конечная точка"},
+                          {"Precision_Edit", "Точность"}, {"Yn_Edit", "Точное значение Y(Xn)"}};
+    const QString over(Field_Text_Limit + 1, u' ');
+    for (const Case& c : cases) {
+        Quick_Problem(Main_Form);
+        QLineEdit* edit = Field(Main_Form, c.field);
+        const QString text = over + edit->text();
+        edit->setText(text);
+        QCOMPARE(edit->text().size(), text.size());  // kept whole, not cut
+        Problem_Settings.Precision = 0;
+        Modal_Watch watch;
+        Main_Form->N2->trigger();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(watch.Seen.size(), size_t(1));  // the warning, and no window
+        QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Seen[0].Text,
+                 QString::fromUtf8("Ошибка. В поле «%1» больше 1 000 000 знаков.")
+                     .arg(QString::fromUtf8(c.name)));
+        QCOMPARE(Problem_Settings.Precision, 0.0);  // nothing was read
+    }
+}
+
 void Main_Form_Test::each_command_opens_its_window_after_the_check_data() {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QWidget*>("window");
@@ -346,6 +618,7 @@ void Main_Form_Test::check_warnings() {
         QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
         QCOMPARE(watch.Seen[0].Icon, QMessageBox::Warning);
         QCOMPARE(watch.Seen[0].Text, warning);
+        QCOMPARE(watch.Seen[0].Format, Qt::PlainText);
     }
 }
 

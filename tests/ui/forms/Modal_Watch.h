@@ -23,6 +23,7 @@ struct Modal_Seen {
     bool Message_Box = false;
     QString Title;
     QString Text;                         // a message box's text
+    Qt::TextFormat Format = Qt::AutoText;  // and how it is read
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;                  // a message box's button texts
 };
@@ -83,6 +84,7 @@ private:
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.Message_Box = true;
             seen.Text = box->text();
+            seen.Format = box->textFormat();
             seen.Icon = box->icon();
             for (QAbstractButton* button : box->buttons()) seen.Buttons << button->text();
             Seen.push_back(seen);

@@ -26,6 +26,7 @@
 #include "ui/results/Eiler_Form.h"
 #include "ui/results/RK_Form.h"
 #include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Text_Fields.h"
 
 namespace {
 
@@ -151,6 +152,8 @@ private slots:
     void typed_step_not_above_zero_is_refused();
     void typed_step_that_is_no_number_shows_the_conversion_error_data();
     void typed_step_that_is_no_number_shows_the_conversion_error();
+    void long_step_text_is_read_whole_or_refused_over_the_limit_data();
+    void long_step_text_is_read_whole_or_refused_over_the_limit();
     void enter_does_not_press_the_button_data();
     void enter_does_not_press_the_button();
     void close_box_stores_nothing_more();
@@ -481,6 +484,8 @@ void Parameter_Dialogs_Test::typed_step_that_is_no_number_shows_the_conversion_e
         QTest::addRow("%s, letters", Dialogs[i].name) << i << "abc";
         QTest::addRow("%s, other separator", Dialogs[i].name) << i << "0.5";
         QTest::addRow("%s, empty", Dialogs[i].name) << i << "";
+        // Shown as typed, not as a heading.
+        QTest::addRow("%s, markup", Dialogs[i].name) << i << "<h1>0,1</h1>";
     }
 }
 
@@ -507,8 +512,55 @@ void Parameter_Dialogs_Test::typed_step_that_is_no_number_shows_the_conversion_e
     QCOMPARE(boxes[0].Title, Application_Title());
     QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
     QCOMPARE(boxes[0].Text, QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
+    QCOMPARE(boxes[0].Format, Qt::PlainText);
     QCOMPARE(Problem_Settings.Order, std::uint8_t(3));  // taken before the step was read
     QCOMPARE(Problem_Settings.Step, Untouched_Step);
+}
+
+void Parameter_Dialogs_Test::long_step_text_is_read_whole_or_refused_over_the_limit_data() {
+    QTest::addColumn<int>("dialog");
+    QTest::addColumn<int>("blanks");  // before the number, which a cut would leave alone
+    for (int i = 0; i < 3; ++i) {
+        QTest::addRow("%s, 100,000 characters", Dialogs[i].name) << i << 99996;
+        QTest::addRow("%s, over the limit", Dialogs[i].name) << i << Field_Text_Limit;
+    }
+}
+
+void Parameter_Dialogs_Test::long_step_text_is_read_whole_or_refused_over_the_limit() {
+    QFETCH(int, dialog);
+    QFETCH(int, blanks);
+    const Dialog& d = Dialogs[dialog];
+    TParameters_Form* form = d.form();
+    const QString text = QString(blanks, u' ') + QStringLiteral("0,05");
+    const bool over = text.size() > Field_Text_Limit;
+    Started = {};
+    Open_Dialog = form;
+    d.use_probe(true);
+    int kept = 0;
+    Modal_Watch watch({[&](QWidget*) {
+        Choose_Automatic(form);
+        form->Step_Edit->setText(text);  // as a paste puts it there
+        kept = form->Step_Edit->text().size();
+        form->Work_Button->click();
+    }});
+    form->ShowModal();
+    const std::vector<QWidget*> windows = watch.Windows();
+    d.use_probe(false);
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(kept, int(text.size()));
+    const auto boxes = watch.Message_Boxes();
+    if (over) {
+        QCOMPARE(windows.size(), size_t(1));  // no result window
+        QCOMPARE(boxes.size(), size_t(1));
+        QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. В поле «h» больше 1 000 000 знаков."));
+        QCOMPARE(Problem_Settings.Step, Untouched_Step);
+        QCOMPARE(Problem_Settings.Order, Untouched_Order);
+    } else {
+        QVERIFY(boxes.empty());
+        QVERIFY(Started.shown);
+        QCOMPARE(Started.step, 0.05);
+    }
 }
 
 void Parameter_Dialogs_Test::enter_does_not_press_the_button_data() { Add_Dialog_Rows(); }

@@ -1,7 +1,9 @@
 // The toolkit layer: error display and warnings, guarded handlers, showing of
 // forms, borders, the hint delay and the decimal separator of a locale.
 
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <stdexcept>
@@ -39,10 +41,13 @@ private slots:
     void error_text_gets_full_stop_by_last_character_code();
     void error_display_box();
     void warning_box();
+    void boxes_show_markup_as_plain_text();
+    void cancelled_work_is_information();
     void guarded_handler_shows_its_error();
     void show_modal_runs_show_handler_before_visible_and_survives_its_error();
     void first_showing_centres_later_ones_keep_position();
-    void escape_does_not_close_a_form();
+    void escape_closes_a_form_as_its_close_box_unless_told_not_to();
+    void enter_presses_the_focused_button_only();
     void borders();
     void hint_delay();
     void decimal_separator_of_locale_data();
@@ -93,6 +98,30 @@ void Toolkit_Test::warning_box() {
     QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
     QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Вы не ввели функцию."));
     QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
+    QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void Toolkit_Test::boxes_show_markup_as_plain_text() {
+    // A user's text reaches the boxes in messages such as the conversion error.
+    const QString typed = QStringLiteral("<h1>0,1</h1><b>x</b>&amp;");
+    Modal_Watch watch;
+    Show_Error(EConvertError("'" + typed.toStdString() + "' is not a valid floating point value"));
+    Show_Warning(typed);
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(2));
+    QCOMPARE(boxes[0].Text, QStringLiteral("'%1' is not a valid floating point value.").arg(typed));
+    QCOMPARE(boxes[1].Text, typed);
+    for (const Modal_Seen& box : boxes) QCOMPARE(box.Format, Qt::PlainText);
+}
+
+void Toolkit_Test::cancelled_work_is_information() {
+    Modal_Watch watch;
+    QVERIFY(!Guarded([] { throw ECancelled(); }));
+    const auto boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), size_t(1));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
+    QCOMPARE(boxes[0].Text, QString::fromUtf8("Вычисление прервано."));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Information);
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }
 
@@ -147,16 +176,62 @@ void Toolkit_Test::first_showing_centres_later_ones_keep_position() {
     QCOMPARE(form.Shows, 2);
 }
 
-void Toolkit_Test::escape_does_not_close_a_form() {
-    Probe_Form form;
-    bool open_after_escape = false;
-    Modal_Watch watch({[&](QWidget* w) {
-        QTest::keyClick(w, Qt::Key_Escape);
-        open_after_escape = w->isVisible();
-    }});
-    form.ShowModal();
-    QVERIFY(!watch.Timed_Out);
-    QVERIFY(open_after_escape);
+void Toolkit_Test::escape_closes_a_form_as_its_close_box_unless_told_not_to() {
+    for (const bool closes : {true, false}) {
+        Probe_Form form;
+        auto* edit = new QLineEdit(&form);
+        form.Set_Closes_On_Escape(closes);
+        bool open_after_escape = true;
+        Modal_Watch watch({[&](QWidget* w) {
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_Escape);  // the field leaves it to the window
+            open_after_escape = w->isVisible();
+        }});
+        const int result = form.ShowModal();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(open_after_escape, !closes);
+        if (closes) QCOMPARE(result, int(QDialog::Rejected));  // as the close box ends it
+    }
+}
+
+void Toolkit_Test::enter_presses_the_focused_button_only() {
+    struct Case {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool on_button;  // focus on the button, else in the field
+        bool enabled;
+        int presses;
+    };
+    const Case cases[] = {
+        {"Return on the button", Qt::Key_Return, Qt::NoModifier, true, true, 1},
+        {"Enter of the keypad on the button", Qt::Key_Enter, Qt::KeypadModifier, true, true, 1},
+        {"Return in the field", Qt::Key_Return, Qt::NoModifier, false, true, 0},
+        {"Enter in the field", Qt::Key_Enter, Qt::KeypadModifier, false, true, 0},
+        {"Ctrl+Return on the button", Qt::Key_Return, Qt::ControlModifier, true, true, 0},
+        {"Return on a disabled button", Qt::Key_Return, Qt::NoModifier, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        Probe_Form form;
+        auto* edit = new QLineEdit(&form);
+        auto* button = new QPushButton(QStringLiteral("Посчитать"), &form);
+        button->setAutoDefault(false);
+        int presses = 0;
+        connect(button, &QPushButton::clicked, [&] { ++presses; });
+        bool open_after = false;
+        Modal_Watch watch({[&](QWidget* w) {
+            QWidget* focus = c.on_button ? static_cast<QWidget*>(button) : edit;
+            focus->setFocus();
+            button->setEnabled(c.enabled);
+            QTest::keyClick(focus, c.key, c.modifiers);
+            open_after = w->isVisible();
+        }});
+        form.ShowModal();
+        QVERIFY2(!watch.Timed_Out, c.name);
+        QVERIFY2(presses == c.presses, c.name);
+        QVERIFY2(open_after, c.name);  // Enter never closes the window by itself
+        QVERIFY2(!button->isDefault(), c.name);
+    }
 }
 
 void Toolkit_Test::borders() {

@@ -1,0 +1,282 @@
+// Enter and Escape in every window of the program, as a user presses them:
+// Enter on a focused button presses it, Escape closes each window but the main
+// one as its close box does, and the plot and the diagram close on Escape too.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "Modal_Watch.h"
+#include "platform/Numbers.h"
+#include "problem/Parameters.h"
+#include "ui/forms/About_Form.h"
+#include "ui/forms/Main_Form.h"
+#include "ui/forms/Parameters_Adams_Form.h"
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+#include "ui/forms/Parameters_Eiler_Form.h"
+#include "ui/forms/Parameters_RK_Form.h"
+#include "ui/forms/Start_Up.h"
+#include "ui/results/Adams_Form.h"
+#include "ui/results/Adams_PK_Form.h"
+#include "ui/results/Benchmark_Form.h"
+#include "ui/results/Eiler_Form.h"
+#include "ui/results/Grid_View.h"
+#include "ui/results/RK_Form.h"
+#include "ui/results/Result_Window.h"
+
+namespace {
+
+// A quick problem, as the main window's check and a dialog leave it.
+void Quick_Problem() {
+    Problem_Settings.Func = "2 * x - 3 * y";
+    Problem_Settings.X0 = 0;
+    Problem_Settings.Y0 = 1;
+    Problem_Settings.Xn = 2;
+    Problem_Settings.Precision = 0.001;
+    Problem_Settings.Step = 0.1;
+    Problem_Settings.Yn = 1.11414069710481;
+    Problem_Settings.Digits = 4;
+    Problem_Settings.Order = 2;
+    Problem_Settings.Const_Step = true;
+}
+
+// Where the user is when pressing a key in a window: the control that has the
+// focus, or the window itself.
+QWidget* Focus_In(QWidget* window) {
+    QWidget* focus = window->focusWidget();
+    return focus ? focus : window;
+}
+
+// The windows besides the main one, each with the button that closes it and
+// the one that opens a further window from it (none for the about box).
+struct Window_Case {
+    const char* name;
+    TForm* (*form)();
+    QPushButton* (*close_button)();  // nullptr: the dialog has none
+    QPushButton* (*open_button)();
+    const char* opens;  // class of the window the open button brings up
+};
+
+template <class Form, Form** Instance>
+QPushButton* Result_Close() {
+    return (*Instance)->Window().Close_Form_Button;
+}
+template <class Form, Form** Instance>
+QPushButton* Result_Plot() {
+    return (*Instance)->Window().Plot_Button;
+}
+template <class Form, Form** Instance>
+QPushButton* Work_Button() {
+    return (*Instance)->Work_Button;
+}
+
+const Window_Case Windows[] = {
+    {"about box", [] { return static_cast<TForm*>(About_Form); },
+     [] { return About_Form->Close_Button; }, nullptr, nullptr},
+    {"Runge-Kutta dialog", [] { return static_cast<TForm*>(Parameters_RK_Form); }, nullptr,
+     Work_Button<TParameters_RK_Form, &Parameters_RK_Form>, "TRK_Form"},
+    {"Adams dialog", [] { return static_cast<TForm*>(Parameters_Adams_Form); }, nullptr,
+     Work_Button<TParameters_Adams_Form, &Parameters_Adams_Form>, "TAdams_Form"},
+    {"predictor-corrector dialog", [] { return static_cast<TForm*>(Parameters_Adams_PK_Form); },
+     nullptr, Work_Button<TParameters_Adams_PK_Form, &Parameters_Adams_PK_Form>,
+     "TAdams_PK_Form"},
+    {"improved Euler dialog", [] { return static_cast<TForm*>(Parameters_Eiler_Form); }, nullptr,
+     Work_Button<TParameters_Eiler_Form, &Parameters_Eiler_Form>, "TEiler_Form"},
+    {"Runge-Kutta results", [] { return static_cast<TForm*>(RK_Form); },
+     Result_Close<TRK_Form, &RK_Form>, Result_Plot<TRK_Form, &RK_Form>, "Plot_Window"},
+    {"Adams results", [] { return static_cast<TForm*>(Adams_Form); },
+     Result_Close<TAdams_Form, &Adams_Form>, Result_Plot<TAdams_Form, &Adams_Form>,
+     "Plot_Window"},
+    {"predictor-corrector results", [] { return static_cast<TForm*>(Adams_PK_Form); },
+     Result_Close<TAdams_PK_Form, &Adams_PK_Form>, Result_Plot<TAdams_PK_Form, &Adams_PK_Form>,
+     "Plot_Window"},
+    {"improved Euler results", [] { return static_cast<TForm*>(Eiler_Form); },
+     Result_Close<TEiler_Form, &Eiler_Form>, Result_Plot<TEiler_Form, &Eiler_Form>,
+     "Plot_Window"},
+    {"comparison", [] { return static_cast<TForm*>(Benchmark_Form); },
+     [] { return Benchmark_Form->Close_Button; }, [] { return Benchmark_Form->Diagram_Button; },
+     "Diagram_Window"},
+};
+constexpr int Window_Count = int(std::size(Windows));
+
+}  // namespace
+
+class Keyboard_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void escape_closes_the_window_data();
+    void escape_closes_the_window();
+    void enter_on_the_close_button_closes_the_window_data();
+    void enter_on_the_close_button_closes_the_window();
+    void enter_on_a_button_opens_its_window_data();
+    void enter_on_a_button_opens_its_window();
+    void escape_in_a_field_of_a_dialog_closes_it();
+    void escape_while_editing_a_cell_ends_the_edit_only();
+    void escape_leaves_the_main_window_open();
+
+private:
+    void Add_Window_Rows(bool with_close_button, bool with_open_button);
+};
+
+void Keyboard_Test::initTestCase() {
+    Set_Decimal_Separator(',');
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    Create_Forms();
+}
+
+void Keyboard_Test::init() { Quick_Problem(); }
+
+void Keyboard_Test::Add_Window_Rows(bool with_close_button, bool with_open_button) {
+    QTest::addColumn<int>("window");
+    for (int i = 0; i < Window_Count; ++i) {
+        if (with_close_button && !Windows[i].close_button) continue;
+        if (with_open_button && !Windows[i].open_button) continue;
+        QTest::newRow(Windows[i].name) << i;
+    }
+}
+
+void Keyboard_Test::escape_closes_the_window_data() { Add_Window_Rows(false, false); }
+
+void Keyboard_Test::escape_closes_the_window() {
+    QFETCH(int, window);
+    TForm* form = Windows[window].form();
+    bool open_after_escape = true;
+    Modal_Watch watch({[&](QWidget* w) {
+        QCOMPARE(w, static_cast<QWidget*>(form));
+        QTest::keyClick(Focus_In(w), Qt::Key_Escape);
+        open_after_escape = w->isVisible();
+    }});
+    const int result = form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(!open_after_escape);
+    QCOMPARE(result, int(QDialog::Rejected));  // as the close box ends the showing
+    QVERIFY(watch.Message_Boxes().empty());
+}
+
+void Keyboard_Test::enter_on_the_close_button_closes_the_window_data() {
+    Add_Window_Rows(true, false);
+}
+
+void Keyboard_Test::enter_on_the_close_button_closes_the_window() {
+    QFETCH(int, window);
+    const Window_Case& c = Windows[window];
+    TForm* form = c.form();
+    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        Quick_Problem();  // a run leaves its last step in Step
+        bool open_after_enter = true;
+        Modal_Watch watch({[&](QWidget* w) {
+            QPushButton* button = c.close_button();
+            button->setFocus();
+            QTest::keyClick(button, key, modifiers);
+            open_after_enter = w->isVisible();
+        }});
+        form->ShowModal();
+        QVERIFY(!watch.Timed_Out);
+        QVERIFY(!open_after_enter);
+        QCOMPARE(watch.Seen.size(), size_t(1));
+    }
+}
+
+void Keyboard_Test::enter_on_a_button_opens_its_window_data() { Add_Window_Rows(false, true); }
+
+void Keyboard_Test::enter_on_a_button_opens_its_window() {
+    QFETCH(int, window);
+    const Window_Case& c = Windows[window];
+    TForm* form = c.form();
+    bool opener_open_after_escape = false;
+    bool opened_open_after_escape = true;
+    QString opened;  // its class: a plot or a diagram is gone once closed
+    Modal_Watch watch({[&](QWidget* w) {
+                           QPushButton* button = c.open_button();
+                           button->setFocus();
+                           QTest::keyClick(button, Qt::Key_Return);
+                           // The window it opened has come and gone by now.
+                           opener_open_after_escape = w->isVisible();
+                       },
+                       [&](QWidget* w) {
+                           opened = QString::fromLatin1(w->metaObject()->className());
+                           QTest::keyClick(Focus_In(w), Qt::Key_Escape);
+                           opened_open_after_escape = w->isVisible();
+                       }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(watch.Message_Boxes().empty());
+    QCOMPARE(opened, QString::fromLatin1(c.opens));
+    QVERIFY(!opened_open_after_escape);
+    // A dialog closes itself once its result window has closed; a result
+    // window or the comparison stays open under its plot or diagram.
+    const bool dialog = qobject_cast<TParameters_Form*>(form) != nullptr;
+    QCOMPARE(opener_open_after_escape, !dialog);
+}
+
+void Keyboard_Test::escape_in_a_field_of_a_dialog_closes_it() {
+    // The step box and the order box take no Escape of their own.
+    for (TParameters_Form* form : {static_cast<TParameters_Form*>(Parameters_Adams_Form),
+                                   static_cast<TParameters_Form*>(Parameters_Eiler_Form)}) {
+        for (const bool in_step_box : {true, false}) {
+            bool open_after_escape = true;
+            Modal_Watch watch({[&](QWidget* w) {
+                if (form->Step_RadioButton) form->Step_RadioButton->click();
+                QWidget* field = in_step_box && form->Step_Edit->isEnabled()
+                                     ? static_cast<QWidget*>(form->Step_Edit)
+                                     : form->Precision_Type->lineEdit();
+                field->setFocus();
+                QTest::keyClick(field, Qt::Key_Escape);
+                open_after_escape = w->isVisible();
+            }});
+            form->ShowModal();
+            QVERIFY(!watch.Timed_Out);
+            QVERIFY(!open_after_escape);
+            QCOMPARE(watch.Windows().size(), size_t(1));  // no result window
+        }
+    }
+}
+
+void Keyboard_Test::escape_while_editing_a_cell_ends_the_edit_only() {
+    Grid_View* grid = RK_Form->Window().Work_Table;
+    bool open_after_first = false;
+    bool open_after_second = true;
+    QString cell_after_escape;
+    Modal_Watch watch({[&](QWidget* w) {
+        const QModelIndex cell = grid->model()->index(1, 2);
+        const QString before = cell.data().toString();
+        grid->setFocus();
+        grid->setCurrentIndex(cell);
+        grid->edit(cell);
+        auto* editor = grid->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->setText(QStringLiteral("typed"));
+        QTest::keyClick(editor, Qt::Key_Escape);  // drops the edit
+        open_after_first = w->isVisible();
+        cell_after_escape = cell.data().toString();
+        QCOMPARE(cell_after_escape, before);
+        QTest::keyClick(Focus_In(w), Qt::Key_Escape);  // then closes the window
+        open_after_second = w->isVisible();
+    }});
+    RK_Form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(open_after_first);
+    QVERIFY(!open_after_second);
+}
+
+void Keyboard_Test::escape_leaves_the_main_window_open() {
+    Main_Form->Show();
+    for (QLineEdit* field : {Main_Form->Func_Edit, Main_Form->Yn_Edit}) {
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(Main_Form->isVisible());
+    }
+    QTest::keyClick(Main_Form, Qt::Key_Escape);
+    QVERIFY(Main_Form->isVisible());
+    Main_Form->hide();
+}
+
+QTEST_MAIN(Keyboard_Test)
+#include "Keyboard_Test.moc"
