@@ -166,23 +166,46 @@ Extended TRxMathParser::Read_Powers(Extended v) {
 }
 
 // factor = '(' expression ')' | number | constant | function '(' expression ')'
+//        | sign ( '(' expression ')' | constant | function '(' expression ')' )
+//
+// A sign before a parenthesis, a constant or a function name belongs to that
+// operand as a number's sign belongs to its number: (-(2)^2) is 4 as (-2^2)
+// is. Both start where a number may start, so Read_Decimal tells them apart.
 [[gnu::always_inline]] inline Extended TRxMathParser::Read_Factor() {
-    if (*Current_ == '(') {
-        ++Current_;
-        Enter_Level();
-        const Extended v = Read_Expression();
-        if (*Current_ != ')') Fail(Cramp_Message);
-        ++Current_;
-        --Depth_;
-        return v;
-    }
+    if (*Current_ == '(') return Read_Parenthesised();
     const char c = *Current_;
     if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_) return Read_Decimal();
     if (c == '$') return Read_Hexadecimal();
+    return Read_Named();
+}
+
+// '(' expression ')'
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Parenthesised() {
+    ++Current_;
+    Enter_Level();
+    const Extended v = Read_Expression();
+    if (*Current_ != ')') Fail(Cramp_Message);
+    ++Current_;
+    --Depth_;
+    return v;
+}
+
+// constant | function '(' expression ')'
+[[gnu::always_inline]] inline Extended TRxMathParser::Read_Named() {
     if (const int constant = Read_Constant()) return constant == 1 ? E_Value() : Pi_Value;
     int index = 0;
     if (!Read_Function(index)) Fail(Syntax_Message);
     return Read_Function_Value(index);
+}
+
+// sign ( '(' expression ')' | constant | function '(' expression ')' ), the
+// sign on the current character. The value is 0 - v or 0 + v, so that it is
+// never a negative zero. Another sign, a number or anything else after the
+// sign is a syntax error: (--1) stays one.
+[[gnu::noinline]] Extended TRxMathParser::Read_Signed_Operand() {
+    const char sign = *Current_++;
+    const Extended v = *Current_ == '(' ? Read_Parenthesised() : Read_Named();
+    return sign == '-' ? Extended(0) - v : Extended(0) + v;
 }
 
 // function value = '(' expression ')' after the name; only computing the value
@@ -237,6 +260,10 @@ Extended TRxMathParser::Read_Hexadecimal() {
     const char after = *p;
     if (__builtin_expect(
             p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || !Is_Operand_End(after), 0)) {
+        // A sign with neither a digit nor a point after it is the sign of a
+        // parenthesis, a constant or a function (or a syntax error).
+        if (p == digits && p != Current_ && after != '.' && after != Separator_)
+            return Read_Signed_Operand();
         // A point or an exponent follows ('.', the separator and 'E' are no
         // operand ends), or the digits are too many: the general reading.
         if (p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || after == '.' ||

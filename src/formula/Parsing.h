@@ -47,6 +47,9 @@ private:
     Extended Read_Power();
     Extended Read_Powers(Extended v);
     Extended Read_Factor();
+    Extended Read_Parenthesised();
+    Extended Read_Named();
+    Extended Read_Signed_Operand();
     Extended Read_Function_Value(int index);
     Extended Read_Hexadecimal();
     Extended Read_Decimal();

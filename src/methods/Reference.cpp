@@ -31,6 +31,13 @@ void Check_Pass_Size(double X0, double Xn, double h) {
     if (!(Pass_Steps(X0, Xn, h) <= Reference_Step_Limit)) throw EReference_Not_Reached();
 }
 
+// The most steps a trajectory with step h may take: twice its step count,
+// with room for the short steps the end-of-interval rule adds. Rounding x + h
+// to the extended format can make an advance as short as two thirds of h but
+// never shorter, so a trajectory that goes on past this bound does not
+// advance as its step says.
+long double Step_Bound(double X0, double Xn, double h) { return 2 * Pass_Steps(X0, Xn, h) + 16; }
+
 }  // namespace
 
 Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
@@ -41,14 +48,19 @@ Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
     if (expected <= 2 * Reference_Step_Limit) A.reserve(static_cast<std::size_t>(expected) + 2);
     A.push_back(y0);
 
-    // The trajectory; only the working step is shortened at the end.
+    // The trajectory; only the working step is shortened at the end. It must
+    // advance on every step that asks to go on, and end within its bound.
+    const long double bound = Step_Bound(X0, Xn, h);
     Extended x = X0;
     Extended y = y0;
     Extended k1, k2, k3;
     double hw = h;
     bool more;
     do {
+        const Extended x_before = x;
         more = RK3_Step(F, k1, k2, k3, x, y, hw, Xn);
+        if (more && (x == x_before || !(static_cast<long double>(A.size()) < bound)))
+            throw EReference_Step_Too_Small();
         A.push_back(y);
         if (progress) progress->Report(Trajectory_Share * Share_Of(x.Value(), X0, Xn));
     } while (more);
@@ -72,8 +84,11 @@ Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
 // Each pass halves the step; the fine integral of one pass is the coarse one of
 // the next (same arguments, same value). The result is the coarser integral of
 // the pair that agrees. The search gives up when no estimate can ever be below
-// eps (eps not above zero, or the step halved down to zero) and when a pass
-// would grow past Reference_Step_Limit steps. It does not give up merely
+// eps (eps not above zero, or the step halved down to zero), when a pass
+// would grow past Reference_Step_Limit steps, and when a pass's trajectory
+// cannot advance (EReference_Step_Too_Small). So every pass is bounded by
+// its step count, and the passes by the doubling of that count up to the
+// limit, or by the halvings of h down to zero. It does not give up merely
 // because one estimate is larger than the one before: when the interval is no
 // multiple of the step, the parity of the step count changes from pass to pass
 // and the estimates jump up and down on their way below eps.

@@ -82,6 +82,9 @@ bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink*
         Extended reference;
         try {
             reference = Reference_Yn(s.Func, s.X0, s.Xn, s.Precision, progress);
+        } catch (const EReference_Step_Too_Small&) {
+            warning = Warning_Reference_Step_Too_Small;
+            return false;
         } catch (const EReference_Not_Reached&) {
             warning = Warning_No_Reference;
             return false;

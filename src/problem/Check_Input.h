@@ -19,6 +19,9 @@ inline constexpr const char* Warning_Bad_Precision =
 inline constexpr const char* Warning_No_Reference =
     "Ошибка. Не удалось вычислить точное значение Y(Xn) с заданной точностью. "
     "Введите его в поле «Точное значение».";
+inline constexpr const char* Warning_Reference_Step_Too_Small =
+    "Шаг слишком мал: x не продвигается, и точное значение Y(Xn) не вычисляется. "
+    "Введите его в поле «Точное значение».";
 
 // True when the record is filled and the command may go on. False with warning
 // set to the text to show. Any other error (an evaluation error in the reference

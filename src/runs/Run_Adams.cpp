@@ -50,6 +50,8 @@ void Run_Adams(Result_Table& table, Progress_Sink* progress) {
         Start_Order_2(table, x, y);
         c = 2;
     }
+    if (s.Const_Step)
+        run_guard::Check_Constant_March(table.Row_Count() - 1, x, s.Step, s.Xn, s.Precision);
 
     bool go_on = true;
     while (go_on) {

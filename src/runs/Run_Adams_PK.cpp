@@ -44,6 +44,8 @@ void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
         Write_Point_Row(table, 2, x, y);
         c = 2;
     }
+    if (s.Const_Step)
+        run_guard::Check_Constant_March(table.Row_Count() - 1, x, s.Step, s.Xn, s.Precision);
 
     bool go_on = true;
     while (go_on) {

@@ -95,6 +95,8 @@ bool Step_Eiler3(Extended& x, Extended& y) {
     return Eiler_Step(S().Func, x, y, S().Step, S().Xn, S().Precision, 3);
 }
 
+enum class March { Constant, Automatic };
+
 struct Run_Plan {
     int order;  // 2: table_2, 3: table_3
     int grid_row;
@@ -103,24 +105,27 @@ struct Run_Plan {
     Start_Routine start;
     Step_From marching;
     Step_Routine step;
+    March march;
 };
 
 // In the order the runs are made: the Adams pair automatic first.
+using enum Step_From;
+using enum March;
 constexpr std::array<Run_Plan, 14> Plans{{
-    {2, 1, Step_From::Sqrt_Eps, 0, nullptr, Step_From::Unchanged, Step_RK2},
-    {2, 2, Step_From::Sqrt_Eps, 0, nullptr, Step_From::Unchanged, Step_RK2_Auto},
-    {3, 1, Step_From::Cbrt_Eps, 0, nullptr, Step_From::Unchanged, Step_RK3},
-    {3, 2, Step_From::Cbrt_Eps, 0, nullptr, Step_From::Unchanged, Step_RK3_Auto},
-    {2, 4, Step_From::Sqrt_Eps, 1, Start_Adams2, Step_From::Unchanged, Step_Adams2_Auto},
-    {2, 3, Step_From::Sqrt_Eps, 1, Start_Adams2, Step_From::Unchanged, Step_Adams2},
-    {3, 4, Step_From::Hundredth, 2, Start_Adams3_Twice, Step_From::Cbrt_Eps, Step_Adams3_Auto},
-    {3, 3, Step_From::Hundredth, 2, Start_Adams3_Twice, Step_From::Cbrt_Eps, Step_Adams3},
-    {2, 5, Step_From::Sqrt_Eps, 1, Start_PK2, Step_From::Unchanged, Step_PK2},
-    {2, 6, Step_From::Sqrt_Eps, 1, Start_PK2, Step_From::Unchanged, Step_PK2_Auto},
-    {3, 5, Step_From::Hundredth, 1, Start_PK3, Step_From::Cbrt_Eps, Step_PK3},
-    {3, 6, Step_From::Thousandth, 1, Start_PK3, Step_From::Cbrt_Eps, Step_PK3_Auto},
-    {2, 7, Step_From::Sqrt_Eps, 0, nullptr, Step_From::Unchanged, Step_Eiler2},
-    {3, 7, Step_From::Sqrt_Eps, 0, nullptr, Step_From::Unchanged, Step_Eiler3},
+    {2, 1, Sqrt_Eps, 0, nullptr, Unchanged, Step_RK2, Constant},
+    {2, 2, Sqrt_Eps, 0, nullptr, Unchanged, Step_RK2_Auto, Automatic},
+    {3, 1, Cbrt_Eps, 0, nullptr, Unchanged, Step_RK3, Constant},
+    {3, 2, Cbrt_Eps, 0, nullptr, Unchanged, Step_RK3_Auto, Automatic},
+    {2, 4, Sqrt_Eps, 1, Start_Adams2, Unchanged, Step_Adams2_Auto, Automatic},
+    {2, 3, Sqrt_Eps, 1, Start_Adams2, Unchanged, Step_Adams2, Constant},
+    {3, 4, Hundredth, 2, Start_Adams3_Twice, Cbrt_Eps, Step_Adams3_Auto, Automatic},
+    {3, 3, Hundredth, 2, Start_Adams3_Twice, Cbrt_Eps, Step_Adams3, Constant},
+    {2, 5, Sqrt_Eps, 1, Start_PK2, Unchanged, Step_PK2, Constant},
+    {2, 6, Sqrt_Eps, 1, Start_PK2, Unchanged, Step_PK2_Auto, Automatic},
+    {3, 5, Hundredth, 1, Start_PK3, Cbrt_Eps, Step_PK3, Constant},
+    {3, 6, Thousandth, 1, Start_PK3, Cbrt_Eps, Step_PK3_Auto, Automatic},
+    {2, 7, Sqrt_Eps, 0, nullptr, Unchanged, Step_Eiler2, Constant},
+    {3, 7, Sqrt_Eps, 0, nullptr, Unchanged, Step_Eiler3, Constant},
 }};
 
 void Prepare(Result_Table& table) {
@@ -147,6 +152,8 @@ Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress) {
     S().Step = Step_Of(plan.marching);
     run_guard::Check_Step(S().Step);
     if (progress != nullptr) progress->Stage(index + 1, S().Step);
+    if (plan.march == March::Constant)
+        run_guard::Check_Constant_March(0, x, S().Step, S().Xn, S().Precision);
 
     long steps = 0;
     bool go_on = true;

@@ -15,6 +15,7 @@ void Run_Eiler(Result_Table& table, Progress_Sink* progress) {
     run_frame::Write_Point(table, 1, x, y);
     run_guard::Check_Step(s.Step);
     table.Set_Number(3, 1, run_frame::F_At(x, y));
+    run_guard::Check_Constant_March(table.Row_Count() - 1, x, s.Step, s.Xn, s.Precision);
 
     int c = 1;
     bool go_on = true;

@@ -2,7 +2,8 @@
 
 // What keeps a run from going on without end: a step that does not move x, a
 // run that would pass the bound on its rows (or, in the comparison, on its
-// marching steps), and a step of zero or below, refused before marching. None
+// marching steps), and, refused before marching, a step of zero or below and
+// a constant step that certainly needs more steps than the bound allows. None
 // of these changes anything in a run that reaches Xn within the bound.
 
 #include "platform/Extended.h"
@@ -20,6 +21,21 @@ void Check_Step(double step);
 
 // Before one more step: rows_so_far rows (steps) are already made.
 void Check_Room(long rows_so_far);
+
+// Before a march with a constant step from x towards Xn, rows_so_far rows
+// (steps) being made: a march that certainly needs more steps than the bound
+// leaves room for is refused at once, with the message the bound would give
+// at its end. A step that does not move x at all is left to Check_Moved.
+void Check_Constant_March(long rows_so_far, Extended x, double step, double Xn, double eps);
+
+// Whether a march with a constant step > 0 from x certainly takes more than
+// room steps before it ends (at Xn, or within eps/100 of Xn for the runs that
+// end so; the Runge-Kutta runs end only at Xn, so for them it errs on the side
+// of going on). Each step advances x by at most the step plus the rounding of
+// x + step to the extended format, so the distance over that advance is the
+// fewest steps the march can take; a margin of two steps covers the rounding
+// of this estimate itself.
+bool Certainly_Too_Many_Steps(Extended x, double step, double Xn, double eps, long room);
 
 // After a step that asks to go on: x must have moved.
 void Check_Moved(Extended x_before, Extended x_after);

@@ -23,6 +23,8 @@ void Run_RK(Result_Table& table, Progress_Sink* progress) {
         table.Set_Text(5, 0, "k3");
     }
 
+    if (s.Const_Step) run_guard::Check_Constant_March(1, x, s.Step, s.Xn, s.Precision);
+
     int i = 0;
     bool go_on = true;
     while (go_on) {

@@ -21,6 +21,10 @@ TEST(Nesting, DeepButBoundedFormulasHaveValues) {
     EXPECT_EQ(Evaluated(Nested(Max_Nesting, "(", "2")).value, 2.0L);
     EXPECT_EQ(Evaluated(Nested(1000, "SIN(", "0")).value, 0.0L);
     EXPECT_EQ(Evaluated(Nested(1000, "1+(", "1")).value, 1001.0L);
+    // A sign before each parenthesis or function adds no level of its own.
+    EXPECT_EQ(Evaluated(Nested(Max_Nesting, "-(", "1")).value, 1.0L);
+    EXPECT_EQ(Evaluated(Nested(Max_Nesting - 1, "-(", "-1")).value, 1.0L);
+    EXPECT_EQ(Evaluated(Nested(Max_Nesting, "-SIN(", "0")).value, 0.0L);
     // Functions and parentheses count alike.
     EXPECT_EQ(
         Evaluated(Nested(Max_Nesting / 2, "ABS((", "-1") + std::string(Max_Nesting / 2, ')')).value,
@@ -36,6 +40,8 @@ TEST(Nesting, BeyondTheLimitIsRefused) {
         {Nested(Max_Nesting + 1, "(", "1"), "one level too deep"},
         {Nested(50'000, "(", "1"), "100,000 characters of parentheses"},
         {Nested(3000, "SIN(", "1"), "nested functions"},
+        {Nested(Max_Nesting + 1, "-(", "1"), "signed parentheses"},
+        {Nested(50'000, "1+-(", "1"), "signed parentheses after a sum"},
         // The nesting error is no fault of a divisor and passes its guard.
         {Nested(3000, "1/(", "1"), "nested divisors"},
         {Nested(3000, "1/SQRT(", "1"), "functions in divisors"},

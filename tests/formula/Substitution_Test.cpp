@@ -105,9 +105,9 @@ TEST_P(Func_Value_Test, SubstitutedValueStaysOneOperand) {
         {"-x", -2, 0, 2},
         {"-x", 2, 0, -2},
         {"2*-x", 3, 0, -6},
-        // A minus before a negative value still reads two signs.
-        {"2*-x", -3, 0, Syntax_Error},
-        {"(-y)", 0, -1, Syntax_Error},
+        // A minus before a negative value is the sign of its parentheses.
+        {"2*-x", -3, 0, 6},
+        {"(-y)", 0, -1, 1},
         {"x+y", 0, 0.00001, 1e-5L},
         {"x+y", 0, 1.5e-7, 1.5e-7L},
         {"x", -1e-300, 0, -1e-300L},

@@ -173,6 +173,42 @@ TEST_F(Reference, EstimatesThatGrowOnTheWayStillReachEps) {
     }
 }
 
+// From 1E17 a step of 0.001 is below half a unit in the last place of x, so
+// x + h is x: the trajectory cannot advance and the search stops at its first
+// step instead of growing its point list without end.
+TEST_F(Reference, StopsWhenXCannotAdvance) {
+    const double X0 = 1e17, Xn = 100000000000000016.0;
+    ASSERT_EQ(Xn - X0, 16.0);
+    Recording_Sink sink;
+    EXPECT_THROW(Reference_Yn("1", X0, Xn, 0.001, &sink), EReference_Step_Too_Small);
+    const std::vector<std::pair<int, double>> stages = {{1, 0.001}};
+    EXPECT_EQ(stages, sink.stages);
+    EXPECT_EQ(0, sink.reports) << "not one step advanced";
+    EXPECT_THROW(Simpson_Integral("1", X0, Xn, 0.001), EReference_Step_Too_Small);
+    // It is a reference that is not reached, for whoever asks only that.
+    EXPECT_THROW(Reference_Yn("1", X0, Xn, 0.001), EReference_Not_Reached);
+
+    // The same problem where x advances: 16, as the halvings written out give it.
+    int passes = 0;
+    const Extended plain = Plain_Reference("1", 1000, 1016, 0.001, passes);
+    const Extended reference = Reference_Yn("1", 1000, 1016, 0.001);
+    EXPECT_SAME(plain, reference);
+    EXPECT_SAME(Extended(0x8.0000000000000cp+1L), reference);
+    EXPECT_EQ(16.0, To_Double(reference));
+}
+
+// From 2^53 the first two passes advance (by one unit in the last place, 2^-10,
+// whether h is 0.001 or 0.0005), the third, with h = 0.00025, cannot.
+TEST_F(Reference, StopsWhenALaterPassCannotAdvance) {
+    const double X0 = 9007199254740992.0, Xn = X0 + 2;
+    Recording_Sink sink;
+    EXPECT_THROW(Reference_Yn("1", X0, Xn, 0.001, &sink), EReference_Step_Too_Small);
+    const std::vector<std::pair<int, double>> stages = {{1, 0.001}, {2, 0.0005}, {3, 0.00025}};
+    EXPECT_EQ(stages, sink.stages);
+    // One report per step of the first two passes: 2048 steps each, 2^-10 apart.
+    EXPECT_EQ(2 * (2048 + 2049), sink.reports);
+}
+
 TEST_F(Reference, ErrorsAndCancellationPassThrough) {
     EXPECT_THROW(Reference_Yn("1/(x-0.5)", 0, 1, 1e-6), ERxParserError);
     Recording_Sink sink;

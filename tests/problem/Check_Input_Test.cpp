@@ -284,6 +284,30 @@ TEST_F(Check_Input_Test, UnreachableReferenceAsksForTheExactValue) {
     EXPECT_EQ(1, Problem_Settings.Yn);
 }
 
+// From 1E17 the reference's step of 0.001 leaves x where it is: the check
+// says so at once, as it does for a reference out of reach, and the value can
+// then be typed.
+TEST_F(Check_Input_Test, AReferenceThatCannotAdvanceAsksForTheExactValue) {
+    fields = {"1", "1E17", "0", "100000000000000016", "0,001", ""};
+    EXPECT_FALSE(Check());
+    EXPECT_EQ(Warning_Reference_Step_Too_Small, warning);
+    EXPECT_EQ(No_Exact_Value, Problem_Settings.Yn);
+    EXPECT_TRUE(Func_Changed);
+    EXPECT_EQ(1, sink.references);
+    EXPECT_EQ(1e17, Problem_Settings.X0);
+
+    fields.Yn = "16";
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(16, Problem_Settings.Yn);
+
+    // Where x advances the same problem has its reference value.
+    SetUp();
+    fields = {"1", "1000", "0", "1016", "0,001", ""};
+    EXPECT_TRUE(Check());
+    EXPECT_EQ(16, Problem_Settings.Yn);
+    EXPECT_FALSE(Func_Changed);
+}
+
 struct Digits_Case {
     char separator;
     std::string precision;

@@ -247,12 +247,13 @@ TEST_F(Run_Benchmark_Test, GuardedRunsEndWithTheGuardsMessage) {
     Problem_Settings.Precision = 1e-300;  // a step of 1e-150 does not move x from 1
     EXPECT_EQ(Error_Of([&] { Run_Benchmark(t2, t3); }), Message_Step_Too_Small);
 
-    Problem_Settings.X0 = 0;  // from 0 it moves, but would take 1e150 steps
-    run_guard::Set_Row_Limit(1000);
+    // From 0 it moves, but would take 1e150 steps: the first run, a constant
+    // one, is refused before its march.
+    Problem_Settings.X0 = 0;
     Recorder recorder;
     EXPECT_EQ(Error_Of([&] { Run_Benchmark(t2, t3, &recorder); }), Message_Too_Many_Steps);
     ASSERT_EQ(recorder.passes.size(), 1u);
-    EXPECT_EQ(recorder.passes[0].reports, 1000);
+    EXPECT_EQ(recorder.passes[0].reports, 0);
     EXPECT_EQ(t2.Cell(1, 1), before[1][1]);
 }
 

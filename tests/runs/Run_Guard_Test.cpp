@@ -26,6 +26,17 @@ const Method Methods[] = {
     {"Euler2", Run_Eiler, 2, true, 1},    {"Euler3", Run_Eiler, 3, true, 1},
 };
 
+// Records what a run reports; may stop it after a number of reports.
+class Recorder : public Progress_Sink {
+public:
+    std::vector<double> fractions;
+    std::size_t stop_after = 0;
+    void Report(double fraction) override {
+        fractions.push_back(fraction);
+        if (fractions.size() == stop_after) throw ECancelled();
+    }
+};
+
 // Summary rows come only from runs that reach their end.
 void Expect_No_Summary(const Result_Table& t) {
     const std::string label = t.Cell(1, t.Row_Count() - 1);
@@ -60,12 +71,44 @@ TEST_F(Run_Guard_Test, AStepThatLeavesXWhereItWasStopsTheRun) {
     }
 }
 
-TEST_F(Run_Guard_Test, ARunThatWouldPassTheRowBoundStopsAtIt) {
-    run_guard::Set_Row_Limit(40);
-    for (const Method& m : Methods) {
+// Every constant-step mode of every run, with the data rows its start writes.
+const Method Constant_Methods[] = {
+    {"RK2", Run_RK, 2, true, 1},       {"RK3", Run_RK, 3, true, 1},
+    {"Adams2", Run_Adams, 2, true, 2}, {"Adams3", Run_Adams, 3, true, 3},
+    {"PK2", Run_Adams_PK, 2, true, 2}, {"PK3", Run_Adams_PK, 3, true, 3},
+    {"Euler2", Run_Eiler, 2, true, 1}, {"Euler3", Run_Eiler, 3, true, 1},
+};
+
+// A constant step that would need far more rows than the bound allows is
+// refused before its march, with the bound's message, at the real bound: the
+// table keeps the rows of the start and no marching step is taken.
+TEST_F(Run_Guard_Test, AConstantStepRunWithTooManyStepsIsRefusedAtOnce) {
+    for (const Method& m : Constant_Methods) {
         SCOPED_TRACE(m.name);
         // A step of 1e-10 moves x, but would need 2e10 rows.
         Pose("2*x", 0, 1, 2, 1e-3, 1e-10, 3, 8, m.order, true);
+        Result_Table table;
+        Recorder recorder;
+        EXPECT_EQ(Error_Of([&] { m.run(table, &recorder); }), Message_Too_Many_Steps);
+        EXPECT_EQ(table.Row_Count(), 1 + m.start_rows);
+        EXPECT_NE(table.Cell(1, m.start_rows), "") << "the start rows are written";
+        EXPECT_TRUE(recorder.fractions.empty()) << "no marching step";
+        Expect_No_Summary(table);
+    }
+}
+
+// Automatic runs are stopped by the bound itself when they reach it. With
+// f = 1 and this precision none of them changes its step.
+TEST_F(Run_Guard_Test, AnAutomaticRunThatWouldPassTheRowBoundStopsAtIt) {
+    run_guard::Set_Row_Limit(40);
+    const Method automatic[] = {
+        {"RK2 auto", Run_RK, 2, false, 1},       {"RK3 auto", Run_RK, 3, false, 1},
+        {"Adams2 auto", Run_Adams, 2, false, 2}, {"Adams3 auto", Run_Adams, 3, false, 3},
+        {"PK2 auto", Run_Adams_PK, 2, false, 2}, {"PK3 auto", Run_Adams_PK, 3, false, 3},
+    };
+    for (const Method& m : automatic) {
+        SCOPED_TRACE(m.name);
+        Pose("1", 0, 1, 2, 1e-11, 1e-10, 3, 8, m.order, false);
         Result_Table table;
         EXPECT_EQ(Error_Of([&] { m.run(table, nullptr); }), Message_Too_Many_Steps);
         EXPECT_EQ(table.Row_Count(), 1 + 40);
@@ -73,11 +116,82 @@ TEST_F(Run_Guard_Test, ARunThatWouldPassTheRowBoundStopsAtIt) {
         EXPECT_NE(table.Cell(1, 40), "");
         Expect_No_Summary(table);
     }
+}
+
+// Only a run that certainly passes the bound is refused early. One whose steps
+// just fit ends as usual, and one that needs a step or two more than fit
+// marches up to the bound and stops there, as every run did before.
+TEST_F(Run_Guard_Test, ConstantRunsAtTheRowBoundAreNotRefusedEarly) {
+    run_guard::Set_Row_Limit(40);
+    for (const Method& m : Constant_Methods) {
+        SCOPED_TRACE(m.name);
+        // The order-3 predictor-corrector start takes two steps of 0.01, the
+        // order-3 Adams start four steps of h, the others a step of h a row.
+        const bool pk3 = m.run == Run_Adams_PK && m.order == 3;
+        const int start_steps = m.run == Run_Adams && m.order == 3 ? 4 : m.start_rows - 1;
+        const int room = 40 - m.start_rows;  // marching steps that fit
+        for (const double extra : {0.0, 1.5}) {
+            SCOPED_TRACE(testing::Message() << "steps beyond the room: " << extra);
+            const double h = 1.0 / 1024;
+            const double start_end = pk3 ? 0.02 : start_steps * h;
+            const double xn = start_end + (room + extra) * h;
+            Pose("2*x", 0, 1, xn, 1e-9, h, 3, 8, m.order, true);
+            Result_Table table;
+            if (extra == 0) {
+                m.run(table, nullptr);
+                EXPECT_EQ(table.Row_Count(), 1 + 40 + 1) << "every row and the error row";
+                EXPECT_EQ(table.Cell(0, 40), "39");
+            } else {
+                EXPECT_EQ(Error_Of([&] { m.run(table, nullptr); }), Message_Too_Many_Steps);
+                EXPECT_EQ(table.Row_Count(), 1 + 40);
+                Expect_No_Summary(table);
+            }
+        }
+    }
     // The bound itself is no failure: a run of exactly 40 rows ends as usual.
     Pose("2*x", 0, 1, 1, 1e-3, 1.0 / 39 + 1e-12, 3, 8, 2, true);
     Result_Table table;
     Run_Eiler(table);
     EXPECT_EQ(table.Row_Count(), 1 + 40 + 1);
+}
+
+// Where x is large, rounding x + h makes each step longer than h: from 1E17 a
+// step of 0.005 moves x by 2^-7 = 0.0078125. The run takes 4096 steps where
+// the step count (Xn - x0)/h is 6400, and it is not refused.
+TEST_F(Run_Guard_Test, StepsThatRoundUpAreCountedAsTheyGo) {
+    run_guard::Set_Row_Limit(4100);
+    Pose("1", 1e17, 0, 1e17 + 32, 1e-3, 0.005, 32, 8, 2, true);
+    Result_Table table;
+    Run_RK(table);
+    EXPECT_EQ(table.Row_Count(), 1 + 4097 + 1);
+}
+
+// The predicate at the real bound, where a full run would take seconds.
+TEST(Run_Guard, OnlyAStepCountCertainlyAboveTheRoomIsRefused) {
+    const long room = Max_Run_Rows - 1;  // an RK run's marching steps
+    const double h = 1.0 / 1024;         // Xn exact below
+    struct Case {
+        long double steps;  // (Xn - x0)/h
+        bool refused;
+    };
+    const long double r = room;
+    const Case cases[] = {
+        {r - 1, false}, {r, false}, {r + 1, false}, {r + 2, false}, {r + 3, true}, {1e12L, true},
+    };
+    for (const Case& c : cases)
+        for (const double x0 : {0.0, -1000.0, 5e6}) {
+            SCOPED_TRACE(testing::Message() << "steps " << static_cast<double>(c.steps) << ", x0 "
+                                            << x0);
+            const double xn = static_cast<double>(x0 + c.steps * h);
+            ASSERT_EQ(static_cast<long double>(xn), x0 + c.steps * h) << "Xn exact";
+            EXPECT_EQ(run_guard::Certainly_Too_Many_Steps(x0, h, xn, 1e-12, room), c.refused);
+        }
+    // A run that ends within eps/100 of Xn needs no step inside that stretch.
+    EXPECT_FALSE(run_guard::Certainly_Too_Many_Steps(0, h, (r + 10) * h, 2000 * h, room));
+    EXPECT_TRUE(run_guard::Certainly_Too_Many_Steps(0, h, (r + 10) * h, 200 * h, room));
+    // Nothing to march, or backwards: never refused.
+    EXPECT_FALSE(run_guard::Certainly_Too_Many_Steps(1, h, 1, 1e-3, 0));
+    EXPECT_FALSE(run_guard::Certainly_Too_Many_Steps(2, h, 1, 1e-3, 0));
 }
 
 TEST_F(Run_Guard_Test, AutomaticStepsThatShrinkOrWouldGrowWithoutEndAreStopped) {
@@ -111,16 +225,6 @@ TEST_F(Run_Guard_Test, AutomaticStepsThatShrinkOrWouldGrowWithoutEndAreStopped) 
     }
 }
 
-// Records what a run reports; may stop it after a number of reports.
-class Recorder : public Progress_Sink {
-public:
-    std::vector<double> fractions;
-    std::size_t stop_after = 0;
-    void Report(double fraction) override {
-        fractions.push_back(fraction);
-        if (fractions.size() == stop_after) throw ECancelled();
-    }
-};
 
 TEST_F(Run_Guard_Test, ProgressIsReportedOncePerStepAndChangesNothing) {
     for (const Method& m : Methods) {

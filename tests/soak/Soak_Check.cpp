@@ -42,7 +42,7 @@ bool Known_Message(const std::string& m) {
 
 bool Known_Warning(const std::string& w) {
     return w == Warning_No_Function || w == Warning_Bad_Field || w == Warning_Bad_Precision ||
-           w == Warning_No_Reference;
+           w == Warning_No_Reference || w == Warning_Reference_Step_Too_Small;
 }
 
 // How one call ended: "ok" or the error's message; a foreign exception or an
