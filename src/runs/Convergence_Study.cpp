@@ -10,7 +10,6 @@
 #include "problem/Parameters.h"
 #include "runs/Number_Text.h"
 #include "runs/Result_Table.h"
-#include "runs/Run_Guard.h"
 #include "runs/Runs.h"
 
 namespace {
@@ -82,14 +81,6 @@ int Last_Point_Row(const Result_Table& table) {
 long Steps_To(Method_Kind method, int order, int row) {
     const long rows_after_x0 = row - 1;
     return method == Method_Kind::Adams && order == 3 ? rows_after_x0 + 2 : rows_after_x0;
-}
-
-// The runs would need about |Xn - X0| / h rows; the guard refuses a run at
-// Row_Limit rows. A few rows of margin for the start and the end rule.
-bool Exceeds_Row_Bound(double h) {
-    const long double span =
-        __builtin_fabsl(static_cast<long double>(Problem_Settings.Xn) - Problem_Settings.X0);
-    return span / h >= static_cast<long double>(run_guard::Row_Limit() - 3);
 }
 
 double Ulp(double v) {
@@ -208,13 +199,6 @@ Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* 
     for (int i = 0; i <= request.Halvings; ++i) {
         Study_Row row;
         row.H = std::ldexp(request.H0, -i);
-        if (!(row.H > 0) || Exceeds_Row_Bound(row.H)) {
-            row.Message = Message_Too_Many_Steps;
-            result.Message = row.Message;
-            result.Rows.push_back(row);
-            break;
-        }
-
         TProblem_Settings& s = Problem_Settings;
         s.Const_Step = true;
         s.Order = static_cast<std::uint8_t>(request.Order);
@@ -228,6 +212,8 @@ Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* 
             result.Cancelled = true;
             break;
         } catch (const Error& e) {
+            // Also the guards' refusals: a constant step with certainly too
+            // many rows is refused before the run marches.
             row.Message = e.what();
             result.Message = row.Message;
             result.Rows.push_back(row);

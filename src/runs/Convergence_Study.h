@@ -82,9 +82,10 @@ std::string Study_Cell(const Study_Row& row, int column, int digits);
 
 // Runs the study on Problem_Settings (Func, X0, Y0, Xn, Precision, Digits, Yn
 // as the input check left them). Step, Order and Const_Step are set for each
-// run and restored afterwards. A run that would pass the bound on rows is not
-// made: the study stops there with the guard's message, keeping the rows
-// done; so does a run that fails, whose row records its error. ECancelled from
-// progress ends the study with the rows done and Cancelled set.
+// run and restored afterwards. A run that fails, or that the runs' guards
+// refuse (a step with certainly more rows than the bound is refused before
+// marching), stops the study there: its row records the message, the rows
+// done stay. ECancelled from progress ends the study with the rows done and
+// Cancelled set.
 Study_Result Run_Convergence_Study(const Study_Request& request,
                                    Progress_Sink* progress = nullptr);
