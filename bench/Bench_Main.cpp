@@ -159,9 +159,20 @@ void Print_Run_Summary(const Median_Reporter& r, std::FILE* out) {
     std::fprintf(out, "| Reference_Yn, eps = 1e-10 | %s | | |\n",
                 Fixed(in_ms(r.Median("BM_Reference_Yn")), "%.0f").c_str());
 
+    const Value study = r.Median("BM_Study_Default");
+    std::fprintf(out, "| convergence study, RK order 2, h0 = 0.001, 6 halvings | %s | | "
+                "7 runs, 254,000 steps |\n",
+                Fixed(in_ms(study), "%.0f").c_str());
+    std::fprintf(out, "| direction field, 25 x 20 | %s | | |\n",
+                Fixed(in_ms(r.Median("BM_Direction_Field")), "%.2f").c_str());
+    std::fprintf(out, "| integral curve through (1, 0.5), eps = 1e-6 | %s | | both directions |\n",
+                Fixed(in_ms(r.Median("BM_Integral_Curve")), "%.1f").c_str());
+
     std::fprintf(out, "\nGoals:\n");
     std::fprintf(out, "- the 2,000,001-row run under 1.5 s with its table: %s\n",
                 Verdict(rk, rk && *rk * ms < 1500).c_str());
+    std::fprintf(out, "- the default convergence study under 0.2 s: %s\n",
+                Verdict(study, study && *study * ms < 200).c_str());
     std::fprintf(out, "- at most 80 bytes per row: %s\n",
                 Verdict(per_row, per_row && *per_row <= 80).c_str());
 }

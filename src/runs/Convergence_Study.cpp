@@ -1,0 +1,230 @@
+#include "runs/Convergence_Study.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "problem/Parameters.h"
+#include "runs/Number_Text.h"
+#include "runs/Result_Table.h"
+#include "runs/Runs.h"
+
+namespace {
+
+// The run that the method's window makes, with the settings as they stand.
+void Run_Method(Method_Kind method, Result_Table& table, Progress_Sink* progress) {
+    switch (method) {
+        case Method_Kind::RK: Run_RK(table, progress); return;
+        case Method_Kind::Adams: Run_Adams(table, progress); return;
+        case Method_Kind::Adams_PK: Run_Adams_PK(table, progress); return;
+        case Method_Kind::Eiler: Run_Eiler(table, progress); return;
+    }
+}
+
+// What a dialog writes, kept and put back however the study ends.
+class Dialog_Choices_Kept {
+public:
+    Dialog_Choices_Kept()
+        : step_(Problem_Settings.Step),
+          order_(Problem_Settings.Order),
+          const_step_(Problem_Settings.Const_Step) {}
+    ~Dialog_Choices_Kept() {
+        Problem_Settings.Step = step_;
+        Problem_Settings.Order = order_;
+        Problem_Settings.Const_Step = const_step_;
+    }
+    Dialog_Choices_Kept(const Dialog_Choices_Kept&) = delete;
+    Dialog_Choices_Kept& operator=(const Dialog_Choices_Kept&) = delete;
+
+private:
+    double step_;
+    std::uint8_t order_;
+    bool const_step_;
+};
+
+// The progress of one run as a share of the whole study: run i weighs 2^i,
+// about its share of the steps.
+class Study_Progress : public Progress_Sink {
+public:
+    Study_Progress(Progress_Sink& outer, int halvings)
+        : outer_(outer), total_(std::ldexp(1.0, halvings + 1) - 1) {}
+
+    void Begin_Run(int index, double h) {
+        done_ = std::ldexp(1.0, index) - 1;
+        weight_ = std::ldexp(1.0, index);
+        outer_.Stage(index + 1, h);
+        outer_.Report(done_ / total_);
+    }
+    void Report(double fraction) override {
+        outer_.Report((done_ + weight_ * std::clamp(fraction, 0.0, 1.0)) / total_);
+    }
+
+private:
+    Progress_Sink& outer_;
+    double total_;
+    double done_ = 0;
+    double weight_ = 1;
+};
+
+// The last data row: the summary row, when the run has one, holds no x.
+int Last_Point_Row(const Result_Table& table) {
+    int row = table.Row_Count() - 1;
+    if (row > 1 && !table.Number(1, row)) --row;
+    return row;
+}
+
+// Steps from x0 to the point of data row `row`. Each order-3 Adams start
+// takes two steps but writes one row.
+long Steps_To(Method_Kind method, int order, int row) {
+    const long rows_after_x0 = row - 1;
+    return method == Method_Kind::Adams && order == 3 ? rows_after_x0 + 2 : rows_after_x0;
+}
+
+double Ulp(double v) {
+    const double a = std::fabs(v);
+    const double up = std::nextafter(a, std::numeric_limits<double>::infinity());
+    return std::isfinite(up) ? up - a : a - std::nextafter(a, 0.0);
+}
+
+// log2(|a| / |b|) without forming the quotient, which may leave the range;
+// none when either is zero or no finite number.
+std::optional<double> Log2_Quotient(long double a, long double b) {
+    if (a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b)) return std::nullopt;
+    return static_cast<double>(std::log2(std::fabs(a)) - std::log2(std::fabs(b)));
+}
+
+void Derive_Columns(std::vector<Study_Row>& rows) {
+    const bool yn_set = Yn_Is_Set();
+    const long double yn = Problem_Settings.Yn;
+    const long double rounding = static_cast<long double>(Rounding_Ulps) * Ulp(Problem_Settings.Yn);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        Study_Row& row = rows[i];
+        if (!row.Done) continue;
+        if (yn_set) {
+            const long double e = yn - row.Y;
+            if (std::isfinite(e)) {
+                row.Error = e;
+                row.Rounding = std::fabs(e) <= rounding;
+            }
+        }
+        if (i >= 1 && rows[i - 1].Done && row.Error && rows[i - 1].Error) {
+            const long double before = *rows[i - 1].Error;
+            row.Order = Log2_Quotient(before, *row.Error);
+            if (row.Order) {
+                const long double ratio = std::fabs(before) / std::fabs(*row.Error);
+                if (std::isfinite(ratio)) row.Ratio = ratio;
+            }
+        }
+        if (i >= 2 && rows[i - 1].Done && rows[i - 2].Done)
+            row.Runge_Order = Log2_Quotient(rows[i - 2].Y - rows[i - 1].Y, rows[i - 1].Y - row.Y);
+    }
+}
+
+}  // namespace
+
+std::string Study_Request_Refusal(const Study_Request& request) {
+    if (!(request.H0 > 0) || !std::isfinite(request.H0)) return Message_Study_Bad_Step;
+    if (request.Halvings < Min_Halvings || request.Halvings > Max_Halvings)
+        return Message_Study_Bad_Halvings;
+    return {};
+}
+
+bool Read_Study_Request(Method_Kind method, int order, const std::string& h0_text,
+                        const std::string& halvings_text, Study_Request& request,
+                        std::string& warning) {
+    Study_Request read;
+    read.Method = method;
+    read.Order = order == 2 ? 2 : 3;
+    try {
+        read.H0 = To_Double(StrToFloat(h0_text));
+    } catch (const EMathError&) {  // beyond the double range
+        read.H0 = 0;
+    } catch (const EConvertError&) {
+        read.H0 = 0;
+    }
+
+    const std::size_t first = halvings_text.find_first_not_of(' ');
+    const std::size_t last = halvings_text.find_last_not_of(' ');
+    int halvings = 0;
+    if (first != std::string::npos) {
+        const char* begin = halvings_text.data() + first;
+        const char* end = halvings_text.data() + last + 1;
+        const auto [stop, fault] = std::from_chars(begin, end, halvings);
+        if (fault != std::errc() || stop != end) halvings = 0;
+    }
+    read.Halvings = halvings;
+
+    warning = Study_Request_Refusal(read);
+    if (!warning.empty()) return false;
+    request = read;
+    return true;
+}
+
+double Default_Study_Step(Method_Kind method, int order) {
+    return Default_Step(method, order, Problem_Settings.Precision);
+}
+
+std::string Study_Cell(const Study_Row& row, int column, int digits) {
+    constexpr int Order_Digits = 4;
+    if (column == 0) return Number_Text(row.H, digits, digits);
+    if (column == Study_Columns - 1) return row.Done ? (row.Rounding ? Text_Rounding : "") : row.Message;
+    if (!row.Done || column < 0 || column >= Study_Columns) return {};
+    auto number = [](const auto& value, int precision) {
+        return value ? Number_Text(static_cast<long double>(*value), precision, precision)
+                     : std::string(Text_No_Value);
+    };
+    switch (column) {
+        case 1: return std::to_string(row.Steps);
+        case 2: return Number_Text(row.Y, digits, digits);
+        case 3: return number(row.Error, digits);
+        case 4: return number(row.Ratio, Order_Digits);
+        case 5: return number(row.Order, Order_Digits);
+        case 6: return number(row.Runge_Order, Order_Digits);
+    }
+    return {};
+}
+
+Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* progress) {
+    Study_Result result;
+    result.Message = Study_Request_Refusal(request);
+    if (!result.Message.empty()) return result;
+
+    const Dialog_Choices_Kept kept;
+    std::optional<Study_Progress> study_progress;
+    if (progress != nullptr) study_progress.emplace(*progress, request.Halvings);
+
+    for (int i = 0; i <= request.Halvings; ++i) {
+        Study_Row row;
+        row.H = std::ldexp(request.H0, -i);
+        TProblem_Settings& s = Problem_Settings;
+        s.Const_Step = true;
+        s.Order = static_cast<std::uint8_t>(request.Order);
+        s.Step = row.H;
+        Result_Table table;
+        try {
+            if (study_progress) study_progress->Begin_Run(i, row.H);
+            Run_Method(request.Method, table, study_progress ? &*study_progress : nullptr);
+        } catch (const ECancelled& e) {
+            result.Message = e.what();
+            result.Cancelled = true;
+            break;
+        } catch (const Error& e) {
+            // Also the guards' refusals: a constant step with certainly too
+            // many rows is refused before the run marches.
+            row.Message = e.what();
+            result.Message = row.Message;
+            result.Rows.push_back(row);
+            break;
+        }
+        const int last = Last_Point_Row(table);
+        row.Done = true;
+        row.Y = table.Number(2, last).value_or(0);
+        row.Steps = Steps_To(request.Method, request.Order, last);
+        result.Rows.push_back(row);
+    }
+    Derive_Columns(result.Rows);
+    return result;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+// The convergence-order study: one method, one order, the constant-step runs
+// at h0, h0/2, ..., h0/2^k, each the very run that the method's own window
+// makes, and what their final values say about the order of the method.
+//
+// Row i (step h_i = h0 / 2^i) holds the run's last y, its error against Yn
+// (the value the input check settled), the ratio of the errors of rows i-1
+// and i, the observed order p = log2(|e(h_{i-1})| / |e(h_i)|), and Runge's
+// estimate p* = log2(|y_{i-2} - y_{i-1}| / |y_{i-1} - y_i|), which needs no
+// exact value. A quotient whose either side is zero has no value ("—").
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Progress.h"
+#include "problem/Default_Step.h"
+
+inline constexpr int Min_Halvings = 1;
+inline constexpr int Max_Halvings = 12;
+inline constexpr int Default_Halvings = 6;
+
+// An error within this many ulps of Yn (a double, so ulps of a double) is
+// rounding, not the method: there the order cannot be read.
+inline constexpr int Rounding_Ulps = 256;
+
+inline constexpr const char* Message_Study_Bad_Step =
+    "Ошибка. Шаг h0 должен быть положительным числом.";
+inline constexpr const char* Message_Study_Bad_Halvings =
+    "Ошибка. Число делений шага должно быть целым числом от 1 до 12.";
+
+struct Study_Request {
+    Method_Kind Method = Method_Kind::RK;
+    int Order = 2;  // 2 or 3; for the improved Euler method the corrector passes
+    double H0 = 0;
+    int Halvings = Default_Halvings;
+};
+
+struct Study_Row {
+    double H = 0;
+    bool Done = false;        // the run reached its end; otherwise Message says why not
+    std::string Message;
+    long Steps = 0;           // steps from x0 to the last point, the start's included
+    long double Y = 0;        // the y of the run's last point
+    std::optional<long double> Error;  // Yn - Y, when Yn is set
+    std::optional<long double> Ratio;  // |e(h_{i-1})| / |e(h_i)|
+    std::optional<double> Order;       // p
+    std::optional<double> Runge_Order;  // p*
+    bool Rounding = false;             // |Error| <= Rounding_Ulps ulps of Yn
+};
+
+struct Study_Result {
+    std::vector<Study_Row> Rows;  // the runs made, the failed one last
+    std::string Message;          // why the study stopped early; "" when every run was made
+    bool Cancelled = false;       // stopped by the progress observer
+};
+
+// "" when the request can be run; otherwise the message that refuses it.
+std::string Study_Request_Refusal(const Study_Request& request);
+
+// The request from the window's texts: h0 as a number field (the locale's
+// separator), k as a whole number. False with warning set when refused.
+bool Read_Study_Request(Method_Kind method, int order, const std::string& h0_text,
+                        const std::string& halvings_text, Study_Request& request,
+                        std::string& warning);
+
+// The default first step: the constant step the method's dialog stores for
+// the current precision.
+double Default_Study_Step(Method_Kind method, int order);
+
+// The study's table as texts: one column per value, the numbers in the
+// tables' own format (Number_Text with `digits`; the ratio and the orders
+// with four digits), "—" where a value does not exist, and in the last column
+// the rounding mark or the error of a run that failed.
+inline constexpr int Study_Columns = 8;
+inline constexpr const char* Study_Headers[Study_Columns] = {
+    "h", "число шагов", "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*", ""};
+inline constexpr const char* Text_No_Value = "—";
+inline constexpr const char* Text_Rounding = "≈ округление";
+std::string Study_Cell(const Study_Row& row, int column, int digits);
+
+// Runs the study on Problem_Settings (Func, X0, Y0, Xn, Precision, Digits, Yn
+// as the input check left them). Step, Order and Const_Step are set for each
+// run and restored afterwards. A run that fails, or that the runs' guards
+// refuse (a step with certainly more rows than the bound is refused before
+// marching), stops the study there: its row records the message, the rows
+// done stay. ECancelled from progress ends the study with the rows done and
+// Cancelled set.
+Study_Result Run_Convergence_Study(const Study_Request& request,
+                                   Progress_Sink* progress = nullptr);

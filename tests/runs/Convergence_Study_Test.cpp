@@ -1,0 +1,386 @@
+// The convergence-order study: its rows are the final rows of the methods' own
+// runs, the orders it reads off agree with the methods' orders away from
+// rounding, and it stops as it should at the row bound, at a failing run and
+// when cancelled.
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "Runs_Test_Support.h"
+#include "problem/Exact_Solution.h"
+#include "problem/Problem_Book.h"
+#include "runs/Convergence_Study.h"
+
+namespace {
+
+struct Method_Order {
+    const char* name;
+    Method_Kind method;
+    int order;
+    double expected;  // the order of the method
+};
+
+const Method_Order All_Methods[] = {
+    {"RK 2", Method_Kind::RK, 2, 2},          {"RK 3", Method_Kind::RK, 3, 3},
+    {"Adams 2", Method_Kind::Adams, 2, 2},    {"Adams 3", Method_Kind::Adams, 3, 3},
+    {"PK 2", Method_Kind::Adams_PK, 2, 2},    {"PK 3", Method_Kind::Adams_PK, 3, 3},
+    {"Euler 2", Method_Kind::Eiler, 2, 2},    {"Euler 3", Method_Kind::Eiler, 3, 2},
+};
+
+double Ulp(double v) { return std::nextafter(std::fabs(v), INFINITY) - std::fabs(v); }
+
+class Convergence_Study_Test : public Runs_Test {
+protected:
+    // A problem of the book with Yn its exact solution at Xn, as if typed.
+    static void Pose_Book(const Book_Problem& p) {
+        const Main_Fields f = Book_Fields(p, Decimal_Separator());
+        const double xn = To_Double(StrToFloat(f.Xn));
+        Pose(p.Func, To_Double(StrToFloat(f.X0)), To_Double(StrToFloat(f.Y0)), xn,
+             To_Double(StrToFloat(f.Precision)), 0,
+             To_Double(Exact_Value(p.Exact, xn)));
+    }
+
+    static Study_Result Study(Method_Kind method, int order, double h0, int halvings,
+                              Progress_Sink* progress = nullptr) {
+        return Run_Convergence_Study({method, order, h0, halvings}, progress);
+    }
+
+    // What a dialog leaves, so that the study can be seen to put it back.
+    static void Mark_Dialog_Choices() {
+        Problem_Settings.Step = -7;
+        Problem_Settings.Order = 9;
+        Problem_Settings.Const_Step = false;
+    }
+    static void Expect_Dialog_Choices_Back() {
+        EXPECT_EQ(Problem_Settings.Step, -7);
+        EXPECT_EQ(Problem_Settings.Order, 9);
+        EXPECT_FALSE(Problem_Settings.Const_Step);
+    }
+};
+
+// The method's window run with constant step h: the y of its last point and
+// the number of its data rows, read by the table's layout (a summary row
+// follows when Yn is set, or always in the Runge-Kutta and Adams windows).
+std::pair<long double, int> Own_Run(Method_Kind method, int order, double h) {
+    TProblem_Settings& s = Problem_Settings;
+    s.Step = h;
+    s.Order = static_cast<std::uint8_t>(order);
+    s.Const_Step = true;
+    Result_Table table;
+    switch (method) {
+        case Method_Kind::RK: Run_RK(table); break;
+        case Method_Kind::Adams: Run_Adams(table); break;
+        case Method_Kind::Adams_PK: Run_Adams_PK(table); break;
+        case Method_Kind::Eiler: Run_Eiler(table); break;
+    }
+    const bool summary =
+        Yn_Is_Set() || method == Method_Kind::RK || method == Method_Kind::Adams;
+    const int data_rows = table.Row_Count() - 1 - (summary ? 1 : 0);
+    return {*table.Number(2, data_rows), data_rows};
+}
+
+TEST_F(Convergence_Study_Test, EachRowIsTheFinalRowOfTheMethodsOwnRun) {
+    for (bool yn_set : {true, false}) {
+        for (const Method_Order& m : All_Methods) {
+            SCOPED_TRACE(m.name);
+            Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, yn_set ? 1.11414069710481 : No_Exact_Value);
+            Mark_Dialog_Choices();
+            const double h0 = Default_Study_Step(m.method, m.order);
+            const Study_Result result = Study(m.method, m.order, h0, 2);
+            Expect_Dialog_Choices_Back();
+            ASSERT_EQ(result.Message, "");
+            ASSERT_EQ(result.Rows.size(), 3u);
+            for (std::size_t i = 0; i < result.Rows.size(); ++i) {
+                const Study_Row& row = result.Rows[i];
+                EXPECT_EQ(row.H, h0 / (1 << i));
+                ASSERT_TRUE(row.Done);
+                const auto [y, data_rows] = Own_Run(m.method, m.order, row.H);
+                EXPECT_EQ(row.Y, y) << "h = " << row.H;
+                // Every step is a row but in the order-3 Adams start, which takes
+                // two steps per row.
+                const bool adams3 = m.method == Method_Kind::Adams && m.order == 3;
+                EXPECT_EQ(row.Steps, data_rows - 1 + (adams3 ? 2 : 0));
+                EXPECT_EQ(row.Error.has_value(), yn_set);
+                if (yn_set) {
+                    EXPECT_EQ(*row.Error, static_cast<long double>(Problem_Settings.Yn) - y);
+                }
+            }
+        }
+    }
+}
+
+// Orders read off the default problem and two problems of the book, where the
+// errors are far from rounding: within 0.15 of the method's order, and so is
+// Runge's estimate, which agrees with the observed order.
+TEST_F(Convergence_Study_Test, ObservedOrdersAreTheMethodsOrders) {
+    for (int book : {0, 1, 2}) {
+        for (const Method_Order& m : All_Methods) {
+            if (m.method == Method_Kind::Adams_PK && m.order == 3) continue;  // next test
+            SCOPED_TRACE(std::string(Problem_Book[book].Name) + ", " + m.name);
+            Pose_Book(Problem_Book[book]);
+            const Study_Result result =
+                Study(m.method, m.order, Default_Study_Step(m.method, m.order), 4);
+            ASSERT_EQ(result.Message, "");
+            ASSERT_EQ(result.Rows.size(), 5u);
+            const double far_from_rounding = 1000.0 * Rounding_Ulps * Ulp(Problem_Settings.Yn);
+            int checked = 0;
+            for (std::size_t i = 1; i < result.Rows.size(); ++i) {
+                const Study_Row& row = result.Rows[i];
+                ASSERT_TRUE(row.Error && result.Rows[i - 1].Error);
+                if (std::fabs(*row.Error) <= far_from_rounding) continue;
+                ++checked;
+                EXPECT_FALSE(row.Rounding);
+                ASSERT_TRUE(row.Order && row.Ratio);
+                EXPECT_NEAR(*row.Order, m.expected, 0.15) << "h = " << row.H;
+                EXPECT_NEAR(std::log2(static_cast<double>(*row.Ratio)), *row.Order, 1e-12);
+                if (i >= 2) {
+                    ASSERT_TRUE(row.Runge_Order);
+                    EXPECT_NEAR(*row.Runge_Order, m.expected, 0.15) << "h = " << row.H;
+                    EXPECT_NEAR(*row.Runge_Order, *row.Order, 0.15) << "h = " << row.H;
+                } else {
+                    EXPECT_FALSE(row.Runge_Order);
+                }
+            }
+            EXPECT_GE(checked, 2);
+            EXPECT_FALSE(result.Rows[0].Order);
+        }
+    }
+}
+
+// The order-3 predictor-corrector window starts with two steps of 0.01
+// whatever the step, so for any other h its first marching steps use points
+// 0.01 apart with the step h: an error of the order of h * 0.01 that no
+// halving removes. The study shows it as it is: the error even grows at the
+// first halving (p below 0), and the order stays far below 3.
+TEST_F(Convergence_Study_Test, FixedStartOfTheThirdOrderPredictorCorrectorShows) {
+    Pose_Book(Problem_Book[0]);
+    const Study_Result result = Study(Method_Kind::Adams_PK, 3, 0.01, 4);
+    ASSERT_EQ(result.Rows.size(), 5u);
+    ASSERT_TRUE(result.Rows[1].Order);
+    EXPECT_LT(*result.Rows[1].Order, 0);
+    for (std::size_t i = 1; i < result.Rows.size(); ++i) {
+        ASSERT_TRUE(result.Rows[i].Order);
+        EXPECT_LT(*result.Rows[i].Order, 2.5) << "h = " << result.Rows[i].H;
+    }
+}
+
+// y' = y on [0, 1] by the order-3 Runge-Kutta method down to h = 0.01/1024:
+// the error falls to a few ulps of Yn, where the rows are marked.
+TEST_F(Convergence_Study_Test, TinyStepsReachRoundingAndAreMarked) {
+    Pose("y", 0, 1, 1, 1e-6, 0, std::exp(1.0));
+    const Study_Result result = Study(Method_Kind::RK, 3, 0.01, 10);
+    ASSERT_EQ(result.Rows.size(), 11u);
+    const long double bound = static_cast<long double>(Rounding_Ulps) * Ulp(std::exp(1.0));
+    for (const Study_Row& row : result.Rows) {
+        ASSERT_TRUE(row.Error);
+        EXPECT_EQ(row.Rounding, std::fabs(*row.Error) <= bound) << "h = " << row.H;
+    }
+    EXPECT_FALSE(result.Rows[5].Rounding);
+    EXPECT_TRUE(result.Rows[10].Rounding);
+}
+
+// y' = 1 from (0, 0): every Heun step is exact, so every error is 0: nothing
+// is divided by it, every order is undefined, and every row is rounding.
+TEST_F(Convergence_Study_Test, ZeroErrorGivesNoOrderAtAll) {
+    Pose("1", 0, 0, 1, 1e-6, 0, 1);
+    const Study_Result result = Study(Method_Kind::RK, 2, 0.25, 3);
+    ASSERT_EQ(result.Rows.size(), 4u);
+    for (const Study_Row& row : result.Rows) {
+        ASSERT_TRUE(row.Error);
+        EXPECT_EQ(*row.Error, 0);
+        EXPECT_TRUE(row.Rounding);
+        EXPECT_FALSE(row.Ratio);
+        EXPECT_FALSE(row.Order);
+        EXPECT_FALSE(row.Runge_Order);  // y(h) - y(h/2) is 0 as well
+    }
+}
+
+TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfinity) {
+    Pose("1", 0, 0, 1, 1e-6, 0, 1);
+    const Study_Result zero = Study(Method_Kind::RK, 2, 0.25, 2);
+    ASSERT_EQ(zero.Rows.size(), 3u);
+    const std::vector<std::string> want = {"0,0625", "16", "1", "0", "—", "—", "—", "≈ округление"};
+    for (int col = 0; col < Study_Columns; ++col)
+        EXPECT_EQ(Study_Cell(zero.Rows[2], col, 8), want[col]) << "column " << col;
+
+    // A negative order is shown as it is; a failed run shows its step and its error.
+    Pose_Book(Problem_Book[0]);
+    const Study_Result pk3 = Study(Method_Kind::Adams_PK, 3, 0.01, 1);
+    ASSERT_TRUE(pk3.Rows[1].Order);
+    EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), "-0,811");
+    EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), Number_Text(*pk3.Rows[1].Order, 4, 4));
+    EXPECT_EQ(Study_Cell(pk3.Rows[1], 2, 8), N(pk3.Rows[1].Y));
+    EXPECT_EQ(Study_Cell(pk3.Rows[1], 7, 8), "");
+
+    Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
+    const Study_Result failed = Study(Method_Kind::RK, 2, 0.5, 1);
+    ASSERT_EQ(failed.Rows.size(), 2u);
+    EXPECT_EQ(Study_Cell(failed.Rows[1], 0, 8), "0,25");
+    for (int col = 1; col < Study_Columns - 1; ++col) EXPECT_EQ(Study_Cell(failed.Rows[1], col, 8), "");
+    EXPECT_EQ(Study_Cell(failed.Rows[1], Study_Columns - 1, 8), "Divide by zero");
+}
+
+TEST_F(Convergence_Study_Test, WithoutYnOnlyRungesEstimate) {
+    Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, No_Exact_Value);
+    const Study_Result result = Study(Method_Kind::RK, 2, 0.001, 2);
+    ASSERT_EQ(result.Rows.size(), 3u);
+    for (const Study_Row& row : result.Rows) {
+        EXPECT_FALSE(row.Error);
+        EXPECT_FALSE(row.Order);
+        EXPECT_FALSE(row.Rounding);
+    }
+    ASSERT_TRUE(result.Rows[2].Runge_Order);
+    EXPECT_NEAR(*result.Rows[2].Runge_Order, 2, 0.01);
+}
+
+TEST_F(Convergence_Study_Test, RowBoundStopsTheStudyWithTheGuardsMessage) {
+    run_guard::Set_Row_Limit(5000);
+    Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
+    Mark_Dialog_Choices();
+    const Study_Result result = Study(Method_Kind::RK, 2, 0.001, 6);  // 2000, 4000, 8000 steps
+    Expect_Dialog_Choices_Back();
+    EXPECT_EQ(result.Message, Message_Too_Many_Steps);
+    EXPECT_FALSE(result.Cancelled);
+    ASSERT_EQ(result.Rows.size(), 3u);
+    EXPECT_TRUE(result.Rows[0].Done);
+    EXPECT_TRUE(result.Rows[1].Done);
+    EXPECT_TRUE(result.Rows[1].Order);
+    EXPECT_FALSE(result.Rows[2].Done);
+    EXPECT_EQ(result.Rows[2].H, 0.00025);
+    EXPECT_EQ(result.Rows[2].Message, Message_Too_Many_Steps);
+    EXPECT_FALSE(result.Rows[2].Error);
+}
+
+// f fails at x = 0.25, which the steps of 0.5 pass over and those of 0.25 hit.
+TEST_F(Convergence_Study_Test, FailingRunKeepsTheRowsDoneAndRecordsItsError) {
+    for (Method_Kind method : {Method_Kind::RK, Method_Kind::Eiler}) {
+        Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
+        const Study_Result result = Study(method, 2, 0.5, 4);
+        EXPECT_EQ(result.Message, "Divide by zero");
+        ASSERT_EQ(result.Rows.size(), 2u);
+        EXPECT_TRUE(result.Rows[0].Done);
+        EXPECT_TRUE(result.Rows[0].Error);
+        EXPECT_FALSE(result.Rows[1].Done);
+        EXPECT_EQ(result.Rows[1].Message, "Divide by zero");
+        EXPECT_FALSE(result.Rows[1].Order);
+    }
+}
+
+class Recording_Sink : public Progress_Sink {
+public:
+    std::vector<std::pair<int, double>> stages;
+    std::vector<double> fractions;
+    int cancel_at_stage = 0;
+    void Stage(int pass, double step) override { stages.emplace_back(pass, step); }
+    void Report(double fraction) override {
+        fractions.push_back(fraction);
+        if (cancel_at_stage != 0 && static_cast<int>(stages.size()) == cancel_at_stage)
+            throw ECancelled();
+    }
+};
+
+TEST_F(Convergence_Study_Test, ProgressRunsThroughTheWholeStudyOnce) {
+    Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
+    Recording_Sink sink;
+    const Study_Result result = Study(Method_Kind::Adams, 2, 0.01, 3, &sink);
+    ASSERT_EQ(result.Rows.size(), 4u);
+    ASSERT_EQ(sink.stages.size(), 4u);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(sink.stages[i].first, i + 1);
+        EXPECT_EQ(sink.stages[i].second, 0.01 / (1 << i));
+    }
+    ASSERT_FALSE(sink.fractions.empty());
+    for (std::size_t i = 1; i < sink.fractions.size(); ++i)
+        EXPECT_LE(sink.fractions[i - 1], sink.fractions[i]);
+    EXPECT_GE(sink.fractions.front(), 0);
+    EXPECT_NEAR(sink.fractions.back(), 1, 1e-9);
+}
+
+TEST_F(Convergence_Study_Test, CancellingKeepsTheRowsDone) {
+    Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
+    Mark_Dialog_Choices();
+    Recording_Sink sink;
+    sink.cancel_at_stage = 3;
+    const Study_Result result = Study(Method_Kind::RK, 2, 0.01, 6, &sink);
+    Expect_Dialog_Choices_Back();
+    EXPECT_TRUE(result.Cancelled);
+    EXPECT_EQ(result.Message, ECancelled().what());
+    ASSERT_EQ(result.Rows.size(), 2u);
+    EXPECT_TRUE(result.Rows[0].Done && result.Rows[1].Done);
+    EXPECT_TRUE(result.Rows[1].Order);
+}
+
+TEST_F(Convergence_Study_Test, BadRequestsAreRefusedBeforeAnyRun) {
+    Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
+    const std::pair<Study_Request, const char*> cases[] = {
+        {{Method_Kind::RK, 2, 0.001, 1}, ""},
+        {{Method_Kind::RK, 2, 0.001, 12}, ""},
+        {{Method_Kind::RK, 2, 0, 6}, Message_Study_Bad_Step},
+        {{Method_Kind::RK, 2, -0.001, 6}, Message_Study_Bad_Step},
+        {{Method_Kind::RK, 2, NAN, 6}, Message_Study_Bad_Step},
+        {{Method_Kind::RK, 2, INFINITY, 6}, Message_Study_Bad_Step},
+        {{Method_Kind::RK, 2, 0.001, 0}, Message_Study_Bad_Halvings},
+        {{Method_Kind::RK, 2, 0.001, 13}, Message_Study_Bad_Halvings},
+    };
+    for (const auto& [request, message] : cases) {
+        EXPECT_EQ(Study_Request_Refusal(request), message) << request.H0 << ", " << request.Halvings;
+        if (*message == '\0') continue;
+        const Study_Result result = Run_Convergence_Study(request);
+        EXPECT_EQ(result.Message, message);
+        EXPECT_TRUE(result.Rows.empty());
+    }
+}
+
+TEST_F(Convergence_Study_Test, RequestReadFromTheWindowsTexts) {
+    struct Text_Case {
+        const char* h0;
+        const char* k;
+        const char* warning;
+        double h;
+        int halvings;
+    };
+    const Text_Case cases[] = {
+        {"0,001", "6", "", 0.001, 6},
+        {" 1E-3 ", " 12 ", "", 0.001, 12},
+        {"0.001", "6", Message_Study_Bad_Step, 0, 0},  // the separator is ','
+        {"abc", "6", Message_Study_Bad_Step, 0, 0},
+        {"", "6", Message_Study_Bad_Step, 0, 0},
+        {"0", "6", Message_Study_Bad_Step, 0, 0},
+        {"-0,5", "6", Message_Study_Bad_Step, 0, 0},
+        {"1E-400", "6", Message_Study_Bad_Step, 0, 0},  // 0 as a double
+        {"1E400", "6", Message_Study_Bad_Step, 0, 0},   // beyond the double range
+        {"0,001", "0", Message_Study_Bad_Halvings, 0, 0},
+        {"0,001", "13", Message_Study_Bad_Halvings, 0, 0},
+        {"0,001", "6,5", Message_Study_Bad_Halvings, 0, 0},
+        {"0,001", "", Message_Study_Bad_Halvings, 0, 0},
+        {"0,001", "x", Message_Study_Bad_Halvings, 0, 0},
+    };
+    for (const Text_Case& c : cases) {
+        Study_Request request;
+        request.H0 = 42;
+        std::string warning;
+        const bool taken = Read_Study_Request(Method_Kind::Adams, 3, c.h0, c.k, request, warning);
+        EXPECT_EQ(warning, c.warning) << c.h0 << " / " << c.k;
+        EXPECT_EQ(taken, *c.warning == '\0');
+        if (taken) {
+            EXPECT_EQ(request.Method, Method_Kind::Adams);
+            EXPECT_EQ(request.Order, 3);
+            EXPECT_EQ(request.H0, c.h);
+            EXPECT_EQ(request.Halvings, c.halvings);
+        } else {
+            EXPECT_EQ(request.H0, 42);  // left as it was
+        }
+    }
+}
+
+TEST_F(Convergence_Study_Test, DefaultFirstStepIsTheDialogsStepForThePrecision) {
+    Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0);
+    EXPECT_NEAR(Default_Study_Step(Method_Kind::RK, 2), 0.001, 1e-18);
+    EXPECT_NEAR(Default_Study_Step(Method_Kind::Adams_PK, 3), 0.01, 1e-17);
+    EXPECT_EQ(Default_Study_Step(Method_Kind::Eiler, 3), Default_Step(Method_Kind::Eiler, 3, 1e-6));
+    Problem_Settings.Precision = 1e-4;
+    EXPECT_NEAR(Default_Study_Step(Method_Kind::Adams, 2), 0.01, 1e-17);
+}
+
+}  // namespace
