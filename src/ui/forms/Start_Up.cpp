@@ -1,9 +1,11 @@
 #include "ui/forms/Start_Up.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 
 #include "platform/Numbers.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/files/Program_Settings.h"
 #include "ui/files/Settings_Store.h"
 #include "ui/forms/About_Form.h"
@@ -57,6 +59,9 @@ void Start_Up() {
     Set_Decimal_Separator(Decimal_Separator_Of(QLocale::system()));
     Set_Up_Application_Identity();
     Use_User_Settings();
+    // The file dialogs open where the last problem file lies.
+    const QStringList recent = Program_Settings().Recent_Files();
+    if (!recent.isEmpty()) Set_Last_Folder(QFileInfo(recent.constFirst()).absolutePath());
     Create_Forms();
     Restore_Dialog_Choices();
     Set_Hint_Delay(100);
