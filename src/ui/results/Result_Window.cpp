@@ -1,18 +1,18 @@
 #include "ui/results/Result_Window.h"
 
 #include <QEvent>
-#include <algorithm>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
 #include "ui/charts/Plot_Window.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Column_Widths.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
-#include "ui/files/File_Dialogs.h"
 #include "ui/results/Result_Model.h"
 #include "ui/results/Window_Files.h"
 #include "ui/toolkit/Error_Display.h"
