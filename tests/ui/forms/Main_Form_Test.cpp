@@ -217,18 +217,23 @@ void Main_Form_Test::menu_items_and_access_keys() {
                          {"Adams_PK_Menu", "метод прогноза и коррекции на основе формул Адамса"},
                          {"Eiler_Menu", "усовершенствованный метод Эйлера"},
                          {"", ""},
-                         {"N2", "Сравнение методов"}};
+                         {"N2", "Сравнение методов"},
+                         {"Study_Menu", "Порядок сходимости…"}};
     const QList<QAction*> items = tops[1]->menu()->actions();
-    QCOMPARE(items.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    QCOMPARE(items.size(), 7);
+    for (int i = 0; i < 7; ++i) {
         QCOMPARE(items[i]->isSeparator(), work[i].text[0] == '\0');
         QCOMPARE(items[i]->objectName(), QString::fromLatin1(work[i].name));
         QCOMPARE(items[i]->text(), QString::fromUtf8(work[i].text));
     }
     const QList<QAction*> file = tops[0]->menu()->actions();
-    QCOMPARE(file.size(), 1);
-    QCOMPARE(file[0]->objectName(), QStringLiteral("Exit_Menu"));
-    QCOMPARE(file[0]->text(), QString::fromUtf8("&Выход"));
+    QCOMPARE(file.size(), 3);
+    QCOMPARE(file[0]->objectName(), QStringLiteral("Examples_Item"));
+    QCOMPARE(file[0]->text(), QString::fromUtf8("&Примеры"));
+    QVERIFY(file[0]->menu());
+    QVERIFY(file[1]->isSeparator());
+    QCOMPARE(file[2]->objectName(), QStringLiteral("Exit_Menu"));
+    QCOMPARE(file[2]->text(), QString::fromUtf8("&Выход"));
     const QList<QAction*> help = tops[2]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
