@@ -31,6 +31,7 @@
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
 #include "ui/toolkit/Text_Fields.h"
 
 namespace {
@@ -93,6 +94,7 @@ private slots:
 
     void each_command_opens_its_window_after_the_check_data();
     void each_command_opens_its_window_after_the_check();
+    void study_opens_after_the_check_with_the_dialogs_step();
     void check_warnings_data();
     void check_warnings();
     void failing_reference_shows_the_error_and_opens_no_dialog();
@@ -591,6 +593,35 @@ void Main_Form_Test::each_command_opens_its_window_after_the_check() {
     QCOMPARE(windows[0], window);
     QVERIFY(watch.Message_Boxes().empty());
     QCOMPARE(Problem_Settings.Precision, 0.001);  // the check ran before the window opened
+}
+
+// The study window opens after the check, with the first step of the
+// precision the check has just read; a refused check opens nothing.
+void Main_Form_Test::study_opens_after_the_check_with_the_dialogs_step() {
+    Quick_Problem(Main_Form);
+    Problem_Settings.Precision = 0;
+    QString h0;
+    {
+        Modal_Watch watch({[&](QWidget* window) {
+            auto* study = qobject_cast<TStudy_Form*>(window);
+            QVERIFY(study);
+            h0 = study->H0_Edit->text();
+        }});
+        Main_Form->Study_Menu->trigger();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(watch.Windows().size(), size_t(1));
+        QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(Study_Form));
+        QVERIFY(watch.Message_Boxes().empty());
+    }
+    QCOMPARE(Problem_Settings.Precision, 0.001);
+    QCOMPARE(h0, QStringLiteral("0,0316227766016838"));  // sqrt(0,001), as the dialog shows it
+
+    Main_Form->Func_Edit->clear();
+    Modal_Watch watch;
+    Main_Form->Study_Menu->trigger();
+    QVERIFY(watch.Windows().empty());
+    QCOMPARE(watch.Message_Boxes().size(), size_t(1));
+    QCOMPARE(watch.Message_Boxes()[0].Text, QString::fromUtf8(Warning_No_Function));
 }
 
 void Main_Form_Test::check_warnings_data() {
