@@ -26,7 +26,7 @@ const QColor Runs_Colour(0x1F, 0x5F, 0xC0);
 const QColor Rounding_Colour(0x90, 0x90, 0x90);
 const QColor Slope_Colour[] = {QColor(0xE0, 0x60, 0x00), QColor(0x20, 0x90, 0x40)};
 
-constexpr int Marker_Size = 9;
+constexpr int Marker_Size = 7;
 
 QLogValueAxis* Make_Axis(const QString& title, const Log_Axis_Range& range) {
     auto* axis = new QLogValueAxis;
@@ -133,17 +133,6 @@ QChart* Make_Study_Chart(const Study_Chart_Content& content) {
         series->attachAxis(error_axis);
     };
 
-    for (std::size_t i = 0; i < content.Slopes.size(); ++i) {
-        const Study_Slope& line = content.Slopes[i];
-        auto* series = new QLineSeries;
-        series->setName(QString::fromUtf8(line.Slope == 2 ? Series_Slope_2 : Series_Slope_3));
-        QPen pen(Slope_Colour[i % 2], 1.5, Qt::DashLine);
-        series->setPen(pen);
-        series->append(line.H_From, line.Error_From);
-        series->append(line.H_To, line.Error_To);
-        add(series);
-    }
-
     auto* runs = new QLineSeries;
     runs->setName(QString::fromUtf8(Series_Runs));
     runs->setPen(QPen(Runs_Colour, 1.5));
@@ -163,6 +152,18 @@ QChart* Make_Study_Chart(const Study_Chart_Content& content) {
         for (const Study_Point& point : content.Points)
             if (point.Rounding) rounding->append(point.H, point.Error);
         add(rounding);
+    }
+
+    // Over the runs, so that a slope the runs follow still shows.
+    for (std::size_t i = 0; i < content.Slopes.size(); ++i) {
+        const Study_Slope& line = content.Slopes[i];
+        auto* series = new QLineSeries;
+        series->setName(QString::fromUtf8(line.Slope == 2 ? Series_Slope_2 : Series_Slope_3));
+        QPen pen(Slope_Colour[i % 2], 1.5, Qt::DashLine);
+        series->setPen(pen);
+        series->append(line.H_From, line.Error_From);
+        series->append(line.H_To, line.Error_To);
+        add(series);
     }
 
     chart->legend()->setAlignment(Qt::AlignRight);

@@ -248,7 +248,15 @@ void TStudy_Form::Show_Result() {
     QChart* old = Chart_View->chart();
     Chart_View->setChart(Make_Study_Chart(content));
     delete old;
-    Set_Note(Chart_Note, result_.Rows.empty() ? QString() : Study_Chart_Note(content));
+    QStringList chart_notes;
+    if (!result_.Rows.empty()) {
+        chart_notes << Study_Chart_Note(content);
+        // A computed Yn is good only to about the precision: the errors of the
+        // smaller steps may be the reference's own.
+        if (Yn_Is_Set() && !yn_typed_) chart_notes << QString::fromUtf8(Note_Computed_Yn);
+    }
+    chart_notes.removeAll(QString());
+    Set_Note(Chart_Note, chart_notes.join(u' '));
 
     QString note;
     if (result_.Cancelled) {

@@ -108,6 +108,7 @@ private slots:
         run_guard::Set_Row_Limit(Max_Run_Rows);
         Set_Problem(Default_Problem);
         Exact_Solution.clear();
+        form_->Set_Yn_Typed(true);
         form_->Show();
         QVERIFY(QTest::qWaitForWindowExposed(form_));
     }
@@ -360,6 +361,17 @@ private slots:
             QVERIFY(content.H_Axis.Low <= line.H_From && line.H_To <= content.H_Axis.High);
         }
         QVERIFY(!form_->Chart_Note->isVisibleTo(form_));
+    }
+
+    // Yn computed by the program: the note says what that means for p.
+    void computed_yn_is_noted_under_the_chart() {
+        Choose(0, 2, {}, QStringLiteral("1"));
+        QVERIFY(Press_Work().empty());
+        QVERIFY(!form_->Chart_Note->isVisibleTo(form_));
+        form_->Set_Yn_Typed(false);
+        QVERIFY(Press_Work().empty());
+        QVERIFY(form_->Chart_Note->isVisibleTo(form_));
+        QCOMPARE(form_->Chart_Note->text(), QString::fromUtf8(Note_Computed_Yn));
     }
 
     // A reference line that would fall below the smallest normal double ends there.
