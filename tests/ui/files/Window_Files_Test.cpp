@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 
 #include "../forms/Modal_Watch.h"
 #include "Csv_Reader.h"
@@ -43,6 +45,7 @@
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Model.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
 #include "ui/results/Window_Files.h"
 
 namespace {
@@ -135,6 +138,7 @@ private slots:
     void result_window_report_holds_the_problem_the_table_and_the_plot();
     void comparison_saves_both_grids_and_its_report();
     void chart_windows_save_what_they_show();
+    void convergence_window_saves_its_chart_and_report();
     void buttons_fit_their_windows();
 };
 
@@ -362,6 +366,34 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
                      QStringLiteral("Не удалось сохранить изображение в файл «")),
                  qPrintable(s->boxes[0].Text));
     }
+}
+
+// The convergence-order window: its chart pane as a picture, its report
+// through the same file dialog as every other.
+void Window_Files_Test::convergence_window_saves_its_chart_and_report() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    std::unique_ptr<TStudy_Form> form(Create_Form<TStudy_Form>());
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Halvings_Edit->setText(QStringLiteral("3"));
+    Modal_Watch watch;
+    form->Work_Button->click();
+    QVERIFY(form->Report_Button->isEnabled());
+
+    auto* image = form->findChild<QPushButton*>(QStringLiteral("Save_Image_Button"));
+    QVERIFY(image);
+    Answer(QStringLiteral("study"), Image_Filters()[0]);
+    image->click();
+    const QImage png(Path(QStringLiteral("study.png")));
+    QCOMPARE(png.size(), form->Chart_View->parentWidget()->size());
+
+    Answer(QStringLiteral("study"));
+    form->Report_Button->click();
+    QCOMPARE(save_asked_, 2);
+    const QString pdf = Path(QStringLiteral("study.pdf"));
+    QVERIFY(Page_Count(pdf) >= 1);
+    QVERIFY(Text_Of(pdf).contains(QStringLiteral("Порядок сходимости")));
+    QVERIFY(watch.Message_Boxes().empty());
 }
 
 void Window_Files_Test::buttons_fit_their_windows() {
