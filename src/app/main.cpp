@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
     // message box; the program starts all the same.
     if (!action.File.isEmpty()) {
         const QString error = Main_Form->Open_Start_File(action.File);
-        if (!error.isEmpty()) Print(stderr, QStringLiteral("ode-methods: ") + error + QLatin1Char('\n'));
+        if (!error.isEmpty())
+            Print(stderr, QStringLiteral("ode-methods: ") + error + QLatin1Char('\n'));
     }
     Main_Form->Show();
     return application.exec();

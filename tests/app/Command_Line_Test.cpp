@@ -30,19 +30,22 @@ void Command_Line_Test::what_the_arguments_ask_for_data() {
     QTest::newRow("--help") << QStringList{"--help"} << Kind::Show_Help << QString() << QString();
     QTest::newRow("-h") << QStringList{"-h"} << Kind::Show_Help << QString() << QString();
     QTest::newRow("--help-all is not ours")
-        << QStringList{"--help-all"} << Kind::Start << QString("'help-all'|starts all the same") << QString();
-    QTest::newRow("--version") << QStringList{"--version"} << Kind::Show_Version << QString() << QString();
+        << QStringList{"--help-all"} << Kind::Start << QString("'help-all'|starts all the same")
+        << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << Kind::Show_Version << QString()
+                               << QString();
     QTest::newRow("-v") << QStringList{"-v"} << Kind::Show_Version << QString() << QString();
     QTest::newRow("version before help")
         << QStringList{"--help", "--version"} << Kind::Show_Version << QString() << QString();
-    QTest::newRow("unknown option")
-        << QStringList{"--bogus"} << Kind::Start << QString("'bogus'|starts all the same") << QString();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << Kind::Start
+                                    << QString("'bogus'|starts all the same") << QString();
     QTest::newRow("unknown short options")
         << QStringList{"-xq"} << Kind::Start << QString("x, q|starts all the same") << QString();
-    QTest::newRow("a value for a flag")
-        << QStringList{"--version=2"} << Kind::Show_Version << QString("value after '--version'") << QString();
+    QTest::newRow("a value for a flag") << QStringList{"--version=2"} << Kind::Show_Version
+                                        << QString("value after '--version'") << QString();
     QTest::newRow("an unknown option beside --version")
-        << QStringList{"--bogus", "--version"} << Kind::Show_Version << QString("'bogus'") << QString();
+        << QStringList{"--bogus", "--version"} << Kind::Show_Version << QString("'bogus'")
+        << QString();
     QTest::newRow("a file") << QStringList{"problem.odeproblem"} << Kind::Start << QString()
                             << QString("problem.odeproblem");
     QTest::newRow("a file after an unknown option")
@@ -79,14 +82,14 @@ void Command_Line_Test::what_the_arguments_ask_for() {
 void Command_Line_Test::the_help_names_the_program_and_its_options() {
     const QString help = Read_Command_Line({"ode-methods", "--help"}).Output;
     // Qt names the program as it was called.
-    QVERIFY2(
-        help.startsWith("Usage: " + QCoreApplication::arguments().constFirst() +
-                        " [options] [file]\n"),
-        qPrintable(help));
+    QVERIFY2(help.startsWith("Usage: " + QCoreApplication::arguments().constFirst() +
+                             " [options] [file]\n"),
+             qPrintable(help));
     QVERIFY(help.contains("y' = f(x, y)"));
     for (const char* option : {"-h, --help", "-v, --version"})
         QVERIFY2(help.contains(option), option);
-    QVERIFY2(help.contains(QRegularExpression("Arguments:\n  file +A problem file \\(\\.odeproblem\\) to open\\.")),
+    QVERIFY2(help.contains(QRegularExpression(
+                 "Arguments:\n  file +A problem file \\(\\.odeproblem\\) to open\\.")),
              qPrintable(help));
     QCOMPARE(help.count(QRegularExpression("^  -", QRegularExpression::MultilineOption)), 2);
 }

@@ -17,8 +17,8 @@
 
 #include "platform/Numbers.h"
 #include "runs/Number_Text.h"
-#include "ui/results/Benchmark_Labels.h"
 #include "ui/files/Save_Image_Button.h"
+#include "ui/results/Benchmark_Labels.h"
 
 namespace {
 

@@ -39,9 +39,9 @@ void Set_Open_Dialog(Open_Dialog dialog) { Open_Hook() = std::move(dialog); }
 void Set_Save_Dialog(Save_Dialog dialog) { Save_Hook() = std::move(dialog); }
 
 QString Choose_File_To_Open(QWidget* parent, const QString& caption, const QString& filter) {
-    const QString path = Open_Hook() ? Open_Hook()(parent, caption, Last_Folder(), filter)
-                                     : QFileDialog::getOpenFileName(parent, caption,
-                                                                    Last_Folder(), filter);
+    const QString path = Open_Hook()
+                             ? Open_Hook()(parent, caption, Last_Folder(), filter)
+                             : QFileDialog::getOpenFileName(parent, caption, Last_Folder(), filter);
     if (!path.isEmpty()) Set_Last_Folder(QFileInfo(path).absolutePath());
     return path;
 }
@@ -64,8 +64,9 @@ Save_Choice Choose_File_To_Save(QWidget* parent, const QString& caption,
             return (named.isEmpty() ? default_extension : named).mid(1);
         };
         dialog.setDefaultSuffix(suffix_of(filters.value(0)));
-        QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
-                         [&](const QString& filter) { dialog.setDefaultSuffix(suffix_of(filter)); });
+        QObject::connect(
+            &dialog, &QFileDialog::filterSelected, &dialog,
+            [&](const QString& filter) { dialog.setDefaultSuffix(suffix_of(filter)); });
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
         choice.Path = dialog.selectedFiles().constFirst();
         choice.Filter = dialog.selectedNameFilter();

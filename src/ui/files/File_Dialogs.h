@@ -19,7 +19,8 @@ struct Save_Choice {
 };
 
 // parent, caption, folder, filter (";;" between several): the file to open, "" for none.
-using Open_Dialog = std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
+using Open_Dialog =
+    std::function<QString(QWidget*, const QString&, const QString&, const QString&)>;
 // parent, caption, suggested path, filters (the first one chosen).
 using Save_Dialog =
     std::function<Save_Choice(QWidget*, const QString&, const QString&, const QStringList&)>;

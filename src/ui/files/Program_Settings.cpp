@@ -40,8 +40,7 @@ Settings_Store& Program_Settings() {
 
 void Use_User_Settings() {
     The_Holder().Use(std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope,
-                                                 Settings_Organization(),
-                                                 Settings_Application()));
+                                                 Settings_Organization(), Settings_Application()));
 }
 
 void Use_Settings_File(const QString& path) {

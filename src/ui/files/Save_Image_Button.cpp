@@ -17,8 +17,8 @@ constexpr int Least_Button_Width = 75;
 }  // namespace
 
 QRect Image_Area(const QWidget& window) {
-    const auto* bar = window.findChild<QWidget*>(QStringLiteral("Save_Image_Bar"),
-                                                 Qt::FindDirectChildrenOnly);
+    const auto* bar =
+        window.findChild<QWidget*>(QStringLiteral("Save_Image_Bar"), Qt::FindDirectChildrenOnly);
     if (bar == nullptr || bar->isHidden()) return window.rect();
     return QRect(0, 0, window.width(), bar->y());
 }

@@ -87,7 +87,8 @@ void TMain_Form::Update_Recent_Files() {
         item->setVisible(used);
         if (!used) continue;
         // Digits are the same in either keyboard layout.
-        item->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(Menu_Text(QFileInfo(files[i]).fileName())));
+        item->setText(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(Menu_Text(QFileInfo(files[i]).fileName())));
         item->setToolTip(QDir::toNativeSeparators(files[i]));
         item->setData(files[i]);
     }
@@ -96,8 +97,7 @@ void TMain_Form::Update_Recent_Files() {
 
 void TMain_Form::Open_MenuClick() {
     Guarded([this] {
-        const QString path =
-            Choose_File_To_Open(this, QStringLiteral("Открыть задачу"), Filter());
+        const QString path = Choose_File_To_Open(this, QStringLiteral("Открыть задачу"), Filter());
         if (!path.isEmpty()) Open_Problem(path);
     });
 }

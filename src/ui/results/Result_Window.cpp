@@ -133,7 +133,8 @@ void Result_Window::Add_File_Buttons() {
     for (QPushButton* button : {Save_Table_Button, Report_Button})
         row += std::max(Button_Size.width(), button->sizeHint().width()) + Button_Gap;
     row += 2 * (Button_Size.width() + Button_Gap);
-    const int close_margin = design_client_.width() - design_.Close_Button.x() - Button_Size.width();
+    const int close_margin =
+        design_client_.width() - design_.Close_Button.x() - Button_Size.width();
     const int needed = design_.Grid.left() + row - Button_Gap + close_margin;
     const int widen = std::max(0, needed - design_client_.width());
     design_.Window.rwidth() += widen;
@@ -175,9 +176,9 @@ void Result_Window::Report() {
         content.Problem = Report_Problem_Of(s);
         content.Method = {
             {QStringLiteral("Порядок точности:"), QString::number(s.Order)},
-            {QStringLiteral("Шаг:"), s.Const_Step
-                                         ? QStringLiteral("постоянный, h = ") + step
-                                         : QStringLiteral("с автоматическим выбором, начальный h = ") + step}};
+            {QStringLiteral("Шаг:"),
+             s.Const_Step ? QStringLiteral("постоянный, h = ") + step
+                          : QStringLiteral("с автоматическим выбором, начальный h = ") + step}};
         content.Tables = {{QStringLiteral("Таблица"), &Table(), {}, false}};
         // The plot of the run, as «График» shows it, drawn off the screen.
         Plot_Window plot(Table(), s.Xn, s.Yn, form_.windowTitle(), &form_);

@@ -41,7 +41,7 @@ public:
     Grid_View* Work_Table = nullptr;
     QPushButton* Close_Form_Button = nullptr;
     QPushButton* Plot_Button = nullptr;  // "График", left of the close button
-    QPushButton* Report_Button = nullptr;      // "Отчёт…", left of the plot button
+    QPushButton* Report_Button = nullptr;  // "Отчёт…", left of the plot button
     QPushButton* Save_Table_Button = nullptr;  // "Сохранить таблицу…", left of the report
 
     Result_Model& Model() { return *model_; }
@@ -65,7 +65,7 @@ private:
     TForm& form_;
     Result_Window_Design design_;
     QSize design_client_;
-    int least_width_ = 0;  // of the client area: the row of buttons
+    int least_width_ = 0;             // of the client area: the row of buttons
     TProblem_Settings run_settings_;  // as the last run started
     Result_Model* model_;
 };

@@ -85,8 +85,7 @@ private slots:
         // The same picture: scaled back down it is close to the window's own.
         const QImage small = saved.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
-        const QImage shown =
-            window_->grab(area_).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = window_->grab(area_).toImage().convertToFormat(QImage::Format_RGB32);
         long long difference = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)

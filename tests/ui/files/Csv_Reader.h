@@ -62,7 +62,6 @@ inline QByteArray Read_All(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-
 // The rows of a table as the grid shows them, a label column first when given.
 inline Csv_Rows Grid_Texts(const Result_Table& table, const QStringList& labels = {}) {
     Csv_Rows rows;

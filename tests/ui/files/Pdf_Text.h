@@ -53,4 +53,6 @@ inline int Raster_Images(const QString& pdf) {
 
 // pdftotext leaves out the blanks between characters it finds evenly spaced
 // ("2 * x" comes out as "2*x"), so formulas are looked for without blanks.
-inline QString Squeezed(QString text) { return text.remove(QRegularExpression(QStringLiteral("\\s"))); }
+inline QString Squeezed(QString text) {
+    return text.remove(QRegularExpression(QStringLiteral("\\s")));
+}

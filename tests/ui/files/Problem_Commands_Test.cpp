@@ -102,7 +102,8 @@ QStringList Visible_Recent_Texts() {
 
 bool Write(const QString& path, const QByteArray& bytes) {
     QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 }  // namespace
@@ -320,7 +321,8 @@ void Problem_Commands_Test::recent_files_follow_and_open_their_files() {
     // Kept in the settings, for the next session.
     {
         QSettings settings(Path("settings.ini"), QSettings::IniFormat);
-        QCOMPARE(Settings_Store(settings).Recent_Files().first(), QFileInfo(paths[5]).absoluteFilePath());
+        QCOMPARE(Settings_Store(settings).Recent_Files().first(),
+                 QFileInfo(paths[5]).absoluteFilePath());
         QCOMPARE(Settings_Store(settings).Recent_Files().size(), 5);
     }
 
@@ -353,9 +355,8 @@ void Problem_Commands_Test::recent_files_follow_and_open_their_files() {
                      .arg(QDir::toNativeSeparators(QFileInfo(paths[2]).absoluteFilePath()))),
              qPrintable(watch.Message_Boxes()[0].Text));
     QCOMPARE(Main_Form->X0_Edit->text(), QStringLiteral("5"));
-    QCOMPARE(Visible_Recent_Texts(),
-             (QStringList{"&1 f5.odeproblem", "&2 f4.odeproblem", "&3 f6.odeproblem",
-                          "&4 f2.odeproblem"}));
+    QCOMPARE(Visible_Recent_Texts(), (QStringList{"&1 f5.odeproblem", "&2 f4.odeproblem",
+                                                  "&3 f6.odeproblem", "&4 f2.odeproblem"}));
 
     // An '&' in a name is shown, not taken for an access key.
     QVERIFY(Main_Form->Save_Problem(Path("a&b.odeproblem")));
@@ -376,13 +377,12 @@ void Problem_Commands_Test::bad_file_changes_nothing_and_says_why_data() {
                                     << QStringLiteral("не является задачей этой программы.");
     QTest::newRow("a newer version") << with("\"version\": 1", "\"version\": 2")
                                      << QStringLiteral("создан более новой версией программы.");
-    QTest::newRow("a member missing") << with("\"xn\"", "\"xm\"")
-                                      << QStringLiteral("повреждён: нет поля «problem.xn».");
-    QTest::newRow("Y(x) with y")
-        << with("exp(-3*x) * 1.5 + x/3", "exp(-3*x) * y")
-        << QStringLiteral(
-               "не открыт: точное решение Y(x) не принято.\n"
-               "Ошибка. Точное решение может зависеть только от x.");
+    QTest::newRow("a member missing")
+        << with("\"xn\"", "\"xm\"") << QStringLiteral("повреждён: нет поля «problem.xn».");
+    QTest::newRow("Y(x) with y") << with("exp(-3*x) * 1.5 + x/3", "exp(-3*x) * y")
+                                 << QStringLiteral(
+                                        "не открыт: точное решение Y(x) не принято.\n"
+                                        "Ошибка. Точное решение может зависеть только от x.");
     QTest::newRow("Y(x) that fails at x0")
         << with("exp(-3*x) * 1.5 + x/3", "sqrt(x - 5)")
         << QStringLiteral("не открыт: точное решение Y(x) не принято.\n");
@@ -409,7 +409,8 @@ void Problem_Commands_Test::bad_file_changes_nothing_and_says_why() {
     QCOMPARE(box.Icon, QMessageBox::Critical);
     QCOMPARE(box.Title, Application_Title());
     QCOMPARE(box.Format, Qt::PlainText);
-    const QString expected = QStringLiteral("Файл «%1» ").arg(QDir::toNativeSeparators(path)) + message;
+    const QString expected =
+        QStringLiteral("Файл «%1» ").arg(QDir::toNativeSeparators(path)) + message;
     QVERIFY2(box.Text.startsWith(expected), qPrintable(box.Text));
 
     QVERIFY(Shown() == held);

@@ -6,6 +6,8 @@
 // diagram writes what the window shows; and the buttons fit their windows.
 // The file dialog is replaced by answers the tests give.
 
+#include "ui/results/Window_Files.h"
+
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QChartView>
@@ -46,7 +48,6 @@
 #include "ui/results/Result_Model.h"
 #include "ui/results/Result_Window.h"
 #include "ui/results/Study_Form.h"
-#include "ui/results/Window_Files.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ bool Text_Fits(const QPushButton& button) {
     QStyleOptionButton option;
     option.initFrom(&button);
     option.text = button.text();
-    const QRect room = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
     return room.width() >= button.fontMetrics().horizontalAdvance(button.text());
 }
 
@@ -149,8 +151,7 @@ void Window_Files_Test::result_windows_save_their_tables_with_the_open_edit() {
         bool editor_closed = false;
         bool timed_out = false;
         std::vector<Modal_Seen> boxes;
-        While_Shown(r.form(),
-                    {[&](QWidget*) {
+        While_Shown(r.form(), {[&](QWidget*) {
                         Grid_View* grid = r.window().Work_Table;
                         const QModelIndex cell = grid->model()->index(2, 1);
                         grid->setCurrentIndex(cell);
@@ -201,7 +202,8 @@ void Window_Files_Test::cancelled_export_leaves_no_file() {
                  },
                  [&](QWidget* progress) {
                      progress_seen = progress->objectName() == QStringLiteral("Progress_Window");
-                     auto* cancel = progress->findChild<QPushButton*>(QStringLiteral("Cancel_Button"));
+                     auto* cancel =
+                         progress->findChild<QPushButton*>(QStringLiteral("Cancel_Button"));
                      QVERIFY(cancel);
                      QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
                      cancel->click();
@@ -221,8 +223,7 @@ void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the
     const QString pdf = Path(QStringLiteral("run.pdf"));
     bool timed_out = false;
     std::vector<Modal_Seen> boxes;
-    While_Shown(RK_Form,
-                {[&](QWidget*) {
+    While_Shown(RK_Form, {[&](QWidget*) {
                     Answer(QStringLiteral("run"), QStringLiteral("Отчёт PDF (*.pdf)"));
                     RK_Form->Window().Report_Button->click();
                 }},
@@ -249,8 +250,7 @@ void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the
 
     // Where no file can be written, a box says why.
     Set_Sample_Problem(',', 3, 0.1);
-    While_Shown(RK_Form,
-                {[&](QWidget*) {
+    While_Shown(RK_Form, {[&](QWidget*) {
                     Answer(QStringLiteral("no such folder/run.pdf"));
                     RK_Form->Window().Report_Button->click();
                 }},
@@ -266,8 +266,7 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
     Note_Yn_Typed(false);  // the reference gave Y(Xn)
     bool timed_out = false;
     std::vector<Modal_Seen> boxes;
-    While_Shown(Benchmark_Form,
-                {[&](QWidget*) {
+    While_Shown(Benchmark_Form, {[&](QWidget*) {
                     Answer(QStringLiteral("comparison"));
                     Benchmark_Form->Save_Table_Button->click();
                     Answer(QStringLiteral("comparison.pdf"));
@@ -283,10 +282,12 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
     QVERIFY(ok);
     const QStringList labels = Comparison_Labels();
     Csv_Rows expected{{"МЕТОДЫ 2-ого ПОРЯДКА"}};
-    for (const auto& row : Grid_Texts(Benchmark_Form->Table_2_Data(), labels)) expected.push_back(row);
+    for (const auto& row : Grid_Texts(Benchmark_Form->Table_2_Data(), labels))
+        expected.push_back(row);
     expected.push_back({""});
     expected.push_back({"МЕТОДЫ 3-его ПОРЯДКА"});
-    for (const auto& row : Grid_Texts(Benchmark_Form->Table_3_Data(), labels)) expected.push_back(row);
+    for (const auto& row : Grid_Texts(Benchmark_Form->Table_3_Data(), labels))
+        expected.push_back(row);
     QVERIFY(rows == expected);
     QCOMPARE(rows[2][0], std::string("метод Рунге-Кутта, с постоянным шагом"));
 
@@ -296,13 +297,15 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
     QVERIFY2(text.contains(QStringLiteral("Сравнение методов")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("(вычислено программой как эталонное")));
     QVERIFY(text.contains(QStringLiteral("МЕТОДЫ 3-его ПОРЯДКА")));
-    for (const Result_Table* grid : {&Benchmark_Form->Table_2_Data(), &Benchmark_Form->Table_3_Data()})
+    for (const Result_Table* grid :
+         {&Benchmark_Form->Table_2_Data(), &Benchmark_Form->Table_3_Data()})
         for (int row = 0; row < grid->Row_Count(); ++row)
             for (int col = 0; col < grid->Col_Count(); ++col) {
                 const QString cell = QString::fromStdString(grid->Cell(col, row));
                 QVERIFY2(text.contains(cell), qPrintable(cell));
             }
-    QVERIFY(Squeezed(text).contains(QStringLiteral("усовершенствованныйметодЭйлера,спостояннымшагом")));
+    QVERIFY(
+        Squeezed(text).contains(QStringLiteral("усовершенствованныйметодЭйлера,спостояннымшагом")));
     QVERIFY(Text_Of(pdf, 2, 2).contains(QStringLiteral("число вызовов")));
 }
 
@@ -418,7 +421,8 @@ void Window_Files_Test::buttons_fit_their_windows() {
                                 if (button->x() < left || button->y() != w.Close_Form_Button->y() ||
                                     button->y() <= w.Work_Table->geometry().bottom() ||
                                     button->geometry().right() >= form->width())
-                                    trouble += where + button->text() + QStringLiteral(" out of place; ");
+                                    trouble +=
+                                        where + button->text() + QStringLiteral(" out of place; ");
                                 left = button->geometry().right() + 1;
                             }
                         }

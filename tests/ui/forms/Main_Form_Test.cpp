@@ -107,10 +107,10 @@ private slots:
 void Main_Form_Test::initTestCase() {
     Pin_Separator(',');
     // The file commands' dialogs answer at once, as a user who cancels them.
-    Set_Open_Dialog([](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
-    Set_Save_Dialog([](QWidget*, const QString&, const QString&, const QStringList&) {
-        return Save_Choice{};
-    });
+    Set_Open_Dialog(
+        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    Set_Save_Dialog(
+        [](QWidget*, const QString&, const QString&, const QStringList&) { return Save_Choice{}; });
     Create_Forms();
     QVERIFY(Main_Form && Parameters_RK_Form && About_Form && Benchmark_Form);
 }
