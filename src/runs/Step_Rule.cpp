@@ -1,13 +1,13 @@
 #include "runs/Step_Rule.h"
 
-#include "platform/Extended.h"
+#include "problem/Default_Step.h"
 
 double Rule_Step(Step_Rule rule, double eps, double step) {
     switch (rule) {
         case Step_Rule::Sqrt_Eps:
-            return To_Double(Sqrt(Extended(eps)));
+            return To_Double(Eps_Root_Step(Eps_Root::Square, eps));
         case Step_Rule::Cbrt_Eps:
-            return To_Double(Power(Extended(eps), Extended(1.0L / 3)));
+            return To_Double(Eps_Root_Step(Eps_Root::Cube, eps));
         case Step_Rule::Hundredth:
             return 0.01;
         case Step_Rule::Thousandth:

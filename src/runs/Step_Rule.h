@@ -1,7 +1,8 @@
 #pragma once
 
 // How a run's step follows from the precision eps: the comparison picks the
-// steps of its runs by these rules.
+// steps of its runs by these rules; the roots are the ones every step of
+// the program takes from eps (Eps_Root_Step).
 
 #include <cstdint>
 

@@ -1,10 +1,12 @@
 // The constant step a method's dialog stores: eps to the power 1/order, and
 // the improved Euler dialog's square root for either order.
 
+#include "problem/Default_Step.h"
+
 #include <gtest/gtest.h>
 
+#include "platform/Errors.h"
 #include "platform/Extended.h"
-#include "problem/Default_Step.h"
 
 namespace {
 
@@ -33,6 +35,29 @@ TEST(Default_Step, NoStepForAPrecisionOfZeroOrBelow) {
             EXPECT_EQ(Default_Step(m, 2, eps), 0);
             EXPECT_EQ(Default_Step(m, 3, eps), 0);
         }
+}
+
+// The dialogs show the root before it is rounded; Default_Step is that root
+// rounded, for every method and order.
+TEST(Default_Step, TheRootInExtendedBeforeRounding) {
+    const Extended eps = 2e-5;
+    EXPECT_EQ(Eps_Root_Step(Eps_Root::Square, eps), Sqrt(eps));
+    EXPECT_EQ(Eps_Root_Step(Eps_Root::Cube, eps), Power(eps, Extended(1.0L) / 3));
+    EXPECT_EQ(Eps_Root_Step(Eps_Root::Half_Power, eps), Power(eps, Extended(0.5L)));
+    // Extended digits beyond the double's: the shown root is not the stored step.
+    EXPECT_NE(Eps_Root_Step(Eps_Root::Square, eps), Extended(To_Double(Sqrt(eps))));
+    for (Method_Kind m :
+         {Method_Kind::RK, Method_Kind::Adams, Method_Kind::Adams_PK, Method_Kind::Eiler})
+        for (int order : {2, 3})
+            EXPECT_EQ(Default_Step(m, order, 2e-5),
+                      To_Double(Eps_Root_Step(Eps_Root_Of(m, order), eps)));
+    EXPECT_EQ(Eps_Root_Of(Method_Kind::Eiler, 3), Eps_Root::Half_Power);
+    EXPECT_EQ(Eps_Root_Of(Method_Kind::Adams_PK, 3), Eps_Root::Cube);
+    EXPECT_EQ(Eps_Root_Of(Method_Kind::Eiler, 2), Eps_Root::Square);
+}
+
+TEST(Default_Step, ANegativePrecisionHasNoRoot) {
+    EXPECT_THROW(Eps_Root_Step(Eps_Root::Square, -1e-6), EInvalidOp);
 }
 
 }  // namespace

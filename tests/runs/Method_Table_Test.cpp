@@ -11,6 +11,7 @@
 #include <string>
 
 #include "methods/Mathematics.h"
+#include "problem/Default_Step.h"
 
 namespace {
 
@@ -261,3 +262,15 @@ TEST(Method_Table, TheComparisonGivesEachModeOfEachMethodARow) {
 }
 
 }  // namespace
+
+// The comparison's roots of eps are the dialogs' steps for orders 2 and 3.
+TEST(Step_Rule, TheRootsAreTheDialogsSteps) {
+    for (double eps : {1e-6, 2e-5, 0.5, 1e-12}) {
+        EXPECT_EQ(Rule_Step(Step_Rule::Sqrt_Eps, eps, 7), Default_Step(Method_Kind::RK, 2, eps));
+        EXPECT_EQ(Rule_Step(Step_Rule::Cbrt_Eps, eps, 7), Default_Step(Method_Kind::RK, 3, eps));
+        EXPECT_EQ(Rule_Step(Step_Rule::Cbrt_Eps, eps, 7),
+                  To_Double(Power(Extended(eps), Extended(1.0L / 3))));
+    }
+    EXPECT_EQ(Rule_Step(Step_Rule::Unchanged, 1e-6, 7), 7);
+    EXPECT_EQ(Rule_Step(Step_Rule::Hundredth, 1e-6, 7), 0.01);
+}

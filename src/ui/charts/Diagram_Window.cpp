@@ -16,6 +16,7 @@
 #include <functional>
 
 #include "platform/Numbers.h"
+#include "runs/Method_Table.h"
 #include "runs/Number_Text.h"
 #include "ui/files/Save_Image_Button.h"
 #include "ui/results/Benchmark_Labels.h"
@@ -56,9 +57,6 @@ QString Order_Name(int order) {
     return order == 2 ? QStringLiteral("методы 2-ого порядка")
                       : QStringLiteral("методы 3-его порядка");
 }
-
-// The first grid row of each method, for its name.
-constexpr int Method_Row[] = {1, 3, 5, 7};
 
 QLogValueAxis* Make_Axis(const QString& title, const Log_Axis_Range& range) {
     auto* axis = new QLogValueAxis;
@@ -114,7 +112,7 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
         Diagram_Point point;
         point.Run = static_cast<int>(k);
         point.Order = run.Order;
-        point.Method = std::clamp((run.Grid_Row - 1) / 2, 0, 3);
+        point.Method = Method_Of_Row(run.Grid_Row);
         point.Calls = static_cast<double>(std::max<std::int64_t>(run.Count, 1));
         point.At_Floor = !(drawn >= DBL_MIN);
         point.Error = drawn;
@@ -180,7 +178,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
     // One series per run, each in the look of its method, order and floor.
     for (const Diagram_Point& point : content_.Points) {
         auto* series = new QScatterSeries;
-        series->setName(Method_Label(Method_Row[point.Method]));
+        series->setName(Method_Name(point.Method));
         series->setMarkerShape(Method_Shape(point.Method));
         const QColor colour = Order_Colour(point.Order);
         series->setBrush(point.At_Floor ? QBrush(Qt::white) : QBrush(colour));
@@ -197,9 +195,9 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
     legend->setMarkerShape(QLegend::MarkerShapeFromSeries);
     for (QScatterSeries* series : run_series_)
         for (QLegendMarker* marker : legend->markers(series)) marker->setVisible(false);
-    for (int method = 0; method < 4; ++method) {
+    for (int method = 0; method < Method_Count; ++method) {
         auto* series = new QScatterSeries;
-        series->setName(Method_Label(Method_Row[method]));
+        series->setName(Method_Name(method));
         series->setMarkerShape(Method_Shape(method));
         series->setBrush(Neutral);
         series->setPen(QPen(Neutral));

@@ -8,12 +8,13 @@
 #include <string>
 #include <utility>
 
-#include "platform/Numbers.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
 #include "problem/Problem_Book.h"
+#include "runs/Method_Table.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -32,6 +33,8 @@
 TMain_Form* Main_Form = nullptr;
 
 namespace {
+// The main window's command for a method.
+QString Menu_Label(Table_Kind kind) { return QString::fromUtf8(Method_Of(kind).Menu_Label); }
 
 QLabel* Make_Label(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -95,14 +98,13 @@ void TMain_Form::Build_Menu() {
 
     QMenu* work = MainMenu1->addMenu(QStringLiteral("&Решение"));
     work->setObjectName(QStringLiteral("Work_Menu"));
-    add(work, RungeKutta_Menu, "RungeKutta_Menu", QStringLiteral("метод Рунге-Кутта"),
+    add(work, RungeKutta_Menu, "RungeKutta_Menu", Menu_Label(Table_Kind::RK),
         &TMain_Form::RungeKutta_MenuClick);
-    add(work, Adams_Menu, "Adams_Menu", QStringLiteral("метод Адамса"),
+    add(work, Adams_Menu, "Adams_Menu", Menu_Label(Table_Kind::Adams),
         &TMain_Form::Adams_MenuClick);
-    add(work, Adams_PK_Menu, "Adams_PK_Menu",
-        QStringLiteral("метод прогноза и коррекции на основе формул Адамса"),
+    add(work, Adams_PK_Menu, "Adams_PK_Menu", Menu_Label(Table_Kind::Adams_PK),
         &TMain_Form::Adams_PK_MenuClick);
-    add(work, Eiler_Menu, "Eiler_Menu", QStringLiteral("усовершенствованный метод Эйлера"),
+    add(work, Eiler_Menu, "Eiler_Menu", Menu_Label(Table_Kind::Eiler),
         &TMain_Form::Eiler_MenuClick);
     work->addSeparator();
     add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
@@ -206,10 +208,12 @@ void TMain_Form::Check_And_Show(TForm* window) {
 }
 
 bool TMain_Form::Fields_Fit() const {
-    const std::pair<const QLineEdit*, const char*> named[] = {
-        {Func_Edit, "Уравнение"},     {X0_Edit, "x0"},
-        {Y0_Edit, "y0"},              {Xn_Edit, "Конечная точка"},
-        {Precision_Edit, "Точность"}, {Yn_Edit, "Точное значение Y(Xn)"}};
+    const std::pair<const QLineEdit*, const char*> named[] = {{Func_Edit, "Уравнение"},
+                                                              {X0_Edit, "x0"},
+                                                              {Y0_Edit, "y0"},
+                                                              {Xn_Edit, "Конечная точка"},
+                                                              {Precision_Edit, "Точность"},
+                                                              {Yn_Edit, "Точное значение Y(Xn)"}};
     for (const auto& [edit, name] : named)
         if (!Field_Text_Fits(edit, QString::fromUtf8(name))) return false;
     return true;

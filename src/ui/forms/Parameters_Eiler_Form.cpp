@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "problem/Parameters.h"
 #include "ui/results/Eiler_Form.h"
 
 TParameters_Eiler_Form* Parameters_Eiler_Form = nullptr;
@@ -13,7 +12,6 @@ TParameters_Eiler_Form* Parameters_Eiler_Form = nullptr;
 TParameters_Eiler_Form::TParameters_Eiler_Form(QWidget* parent)
     : TParameters_Form(parent, Dialog_Method::Eiler, false, Label_Rule::Never) {
     setObjectName(QStringLiteral("Parameters_Eiler_Form"));
-    setWindowTitle(QStringLiteral("Усовершенствованный метод Эйлера"));
     Label2->move(16, 20);
     Label2->adjustSize();
     Precision_Type->setGeometry(128, 16, 89, 21);
@@ -28,9 +26,3 @@ TParameters_Eiler_Form::TParameters_Eiler_Form(QWidget* parent)
 }
 
 TForm* TParameters_Eiler_Form::Result_Window() const { return Eiler_Form; }
-
-Extended TParameters_Eiler_Form::Root_For_Order(const QString& order_text) const {
-    const Extended eps = Problem_Settings.Precision;
-    if (order_text == QStringLiteral("2")) return Sqrt(eps);
-    return Power(eps, Extended(0.5L));
-}

@@ -12,9 +12,6 @@ public:
 
 protected:
     TForm* Result_Window() const override;
-    // The method runs with eps^(1/2) for either order, and the box shows the
-    // step it uses.
-    Extended Root_For_Order(const QString& order_text) const override;
 };
 
 extern TParameters_Eiler_Form* Parameters_Eiler_Form;

@@ -9,15 +9,32 @@
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "problem/Default_Step.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "ui/files/Program_Settings.h"
 #include "ui/files/Settings_Store.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
 
+namespace {
+// The dialogs, the runs and the table of methods list the methods in one order.
+constexpr int Index_Of(Dialog_Method method) { return static_cast<int>(method); }
+static_assert(Index_Of(Dialog_Method::RK) == static_cast<int>(Method_Kind::RK) &&
+              Index_Of(Dialog_Method::Adams) == static_cast<int>(Method_Kind::Adams) &&
+              Index_Of(Dialog_Method::Adams_PK) == static_cast<int>(Method_Kind::Adams_PK) &&
+              Index_Of(Dialog_Method::Eiler) == static_cast<int>(Method_Kind::Eiler));
+static_assert(Index_Of(Dialog_Method::RK) == static_cast<int>(Table_Kind::RK) &&
+              Index_Of(Dialog_Method::Adams) == static_cast<int>(Table_Kind::Adams) &&
+              Index_Of(Dialog_Method::Adams_PK) == static_cast<int>(Table_Kind::Adams_PK) &&
+              Index_Of(Dialog_Method::Eiler) == static_cast<int>(Table_Kind::Eiler));
+}  // namespace
+
 TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
                                    Label_Rule label_rule)
     : TForm(parent), method_(method), step_choice_(step_choice), label_rule_(label_rule) {
+    setWindowTitle(
+        QString::fromUtf8(Methods[static_cast<std::size_t>(Index_Of(method))].Dialog_Caption));
     Label2 = new QLabel(QStringLiteral("Порядок точности:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 
@@ -65,9 +82,9 @@ TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool s
 }
 
 Extended TParameters_Form::Root_For_Order(const QString& order_text) const {
-    const Extended eps = Problem_Settings.Precision;
-    if (order_text == QStringLiteral("2")) return Sqrt(eps);
-    return Power(eps, Extended(1.0L) / Extended(3.0L));
+    const int order = order_text == QStringLiteral("2") ? 2 : 3;
+    const auto method = static_cast<Method_Kind>(Index_Of(method_));
+    return Eps_Root_Step(Eps_Root_Of(method, order), Problem_Settings.Precision);
 }
 
 void TParameters_Form::Show_Root_For_Order(const QString& order_text) {
@@ -99,9 +116,15 @@ void TParameters_Form::Precision_TypeChange() {
 
 void TParameters_Form::Set_Label_For_Mode(bool automatic) {
     switch (label_rule_) {
-        case Label_Rule::With_Constant_Step: Label1->setEnabled(!automatic); break;
-        case Label_Rule::With_Automatic_Step: Label1->setEnabled(automatic); break;
-        case Label_Rule::Never: Label1->setEnabled(false); break;
+        case Label_Rule::With_Constant_Step:
+            Label1->setEnabled(!automatic);
+            break;
+        case Label_Rule::With_Automatic_Step:
+            Label1->setEnabled(automatic);
+            break;
+        case Label_Rule::Never:
+            Label1->setEnabled(false);
+            break;
     }
 }
 

@@ -54,10 +54,10 @@ protected:
 
     // The window that shows the run.
     virtual TForm* Result_Window() const = 0;
-    // The step the order text stands for, from Precision: eps^(1/2) for the
-    // text "2", eps^(1/3) for any other text. The box shows it, and constant
-    // step mode stores it.
-    virtual Extended Root_For_Order(const QString& order_text) const;
+    // The step the order text stands for, from Precision: the method's root
+    // of eps for order 2 for the text "2", for order 3 for any other text
+    // (Eps_Root_Step). The box shows it, and constant step mode stores it.
+    Extended Root_For_Order(const QString& order_text) const;
 
 private:
     void Precision_TypeChange();

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "runs/Method_Table.h"
 #include "ui/charts/Diagram_Window.h"
 #include "ui/files/File_Dialogs.h"
 #include "ui/results/Benchmark_Labels.h"
@@ -126,7 +127,7 @@ void TBenchmark_Form::Place_File_Buttons() {
 // Beside each grid row the method and its mode, as the labels show them.
 QStringList TBenchmark_Form::Row_Labels() const {
     QStringList labels{QStringLiteral("Метод")};
-    for (int row = 1; row <= 7; ++row)
+    for (int row = 1; row <= Comparison_Grid_Rows; ++row)
         labels << Method_Label(row) + QStringLiteral(", ") + Mode_Label(row);
     return labels;
 }
@@ -182,14 +183,14 @@ void TBenchmark_Form::Make_Labels(int left, const QString& heading) {
     placed_.push_back({title, title->pos(), half, true});
 
     const int first_row_top = Grid_Top + Table_2->frameWidth();
-    for (int row = 1; row <= 7; ++row) {
+    for (int row = 1; row <= Comparison_Grid_Rows; ++row) {
         const int band_top = first_row_top + row * Row_Height;
         auto* mode = new QLabel(Mode_Label(row), GroupBox1);
         mode->adjustSize();
         const int mode_top = band_top + (Row_Height - mode->height()) / 2;
         mode->move(left + 24, mode_top);
         placed_.push_back({mode, mode->pos(), half, false});
-        if (row % 2 == 1) {
+        if (First_Row_Of_Method(row)) {
             auto* method = new QLabel(Method_Label(row), GroupBox1);
             QFont font = method->font();
             font.setBold(true);

@@ -1,19 +1,19 @@
 #include "ui/results/Benchmark_Labels.h"
 
+#include "runs/Method_Table.h"
+
 QString Method_Label(int grid_row) {
-    switch ((grid_row - 1) / 2) {
-        case 0:
-            return QStringLiteral("метод Рунге-Кутта");
-        case 1:
-            return QStringLiteral("метод Адамса");
-        case 2:
-            return QStringLiteral("метод прогноза и коррекции");
-        default:
-            return QStringLiteral("усовершенствованный метод Эйлера");
-    }
+    return QString::fromUtf8(Comparison_Row_At(grid_row).Of->Comparison_Label);
 }
 
 QString Mode_Label(int grid_row) {
-    return grid_row % 2 == 1 ? QStringLiteral("с постоянным шагом")
-                             : QStringLiteral("с автоматическим шагом");
+    return QString::fromUtf8(Comparison_Mode_Label(Comparison_Row_At(grid_row).Mode));
 }
+
+bool First_Row_Of_Method(int grid_row) { return Comparison_Row_At(grid_row).First_Of_Method; }
+
+QString Method_Name(int method) {
+    return QString::fromUtf8(Methods[static_cast<std::size_t>(method)].Comparison_Label);
+}
+
+int Method_Of_Row(int grid_row) { return static_cast<int>(Comparison_Row_At(grid_row).Of->Kind); }

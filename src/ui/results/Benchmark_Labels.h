@@ -1,10 +1,17 @@
 #pragma once
 
-// The names of the comparison's rows, as its labels and its diagram show them.
+// The names of the comparison's rows, as its labels and its diagram show them,
+// from the table of methods.
 
 #include <QString>
 
-// grid_row 1..7: the method of the row.
+// grid_row 1..Comparison_Grid_Rows: the method of the row.
 QString Method_Label(int grid_row);
-// grid_row 1..7: "с постоянным шагом" for rows 1, 3, 5, 7, "с автоматическим шагом" for 2, 4, 6.
+// grid_row 1..Comparison_Grid_Rows: "с постоянным шагом" or "с автоматическим шагом".
 QString Mode_Label(int grid_row);
+// Whether the method's name stands above this row (its first one).
+bool First_Row_Of_Method(int grid_row);
+// method 0..Method_Count - 1, in table order: its name in the comparison.
+QString Method_Name(int method);
+// grid_row 1..Comparison_Grid_Rows: the method of the row, in table order.
+int Method_Of_Row(int grid_row);
