@@ -164,7 +164,7 @@ void TBenchmark_Form::Report() {
 Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
     auto* grid = new Grid_View(Min_Column_Width, Row_Height, GroupBox1);
     grid->setModel(model);
-    grid->setItemDelegate(new Cell_Delegate(model->Table(), grid));
+    grid->setItemDelegate(new Cell_Delegate(grid));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setGeometry(QRect(QPoint(left, Grid_Top), Grid_Size));
     return grid;

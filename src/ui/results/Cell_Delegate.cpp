@@ -10,7 +10,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
-#include "runs/Result_Table.h"
+#include "ui/results/Result_Model.h"
 
 namespace {
 
@@ -23,7 +23,11 @@ QStyle* Style_Of(const QStyleOptionViewItem& option) {
     return option.widget ? option.widget->style() : QApplication::style();
 }
 
-QColor To_Colour(Rgb rgb) { return QColor(rgb.R, rgb.G, rgb.B); }
+// A colour role of the cell; invalid when the model gives none.
+QColor Role_Colour(const QModelIndex& index, int role) {
+    const QVariant value = index.data(role);
+    return value.canConvert<QColor>() ? value.value<QColor>() : QColor();
+}
 
 }  // namespace
 
@@ -39,28 +43,27 @@ QColor Selection_Blend(QColor cell, QColor highlight) {
                   mix(cell.blue(), highlight.blue()));
 }
 
-Cell_Delegate::Cell_Delegate(const Result_Table& table, QObject* parent)
-    : QStyledItemDelegate(parent), table_(table) {}
-
 Cell_Colours Cell_Delegate::Colours(const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
-    const Cell_Look look = Cell_Paint(table_, index.column(), index.row());
+    const bool owner_drawn = index.data(Owner_Drawn_Role).toBool();
+    const QColor background = Role_Colour(index, Qt::BackgroundRole);
+    const QColor text = Role_Colour(index, Qt::ForegroundRole);
     const QPalette::ColorGroup group = Color_Group(option);
     const bool focused = option.state & QStyle::State_HasFocus;
     const bool selected = option.state & QStyle::State_Selected;
 
     Cell_Colours colours;
-    colours.Inset = look.Owner_Drawn ? 0 : Cell_Text_Inset;
-    if (look.Owner_Drawn && focused) {  // the focused cell: white on black
+    colours.Inset = owner_drawn ? 0 : Cell_Text_Inset;
+    if (owner_drawn && focused) {  // the focused cell: white on black
         colours.Background = Qt::black;
         colours.Text = Qt::white;
         return colours;
     }
-    if (look.Background)
-        colours.Background = To_Colour(*look.Background);
-    else if (look.Owner_Drawn)
+    if (background.isValid())
+        colours.Background = background;
+    else if (owner_drawn)
         colours.Background = option.palette.color(group, QPalette::Base);
-    colours.Text = look.Text ? To_Colour(*look.Text) : option.palette.color(group, QPalette::Text);
+    colours.Text = text.isValid() ? text : option.palette.color(group, QPalette::Text);
     if (selected) {
         const QColor under = colours.Background.isValid()
                                  ? colours.Background
@@ -76,7 +79,9 @@ void Cell_Delegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const Cell_Colours colours = Colours(opt, index);
+    // From the view's own option: initStyleOption lays the model's text colour
+    // over the palette's, which a selected cell does not take.
+    const Cell_Colours colours = Colours(option, index);
     const bool owner_drawn = colours.Inset == 0;
     const bool focused = opt.state & QStyle::State_HasFocus;
 
@@ -111,7 +116,7 @@ QString Cell_Delegate::Tool_Tip(const QStyleOptionViewItem& option,
                                 const QModelIndex& index) const {
     QStyleOptionViewItem opt = option;
     initStyleOption(&opt, index);
-    const int inset = Colours(opt, index).Inset;
+    const int inset = Colours(option, index).Inset;
     QStringList parts;
     if (!opt.text.isEmpty() &&
         QFontMetrics(opt.font).horizontalAdvance(opt.text) > opt.rect.width() - inset)

@@ -1,7 +1,7 @@
 #pragma once
 
-// Painting of a result or comparison grid's cells by the colour rules of its
-// table (Cell_Paint): an owner-drawn cell is filled with its colour and its
+// Painting of a result, comparison or study grid's cells from the colours
+// the model gives (Result_Model's roles): an owner-drawn cell is filled with its colour and its
 // text starts at the very top-left corner; every other cell has the grid's
 // margin of two pixels at the top-left. A selected cell keeps the dark text on
 // its colour blended with the selection's; the focused owner-drawn cell is
@@ -10,8 +10,6 @@
 
 #include <QColor>
 #include <QStyledItemDelegate>
-
-class Result_Table;
 
 // How one cell is painted.
 struct Cell_Colours {
@@ -29,7 +27,7 @@ QColor Selection_Blend(QColor cell, QColor highlight);
 class Cell_Delegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    Cell_Delegate(const Result_Table& table, QObject* parent = nullptr);
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -41,9 +39,6 @@ public:
     // The cell's tool tip as plain text: its whole text when it does not fit
     // the cell, then the table's hint for it; empty for none.
     QString Tool_Tip(const QStyleOptionViewItem& option, const QModelIndex& index) const;
-
-private:
-    const Result_Table& table_;
 };
 
 // Row 0 in the look of a fixed grid row: a raised header section with its text.

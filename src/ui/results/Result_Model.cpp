@@ -1,5 +1,16 @@
 #include "ui/results/Result_Model.h"
 
+#include <QColor>
+
+#include "runs/Cell_Paint.h"
+
+namespace {
+QVariant Colour_Of(const std::optional<Rgb>& rgb) {
+    if (!rgb) return {};
+    return QColor(rgb->R, rgb->G, rgb->B);
+}
+}  // namespace
+
 Result_Model::Result_Model(bool editable, QObject* parent)
     : QAbstractTableModel(parent), editable_(editable) {}
 
@@ -34,6 +45,12 @@ QVariant Result_Model::data(const QModelIndex& index, int role) const {
             if (hint.empty()) return {};
             return QString::fromStdString(hint);
         }
+        case Qt::BackgroundRole:
+            return Colour_Of(Cell_Paint(table_, index.column(), index.row()).Background);
+        case Qt::ForegroundRole:
+            return Colour_Of(Cell_Paint(table_, index.column(), index.row()).Text);
+        case Owner_Drawn_Role:
+            return Cell_Paint(table_, index.column(), index.row()).Owner_Drawn;
         default:
             return {};
     }

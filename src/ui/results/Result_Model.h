@@ -3,11 +3,17 @@
 // A grid's view of one Result_Table. Row 0 is the header row and is a row of
 // the model like any other (the grid shows it frozen at the top); the table
 // keeps the numbers, the model only turns cells into text on demand, so a run
-// of millions of rows costs no item objects.
+// of millions of rows costs no item objects. The colours of a cell come from
+// the table's colour rules (Cell_Paint), through the roles: the background
+// and the text colour (none: the grid's own), and whether the cell is owner-
+// drawn (filled with its colour, its text at the very top-left corner).
 
 #include <QAbstractTableModel>
 
 #include "runs/Result_Table.h"
+
+// The model's own role: true for an owner-drawn cell.
+inline constexpr int Owner_Drawn_Role = Qt::UserRole + 1;
 
 class Result_Model : public QAbstractTableModel {
     Q_OBJECT

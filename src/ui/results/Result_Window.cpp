@@ -65,7 +65,7 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
     if (!design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
     Work_Table->setObjectName("Work_Table");
     Work_Table->setModel(model_);
-    Work_Table->setItemDelegate(new Cell_Delegate(model_->Table(), Work_Table));
+    Work_Table->setItemDelegate(new Cell_Delegate(Work_Table));
     Close_Form_Button->setObjectName("Close_Form_Button");
     Close_Form_Button->setAutoDefault(false);
     connect(Close_Form_Button, &QPushButton::clicked, &form, &QDialog::reject);

@@ -69,10 +69,14 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 QString TStudy_Form::Method_Name(Method_Kind method) {
     switch (method) {
-        case Method_Kind::RK: return QStringLiteral("Рунге–Кутта");
-        case Method_Kind::Adams: return QStringLiteral("Адамс");
-        case Method_Kind::Adams_PK: return QStringLiteral("прогноз и коррекция");
-        case Method_Kind::Eiler: return QStringLiteral("усовершенствованный Эйлер");
+        case Method_Kind::RK:
+            return QStringLiteral("Рунге–Кутта");
+        case Method_Kind::Adams:
+            return QStringLiteral("Адамс");
+        case Method_Kind::Adams_PK:
+            return QStringLiteral("прогноз и коррекция");
+        case Method_Kind::Eiler:
+            return QStringLiteral("усовершенствованный Эйлер");
     }
     return {};
 }
@@ -104,7 +108,8 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     label(QStringLiteral("h0 ="));
     H0_Edit = new QLineEdit(this);
     H0_Edit->setObjectName(QStringLiteral("H0_Edit"));
-    H0_Edit->setToolTip(QStringLiteral("первый шаг; каждый следующий прогон — с шагом вдвое меньше"));
+    H0_Edit->setToolTip(
+        QStringLiteral("первый шаг; каждый следующий прогон — с шагом вдвое меньше"));
     H0_Edit->setFixedWidth(130);
     Take_Whole_Text(H0_Edit);
     choices->addWidget(H0_Edit);
@@ -127,7 +132,7 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     Study_Grid = new Grid_View(Min_Column_Width, Row_Height, splitter);
     Study_Grid->setObjectName(QStringLiteral("Study_Grid"));
     Study_Grid->setModel(model_);
-    Study_Grid->setItemDelegate(new Cell_Delegate(model_->Table(), Study_Grid));
+    Study_Grid->setItemDelegate(new Cell_Delegate(Study_Grid));
     Study_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* chart_pane = new QWidget(splitter);
     auto* chart_layout = new QVBoxLayout(chart_pane);
@@ -265,7 +270,8 @@ void TStudy_Form::Show_Result() {
     if (result_.Cancelled) {
         note = QStringLiteral("Вычисление прервано: показаны прогоны, сделанные до отмены.");
     } else if (!result_.Message.empty() && !result_.Rows.empty()) {
-        note = QStringLiteral("Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.")
+        note = QStringLiteral(
+                   "Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.")
                    .arg(Text(FloatToStr(Extended(result_.Rows.back().H))), Text(result_.Message));
     }
     Set_Note(Study_Note, note);
@@ -285,15 +291,19 @@ bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
                       {QStringLiteral("Порядок точности"), QString::number(request_.Order)},
                       {QStringLiteral("Первый шаг h0"), h0_text_},
                       {QStringLiteral("Число делений шага k"), QString::number(request_.Halvings)}};
-    content.Tables = {{QStringLiteral("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};
+    content.Tables = {
+        {QStringLiteral("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};
     if (Study_Note->isVisibleTo(this)) content.Notes << Study_Note->text();
     if (Chart_Note->isVisibleTo(this)) content.Notes << Chart_Note->text();
-    content.Notes << QStringLiteral(
-        "p = log2(|e(2h)| / |e(h)|) — наблюдаемый порядок по погрешностям e = Yn − y(Xn); "
-        "p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — оценка Рунге, которой точное значение не "
-        "нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, порядок "
-        "там уже не читается.")
-                         .arg(Rounding_Ulps);
+    content.Notes
+        << QStringLiteral(
+               "p = log2(|e(2h)| / |e(h)|) — наблюдаемый порядок по погрешностям e = Yn − y(Xn); "
+               "p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — оценка Рунге, которой точное "
+               "значение не "
+               "нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, "
+               "порядок "
+               "там уже не читается.")
+               .arg(Rounding_Ulps);
     content.Charts = {Chart()};
     return Write_Lab_Report(content, path, error) > 0;
 }

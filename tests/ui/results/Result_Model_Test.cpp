@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTest>
 #include <cmath>
 
@@ -101,6 +102,7 @@ private slots:
     void selected_cells_stay_readable_in_every_rule();
     void index_cells_have_the_grids_margin();
     void a_cell_that_does_not_fit_shows_its_text_as_tool_tip();
+    void the_colours_come_through_the_models_roles();
 };
 
 void Result_Model_Test::passes_the_model_tester_through_runs_and_edits() {
@@ -170,7 +172,7 @@ void Result_Model_Test::owner_drawn_cells_follow_focus_and_selection() {
     Set_Problem({});
     Result_Model model(true);
     Run_Into(model, Run_RK);
-    const Cell_Delegate delegate(model.Table());
+    const Cell_Delegate delegate;
     const QPalette palette = QApplication::palette();
     const QColor green(0xCC, 0xFF, 0xCC);
     const QModelIndex x_of_first_point = model.index(1, 1);  // "0" on green
@@ -246,7 +248,7 @@ void Result_Model_Test::selected_cells_stay_readable_in_every_rule() {
         {"an earlier error", &table_2, 0, 3, Earlier_Grey},
     };
     for (const Case& c : cases) {
-        const Cell_Delegate delegate(c.Model->Table());
+        const Cell_Delegate delegate;
         const QModelIndex index = c.Model->index(c.Row, c.Col);
         QVERIFY2(!index.data().toString().isEmpty(), c.Rule);
         const QColor unselected = c.Colour.isValid() ? c.Colour : QColor(Qt::gray);
@@ -267,7 +269,7 @@ void Result_Model_Test::selected_cells_stay_readable_in_every_rule() {
     }
 
     // The focused owner-drawn cell keeps white on black, selected or not.
-    const Cell_Delegate delegate(rk.Table());
+    const Cell_Delegate delegate;
     for (const QStyle::State state :
          {QStyle::State(QStyle::State_HasFocus), QStyle::State_HasFocus | QStyle::State_Selected}) {
         const Cell_Colours colours =
@@ -283,7 +285,7 @@ void Result_Model_Test::index_cells_have_the_grids_margin() {
     Set_Problem({});
     Result_Model model(true);
     Run_Into(model, Run_RK);
-    const Cell_Delegate delegate(model.Table());
+    const Cell_Delegate delegate;
     QCOMPARE(model.index(1, 0).data().toString(), QStringLiteral("0"));
     QCOMPARE(model.index(1, 1).data().toString(), QStringLiteral("0"));
     const QRect index_ink = Ink_Bounds(Paint_Cell(delegate, model.index(1, 0), {}), Qt::gray);
@@ -297,7 +299,7 @@ void Result_Model_Test::a_cell_that_does_not_fit_shows_its_text_as_tool_tip() {
     Set_Problem({.Digits = 12});
     Result_Model model(true);
     Run_Into(model, Run_RK);
-    const Cell_Delegate delegate(model.Table());
+    const Cell_Delegate delegate;
     const QModelIndex y = model.index(2, 2);
     const QString text = y.data().toString();
     const int width = QFontMetrics(QApplication::font()).horizontalAdvance(text);
@@ -320,12 +322,77 @@ void Result_Model_Test::a_cell_that_does_not_fit_shows_its_text_as_tool_tip() {
     // A comparison cell: the hint as well, after the text that does not fit.
     Result_Model table_2(false), table_3(false);
     Run_Benchmark(table_2.Table(), table_3.Table());
-    const Cell_Delegate comparison(table_2.Table());
+    const Cell_Delegate comparison;
     const QModelIndex time = table_2.index(1, 2);
     const QString hint = QString::fromStdString(table_2.Table().Hint(2, 1));
     QCOMPARE(comparison.Tool_Tip(Cell_Option(QRect(0, 0, 90, 30), {}), time), hint);
     QCOMPARE(comparison.Tool_Tip(Cell_Option(QRect(0, 0, 1, 30), {}), time),
              time.data().toString() + u'\n' + hint);
+}
+
+void Result_Model_Test::the_colours_come_through_the_models_roles() {
+    Set_Problem({});
+    Result_Model rk(true), fresh_2(false), fresh_3(false), table_2(false), table_3(false);
+    Run_Into(rk, Run_RK);
+    Set_Problem({});
+    Run_Benchmark(fresh_2.Table(), fresh_3.Table());
+    Set_Problem({});
+    const auto compare = [&] {
+        table_2.Begin_Change();
+        table_3.Begin_Change();
+        try {
+            Run_Benchmark(table_2.Table(), table_3.Table());
+        } catch (const std::exception&) {
+        }
+        table_2.End_Change();
+        table_3.End_Change();
+    };
+    compare();
+    Set_Problem({.Func = "1/(x-1)", .Xn = 2});
+    compare();
+
+    struct Case {
+        const char* Cell;
+        QModelIndex Index;
+        QColor Background, Text;  // invalid: none given
+        bool Owner_Drawn;
+    };
+    const Case cases[] = {
+        {"x of the first point", rk.index(1, 1), Green, QColor(), true},
+        {"y of the first point", rk.index(1, 2), Blue, QColor(), true},
+        {"the error row", rk.index(rk.rowCount() - 1, 1), Pink, QColor(), true},
+        {"the index column", rk.index(1, 0), QColor(), QColor(), false},
+        {"the header row", rk.index(0, 1), QColor(), QColor(), false},
+        {"a comparison's count", fresh_3.index(1, 1), QColor(), QColor(), true},
+        {"a comparison's time", fresh_2.index(1, 2), Pink, QColor(), true},
+        {"a comparison's error", fresh_2.index(1, 0), QColor(), QColor(), false},
+        {"an earlier comparison time", table_2.index(3, 2), Earlier_Grey, QColor(0x55, 0x55, 0x55),
+         true},
+    };
+    for (const Case& c : cases) {
+        const QVariant background = c.Index.data(Qt::BackgroundRole);
+        const QVariant text = c.Index.data(Qt::ForegroundRole);
+        QVERIFY2(background.isValid() == c.Background.isValid(), c.Cell);
+        if (c.Background.isValid()) QVERIFY2(background.value<QColor>() == c.Background, c.Cell);
+        QVERIFY2(text.isValid() == c.Text.isValid(), c.Cell);
+        if (c.Text.isValid()) QVERIFY2(text.value<QColor>() == c.Text, c.Cell);
+        QVERIFY2(c.Index.data(Owner_Drawn_Role).toBool() == c.Owner_Drawn, c.Cell);
+    }
+
+    // The delegate paints from the roles alone: any model that gives them.
+    QStandardItemModel plain(1, 2);
+    plain.setData(plain.index(0, 0), QStringLiteral("1"));
+    plain.setData(plain.index(0, 0), QColor(Qt::red), Qt::BackgroundRole);
+    plain.setData(plain.index(0, 0), true, Owner_Drawn_Role);
+    plain.setData(plain.index(0, 1), QStringLiteral("2"));
+    const Cell_Delegate delegate;
+    const QImage owner = Paint_Cell(delegate, plain.index(0, 0), {});
+    QCOMPARE(owner.pixelColor(79, 23), QColor(Qt::red));
+    QCOMPARE(Ink_Bounds(owner, Qt::red).topLeft().x() <= 2, true);
+    const Cell_Colours own =
+        delegate.Colours(Cell_Option(QRect(0, 0, 80, 24), {}), plain.index(0, 1));
+    QVERIFY(!own.Background.isValid());
+    QCOMPARE(own.Inset, Cell_Text_Inset);
 }
 
 QTEST_MAIN(Result_Model_Test)
