@@ -24,7 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../forms/Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"

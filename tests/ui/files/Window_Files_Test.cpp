@@ -27,7 +27,7 @@
 #include <functional>
 #include <memory>
 
-#include "../forms/Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "Csv_Reader.h"
 #include "Pdf_Text.h"
 #include "Sample_Tables.h"

@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "ui/forms/About_Form.h"
 #include "ui/toolkit/Form.h"
 

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"

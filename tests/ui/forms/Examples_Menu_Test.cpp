@@ -14,7 +14,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"

@@ -9,7 +9,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
 #include "ui/forms/About_Form.h"

@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "Key_Typing.h"
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"

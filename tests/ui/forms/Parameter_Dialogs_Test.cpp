@@ -13,7 +13,7 @@
 #include <cmath>
 
 #include "Key_Typing.h"
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
 #include "ui/forms/Parameters_Adams_Form.h"

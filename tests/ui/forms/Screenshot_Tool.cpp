@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "ui/files/Problem_File.h"

@@ -8,7 +8,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "Modal_Watch.h"
+#include "../support/Modal_Watch.h"
 #include "platform/Errors.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Error_Display.h"

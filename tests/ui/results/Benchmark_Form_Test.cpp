@@ -10,7 +10,7 @@
 #include <array>
 #include <map>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "runs/Number_Text.h"
 #include "runs/Run_Guard.h"
@@ -28,7 +28,7 @@ Problem Default_Problem() {
 }
 
 std::vector<Modal_Seen> Show(std::function<void(QWidget*)> inspect = {}) {
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (inspect) inspect(window);
         return true;
     });

@@ -15,7 +15,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "runs/Runs.h"
 #include "ui/charts/Chart_Axes.h"
@@ -226,9 +226,9 @@ void Charts_Test::plot_button_opens_the_plot_of_the_window() {
     Set_Problem(Default_Problem());
     QString plot_title;
     int plot_series = 0;
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (window == RK_Form) {
-            Modal_Driver nested([&](QWidget* plot) {
+            Modal_Watch nested([&](QWidget* plot) {
                 plot_title = plot->windowTitle();
                 plot_series = static_cast<Plot_Window*>(plot)->Chart()->series().size();
                 return true;

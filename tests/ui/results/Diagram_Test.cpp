@@ -18,7 +18,7 @@
 #include <cmath>
 #include <functional>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "runs/Runs.h"
 #include "ui/charts/Diagram_Window.h"
@@ -38,9 +38,9 @@ Problem Default_Problem() {
 // Shows the comparison of the problem in Problem_Settings, opens its diagram
 // and lets `look` see it. Error boxes of failing runs are closed on the way.
 void With_Diagram(const std::function<void(Diagram_Window&)>& look) {
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (window == Benchmark_Form) {
-            Modal_Driver nested([&](QWidget* diagram) {
+            Modal_Watch nested([&](QWidget* diagram) {
                 QApplication::processEvents();
                 look(*static_cast<Diagram_Window*>(diagram));
                 return true;

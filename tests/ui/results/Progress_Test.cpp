@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "runs/Runs.h"
 #include "ui/results/Benchmark_Form.h"
@@ -113,7 +113,7 @@ void Progress_Test::closing_the_window_cancels_too() {
 void Progress_Test::a_cancelled_run_opens_with_the_table_as_it_stood() {
     Set_Problem(Long_Run(2));
     bool progress_seen = false;
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (!Is_Progress(window)) return true;
         progress_seen = true;
         window->findChild<QPushButton*>("Cancel_Button")->click();
@@ -126,7 +126,7 @@ void Progress_Test::a_cancelled_run_opens_with_the_table_as_it_stood() {
     QCOMPARE(driver.Seen.size(), size_t(3));
     QVERIFY(driver.Seen[1].Message_Box);
     QCOMPARE(driver.Seen[1].Text, QStringLiteral("Вычисление прервано."));
-    qInfo("the message came %lld ms after the click (polled every 10 ms)",
+    qInfo("the message came %lld ms after the click (looked for every 5 ms)",
           driver.Seen[1].At_Ms - driver.Seen[0].At_Ms);
     QCOMPARE(driver.Seen[2].Title, QStringLiteral("Метод Рунге-Кутта 2 порядка"));
 
@@ -155,7 +155,7 @@ void Progress_Test::a_run_left_to_finish_gives_the_table_of_a_run_without_the_wi
 
     Set_Problem(problem);
     int progress_seen = 0;
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (!Is_Progress(window)) return true;
         ++progress_seen;  // left alone: it closes when the run ends
         return false;
@@ -177,7 +177,7 @@ void Progress_Test::a_cancelled_comparison_keeps_the_finished_runs() {
     // A quick first showing leaves texts in every cell.
     Set_Problem({.Func = "2 * x - 3 * y", .Xn = 2, .Precision = 1e-3, .Yn = 1.11414069710481});
     {
-        Modal_Driver first;
+        Modal_Watch first;
         Benchmark_Form->ShowModal();
     }
     const Result_Table& table_2 = Benchmark_Form->Table_2_Data();
@@ -189,7 +189,7 @@ void Progress_Test::a_cancelled_comparison_keeps_the_finished_runs() {
 
     // A slow one is stopped as soon as its progress window shows.
     Set_Problem({.Func = "2 * x - 3 * y", .Xn = 2, .Precision = 1e-10, .Yn = 1.11414069710481});
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (!Is_Progress(window)) return true;
         window->findChild<QPushButton*>("Cancel_Button")->click();
         return false;

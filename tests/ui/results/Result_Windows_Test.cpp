@@ -6,7 +6,7 @@
 #include <QTest>
 #include <QToolTip>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "runs/Number_Text.h"
 #include "runs/Runs.h"
@@ -34,7 +34,7 @@ Grid_View* Grid_Of(QWidget* form) { return form->findChild<Grid_View*>("Work_Tab
 
 // Shows the window modally; inspect sees it while it is open.
 std::vector<Modal_Seen> Show(TForm& form, std::function<void(QWidget*)> inspect = {}) {
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (inspect) inspect(window);
         return true;
     });

@@ -20,7 +20,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Run_Guard.h"
@@ -63,7 +63,7 @@ void Default_Problem(int order, bool const_step, double step) {
 void Shoot_Study(int method, int order, const QString& h0, const QString& k, const QString& name) {
     if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
     Study_Form->Set_Yn_Typed(true);
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (window != Study_Form) return true;
         Study_Form->Method_Box->setCurrentIndex(method);
         Study_Form->Order_Box->setCurrentIndex(order == 3 ? 1 : 0);
@@ -79,7 +79,7 @@ void Shoot_Study(int method, int order, const QString& h0, const QString& k, con
 
 // Shows a result window: its top, its end, and the plot of its run.
 void Shoot_Result_Window(TForm& form, Result_Window& parts, const QString& name) {
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (window != &form) return true;
         QApplication::processEvents();
         Save(window, name + "_top");
@@ -93,7 +93,7 @@ void Shoot_Result_Window(TForm& form, Result_Window& parts, const QString& name)
             QItemSelectionModel::ClearAndSelect);
         QApplication::processEvents();
         Save(window, name + "_end");
-        Modal_Driver plot_driver([&](QWidget* plot) {
+        Modal_Watch plot_driver([&](QWidget* plot) {
             QApplication::processEvents();
             Save(plot, name + "_plot");
             return true;
@@ -121,7 +121,7 @@ void Save_Tool_Tip(Grid_View* grid, const QModelIndex& index, const QString& nam
 
 // The comparison as it opens, for the problem as set; with a tool tip of one cell.
 void Shoot_Benchmark(const QString& name, int tip_row = -1) {
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (window != Benchmark_Form) return true;
         QApplication::processEvents();
         Save(window, name);
@@ -138,7 +138,7 @@ void Write_Report(TForm& form, QPushButton* report, const QString& name) {
     Set_Save_Dialog([name](QWidget*, const QString&, const QString&, const QStringList&) {
         return Save_Choice{QDir(folder).filePath(name), QString()};
     });
-    Modal_Driver driver([&](QWidget* window) {
+    Modal_Watch driver([&](QWidget* window) {
         if (window != &form) return true;
         report->click();
         std::printf("%s\n", qPrintable(QDir(folder).filePath(name)));
@@ -179,11 +179,11 @@ int main(int argc, char** argv) {
 
     Default_Problem(2, true, 0.001);
     {
-        Modal_Driver driver([&](QWidget* window) {
+        Modal_Watch driver([&](QWidget* window) {
             if (window != Benchmark_Form) return true;
             QApplication::processEvents();
             Save(window, "Benchmark");
-            Modal_Driver diagram_driver([&](QWidget* diagram) {
+            Modal_Watch diagram_driver([&](QWidget* diagram) {
                 QApplication::processEvents();
                 Save(diagram, "Benchmark_diagram");
                 return true;
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
                  .Digits = 12,
                  .Order = 3});
     {
-        Modal_Driver driver([&](QWidget* window) {
+        Modal_Watch driver([&](QWidget* window) {
             if (window != RK_Form) return true;
             QApplication::processEvents();
             Save(window, "RK_precision_1E-10");
@@ -272,7 +272,7 @@ int main(int argc, char** argv) {
                  .Step = 1e-6,
                  .Yn = 1.11414069710481,
                  .Digits = 14});
-    Modal_Driver progress_driver([&](QWidget* window) {
+    Modal_Watch progress_driver([&](QWidget* window) {
         if (window->objectName() != "Progress_Window") return true;
         QApplication::processEvents();
         Save(window, "Progress");

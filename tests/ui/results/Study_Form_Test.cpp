@@ -24,7 +24,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "Modal_Driver.h"
+#include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Convergence_Study.h"
@@ -97,7 +97,7 @@ class Study_Form_Test : public QObject {
         form_->Halvings_Edit->setText(k);
     }
     std::vector<Modal_Seen> Press_Work() {
-        Modal_Driver driver;
+        Modal_Watch driver;
         form_->Work_Button->click();
         return driver.Seen;
     }
@@ -417,7 +417,7 @@ private slots:
         bool progress_seen = false;
         std::vector<Modal_Seen> seen;
         {
-            Modal_Driver driver([&](QWidget* window) {
+            Modal_Watch driver([&](QWidget* window) {
                 if (window->objectName() != QStringLiteral("Progress_Window")) return true;
                 progress_seen = true;
                 window->findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click();
@@ -445,7 +445,7 @@ private slots:
         QVERIFY(Press_Work().empty());
         bool dialog_seen = false;
         {
-            Modal_Driver driver([&](QWidget* window) {
+            Modal_Watch driver([&](QWidget* window) {
                 auto* dialog = qobject_cast<QFileDialog*>(window);
                 if (!dialog) return true;
                 dialog_seen = true;
@@ -478,7 +478,7 @@ private slots:
         Choose(0, 2, {}, QStringLiteral("1"));
         form_->Work_Button->setFocus();
         {
-            Modal_Driver driver;
+            Modal_Watch driver;
             QTest::keyClick(form_->Work_Button, Qt::Key_Return);
         }
         QCOMPARE(form_->Result().Rows.size(), size_t(2));
