@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. Used by CI as it is.
-#   1. the normal build: core, program, benchmarks, all unit and GUI tests;
+#   1. the normal build: core, program, all unit and GUI tests (the benchmarks are
+#      scripts/bench.sh's: no test runs them);
 #   2. the Debian package: built, checked by lintian, installed, run, removed;
 #   3. the core and its tests built for Windows (MinGW-w64) and run under Wine;
 #   4. the fuzzers of the formula evaluator, for a bounded time;
