@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "runs/Result_Table.h"
+#include "runs/Table_Kind.h"
 
 // How a cell is painted. The focus rule is the view's: a focused owner-drawn
 // cell is white text on black, whatever Cell_Paint says.
@@ -27,6 +27,8 @@ struct Cell_Look {
 };
 
 Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_set);
+
+class Result_Table;
 
 // The look of a cell of this table: the rules above, except that a cell still
 // holding a text of an earlier showing, or a greyed one, is grey, text and

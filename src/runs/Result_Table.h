@@ -16,8 +16,7 @@
 
 #include "platform/Extended.h"
 #include "runs/Number_Text.h"
-
-enum class Table_Kind : std::uint8_t { RK, Adams, Adams_PK, Eiler, Benchmark, Study };
+#include "runs/Table_Kind.h"
 
 class Result_Table {
 public:

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "Formula_Test_Support.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 
 namespace {
 
@@ -39,10 +39,15 @@ std::string Random_Number(std::mt19937_64& random) {
 
 // The C library's reading, in the "C" locale with '.' as the point.
 Extended Reference_Value(std::string text) {
-    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     for (char& c : text)
         if (c == Decimal_Separator()) c = '.';
+#ifdef _WIN32
+    // No locale objects there; the test program stays in the "C" locale it starts in.
+    return std::strtold(text.c_str(), nullptr);
+#else
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     return strtold_l(text.c_str(), nullptr, c_locale);
+#endif
 }
 
 TEST_P(Number_Reading_Test, EveryNumberReadsAsTheLibraryReadsIt) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "runs/Result_Table.h"
+
 namespace {
 
 constexpr Rgb Pink{0xFF, 0xCC, 0xCC};
