@@ -11,6 +11,12 @@
 #include <string>
 
 #include "methods/Mathematics.h"
+#include "platform/Progress.h"
+#include "runs/Result_Table.h"
+#include "runs/Run_Adams.h"
+#include "runs/Run_Adams_PK.h"
+#include "runs/Run_Eiler.h"
+#include "runs/Run_RK.h"
 #include "runs/Step_Rule.h"
 #include "runs/Table_Kind.h"
 
@@ -66,8 +72,12 @@ enum class Column_Colours : std::uint8_t {
     Column_3_Green,  // column 3 green, the others blue
 };
 
+// A method's run into its result window's table (Run_RK, ...).
+using Method_Run = void (*)(Result_Table& table, Progress_Sink* progress);
+
 struct Method {
     Table_Kind Kind = Table_Kind::RK;
+    Method_Run Run = nullptr;                // what its result window shows
     const char* Name = nullptr;              // in code and messages
     const char* Menu_Label = nullptr;        // the main window's command
     const char* Dialog_Caption = nullptr;    // the parameter dialog's caption
@@ -144,6 +154,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
     constexpr Comparison_Steps From_Cbrt{Cbrt_Eps, Unchanged};
     return std::array<Method, 4>{{
         {.Kind = Table_Kind::RK,
+         .Run = Run_RK,
          .Name = "RK",
          .Menu_Label = "метод Рунге-Кутта",
          .Dialog_Caption = "Метод Рунге-Кутта",
@@ -160,6 +171,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{From_Cbrt, From_Cbrt}}},
          }}},
         {.Kind = Table_Kind::Adams,
+         .Run = Run_Adams,
          .Name = "Adams",
          .Menu_Label = "метод Адамса",
          .Dialog_Caption = "Метод Адамса",
@@ -182,6 +194,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{{Hundredth, Cbrt_Eps}, {Hundredth, Cbrt_Eps}}}},
          }}},
         {.Kind = Table_Kind::Adams_PK,
+         .Run = Run_Adams_PK,
          .Name = "Adams_PK",
          .Menu_Label = "метод прогноза и коррекции на основе формул Адамса",
          .Dialog_Caption = "Метод прогноза и коррекции на основе формул Адамса",
@@ -203,6 +216,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          }}},
         // The order is the number of corrector passes; the step is always constant.
         {.Kind = Table_Kind::Eiler,
+         .Run = Run_Eiler,
          .Name = "Eiler",
          .Menu_Label = "усовершенствованный метод Эйлера",
          .Dialog_Caption = "Усовершенствованный метод Эйлера",

@@ -2,22 +2,12 @@
 
 // The Adams result window: the explicit Adams run of order 2 or 3.
 
-#include "ui/toolkit/Form.h"
+#include "ui/results/Result_Form.h"
 
-class Result_Window;
-
-class TAdams_Form : public TForm {
+class TAdams_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TAdams_Form(QWidget* parent = nullptr);
-
-    Result_Window& Window() { return *window_; }
-
-protected:
-    void FormShow() override;
-
-private:
-    Result_Window* window_;
+    explicit TAdams_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::Adams, parent) {}
 };
 
 extern TAdams_Form* Adams_Form;

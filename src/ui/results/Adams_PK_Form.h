@@ -2,22 +2,13 @@
 
 // The predictor-corrector result window: the run on the Adams formulas of order 2 or 3.
 
-#include "ui/toolkit/Form.h"
+#include "ui/results/Result_Form.h"
 
-class Result_Window;
-
-class TAdams_PK_Form : public TForm {
+class TAdams_PK_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TAdams_PK_Form(QWidget* parent = nullptr);
-
-    Result_Window& Window() { return *window_; }
-
-protected:
-    void FormShow() override;
-
-private:
-    Result_Window* window_;
+    explicit TAdams_PK_Form(QWidget* parent = nullptr)
+        : TResult_Form(Table_Kind::Adams_PK, parent) {}
 };
 
 extern TAdams_PK_Form* Adams_PK_Form;

@@ -2,22 +2,12 @@
 
 // The improved Euler result window.
 
-#include "ui/toolkit/Form.h"
+#include "ui/results/Result_Form.h"
 
-class Result_Window;
-
-class TEiler_Form : public TForm {
+class TEiler_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TEiler_Form(QWidget* parent = nullptr);
-
-    Result_Window& Window() { return *window_; }
-
-protected:
-    void FormShow() override;
-
-private:
-    Result_Window* window_;
+    explicit TEiler_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::Eiler, parent) {}
 };
 
 extern TEiler_Form* Eiler_Form;

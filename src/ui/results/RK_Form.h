@@ -2,22 +2,12 @@
 
 // The Runge-Kutta result window: the run of order 2 or 3, constant or automatic step.
 
-#include "ui/toolkit/Form.h"
+#include "ui/results/Result_Form.h"
 
-class Result_Window;
-
-class TRK_Form : public TForm {
+class TRK_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TRK_Form(QWidget* parent = nullptr);
-
-    Result_Window& Window() { return *window_; }
-
-protected:
-    void FormShow() override;
-
-private:
-    Result_Window* window_;
+    explicit TRK_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::RK, parent) {}
 };
 
 extern TRK_Form* RK_Form;

@@ -37,7 +37,7 @@ public:
     QComboBox* Order_Box;
     QLineEdit* H0_Edit;
     QLineEdit* Halvings_Edit;
-    QPushButton* Work_Button;    // «Посчитать»
+    QPushButton* Work_Button;  // «Посчитать»
     Grid_View* Study_Grid;
     QChartView* Chart_View;
     QLabel* Chart_Note;          // under the chart: errors that cannot be drawn
