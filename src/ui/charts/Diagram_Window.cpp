@@ -19,7 +19,6 @@
 #include "runs/Method_Table.h"
 #include "runs/Number_Text.h"
 #include "ui/files/Save_Image_Button.h"
-#include "ui/results/Benchmark_Labels.h"
 
 namespace {
 
@@ -94,6 +93,18 @@ private:
     Tip tip_;
 };
 
+// The labels of the comparison's rows, from the table of methods (as the
+// comparison window shows them beside its grids).
+QString Method_Name(int method) {
+    return QString::fromUtf8(Methods[static_cast<std::size_t>(method)].Comparison_Label);
+}
+int Method_Of_Row(int grid_row) { return static_cast<int>(Comparison_Row_At(grid_row).Of->Kind); }
+QString Row_Label(int grid_row) {
+    const Comparison_Row row = Comparison_Row_At(grid_row);
+    return QString::fromUtf8(row.Of->Comparison_Label) + QStringLiteral(", ") +
+           QString::fromUtf8(Comparison_Mode_Label(row.Mode));
+}
+
 }  // namespace
 
 Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
@@ -116,8 +127,7 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
         point.Calls = static_cast<double>(std::max<std::int64_t>(run.Count, 1));
         point.At_Floor = !(drawn >= DBL_MIN);
         point.Error = drawn;
-        point.Label = Method_Label(run.Grid_Row) + QStringLiteral(", ") + Mode_Label(run.Grid_Row) +
-                      QStringLiteral(", порядок %1").arg(run.Order);
+        point.Label = Row_Label(run.Grid_Row) + QStringLiteral(", порядок %1").arg(run.Order);
         point.Numbers =
             QStringLiteral("вызовов: %1\n|Yn − y| = %2").arg(run.Count).arg(Number(error));
         if (point.At_Floor) point.Numbers += QStringLiteral(" — на нижней границе");

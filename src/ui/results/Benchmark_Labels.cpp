@@ -11,9 +11,3 @@ QString Mode_Label(int grid_row) {
 }
 
 bool First_Row_Of_Method(int grid_row) { return Comparison_Row_At(grid_row).First_Of_Method; }
-
-QString Method_Name(int method) {
-    return QString::fromUtf8(Methods[static_cast<std::size_t>(method)].Comparison_Label);
-}
-
-int Method_Of_Row(int grid_row) { return static_cast<int>(Comparison_Row_At(grid_row).Of->Kind); }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The names of the comparison's rows, as its labels and its diagram show them,
+// The names of the comparison's rows, as the labels beside its grids and its
+// CSV file show them,
 // from the table of methods.
 
 #include <QString>
@@ -11,7 +12,3 @@ QString Method_Label(int grid_row);
 QString Mode_Label(int grid_row);
 // Whether the method's name stands above this row (its first one).
 bool First_Row_Of_Method(int grid_row);
-// method 0..Method_Count - 1, in table order: its name in the comparison.
-QString Method_Name(int method);
-// grid_row 1..Comparison_Grid_Rows: the method of the row, in table order.
-int Method_Of_Row(int grid_row);
