@@ -8,6 +8,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "runs/Number_Text.h"
 #include "runs/Result_Table.h"
 #include "runs/Runs.h"
@@ -16,13 +17,13 @@ namespace {
 
 // The run that the method's window makes, with the settings as they stand.
 void Run_Method(Method_Kind method, Result_Table& table, Progress_Sink* progress) {
-    switch (method) {
-        case Method_Kind::RK: Run_RK(table, progress); return;
-        case Method_Kind::Adams: Run_Adams(table, progress); return;
-        case Method_Kind::Adams_PK: Run_Adams_PK(table, progress); return;
-        case Method_Kind::Eiler: Run_Eiler(table, progress); return;
-    }
+    Methods[static_cast<std::size_t>(method)].Run(table, progress);
 }
+// The study lists the methods in the order of the table of methods.
+static_assert(static_cast<int>(Method_Kind::RK) == static_cast<int>(Table_Kind::RK) &&
+              static_cast<int>(Method_Kind::Adams) == static_cast<int>(Table_Kind::Adams) &&
+              static_cast<int>(Method_Kind::Adams_PK) == static_cast<int>(Table_Kind::Adams_PK) &&
+              static_cast<int>(Method_Kind::Eiler) == static_cast<int>(Table_Kind::Eiler));
 
 // What a dialog writes, kept and put back however the study ends.
 class Dialog_Choices_Kept {
@@ -170,19 +171,26 @@ double Default_Study_Step(Method_Kind method, int order) {
 std::string Study_Cell(const Study_Row& row, int column, int digits) {
     constexpr int Order_Digits = 4;
     if (column == 0) return Number_Text(row.H, digits, digits);
-    if (column == Study_Columns - 1) return row.Done ? (row.Rounding ? Text_Rounding : "") : row.Message;
+    if (column == Study_Columns - 1)
+        return row.Done ? (row.Rounding ? Text_Rounding : "") : row.Message;
     if (!row.Done || column < 0 || column >= Study_Columns) return {};
     auto number = [](const auto& value, int precision) {
         return value ? Number_Text(static_cast<long double>(*value), precision, precision)
                      : std::string(Text_No_Value);
     };
     switch (column) {
-        case 1: return std::to_string(row.Steps);
-        case 2: return Number_Text(row.Y, digits, digits);
-        case 3: return number(row.Error, digits);
-        case 4: return number(row.Ratio, Order_Digits);
-        case 5: return number(row.Order, Order_Digits);
-        case 6: return number(row.Runge_Order, Order_Digits);
+        case 1:
+            return std::to_string(row.Steps);
+        case 2:
+            return Number_Text(row.Y, digits, digits);
+        case 3:
+            return number(row.Error, digits);
+        case 4:
+            return number(row.Ratio, Order_Digits);
+        case 5:
+            return number(row.Order, Order_Digits);
+        case 6:
+            return number(row.Runge_Order, Order_Digits);
     }
     return {};
 }
@@ -196,7 +204,8 @@ void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& tabl
     for (int col = 0; col < Study_Columns; ++col) table.Set_Text(col, 0, Study_Headers[col]);
     int r = 1;
     for (const Study_Row& row : result.Rows) {
-        for (int col = 0; col < Study_Columns; ++col) table.Set_Text(col, r, Study_Cell(row, col, digits));
+        for (int col = 0; col < Study_Columns; ++col)
+            table.Set_Text(col, r, Study_Cell(row, col, digits));
         if (row.Done && row.Rounding) {
             table.Set_Greyed(Order_Column, r);
             table.Set_Hint(Order_Column, r, Hint_Rounding);

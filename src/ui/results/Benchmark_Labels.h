@@ -1,8 +1,7 @@
 #pragma once
 
 // The names of the comparison's rows, as the labels beside its grids and its
-// CSV file show them,
-// from the table of methods.
+// CSV file show them, from the table of methods.
 
 #include <QString>
 

@@ -16,6 +16,7 @@
 #include "platform/Numbers.h"
 #include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "ui/charts/Study_Chart.h"
 #include "ui/files/Lab_Report.h"
 #include "ui/files/Save_Image_Button.h"
@@ -36,9 +37,6 @@ constexpr const char* Work_Study = "Порядок сходимости…";
 constexpr int Min_Column_Width = 70;
 constexpr int Row_Height = 24;
 constexpr QSize Window_Size(1000, 740);
-
-constexpr Method_Kind Methods[] = {Method_Kind::RK, Method_Kind::Adams, Method_Kind::Adams_PK,
-                                   Method_Kind::Eiler};
 
 QPushButton* Make_Button(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -68,17 +66,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QString TStudy_Form::Method_Name(Method_Kind method) {
-    switch (method) {
-        case Method_Kind::RK:
-            return QStringLiteral("Рунге–Кутта");
-        case Method_Kind::Adams:
-            return QStringLiteral("Адамс");
-        case Method_Kind::Adams_PK:
-            return QStringLiteral("прогноз и коррекция");
-        case Method_Kind::Eiler:
-            return QStringLiteral("усовершенствованный Эйлер");
-    }
-    return {};
+    return QString::fromUtf8(Methods[static_cast<std::size_t>(method)].Study_Label);
 }
 
 TStudy_Form::TStudy_Form(QWidget* parent)
@@ -96,7 +84,8 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     label(QStringLiteral("Метод:"));
     Method_Box = new QComboBox(this);
     Method_Box->setObjectName(QStringLiteral("Method_Box"));
-    for (Method_Kind method : Methods) Method_Box->addItem(Method_Name(method));
+    for (int method = 0; method < Method_Count; ++method)
+        Method_Box->addItem(Method_Name(static_cast<Method_Kind>(method)));
     choices->addWidget(Method_Box);
     choices->addSpacing(12);
     label(QStringLiteral("Порядок точности:"));
@@ -188,7 +177,7 @@ const Result_Table& TStudy_Form::Table() const { return model_->Table(); }
 QChart* TStudy_Form::Chart() const { return Chart_View->chart(); }
 
 Method_Kind TStudy_Form::Chosen_Method() const {
-    return Methods[std::clamp(Method_Box->currentIndex(), 0, 3)];
+    return static_cast<Method_Kind>(std::clamp(Method_Box->currentIndex(), 0, Method_Count - 1));
 }
 
 int TStudy_Form::Chosen_Order() const { return Order_Box->currentIndex() == 1 ? 3 : 2; }
