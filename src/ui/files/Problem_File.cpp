@@ -119,19 +119,7 @@ double Read_Version(const QJsonObject& root) {
 
 }  // namespace
 
-const char* Method_Key(Dialog_Method method) {
-    switch (method) {
-        case Dialog_Method::RK:
-            return "runge_kutta";
-        case Dialog_Method::Adams:
-            return "adams";
-        case Dialog_Method::Adams_PK:
-            return "adams_pk";
-        case Dialog_Method::Eiler:
-            break;
-    }
-    return "euler";
-}
+const char* Method_Key(Dialog_Method method) { return Method_Of(method).File_Key; }
 
 QByteArray To_Json(const Problem_Document& d, char separator) {
     QJsonObject problem;

@@ -19,12 +19,18 @@
 #include <QString>
 #include <array>
 
+#include "runs/Method_Table.h"
 #include "ui/toolkit/Text_Fields.h"
 
-// The methods that have a parameter dialog, in the order of the menu.
-enum class Dialog_Method { RK, Adams, Adams_PK, Eiler };
-inline constexpr std::array<Dialog_Method, 4> Dialog_Methods{
-    Dialog_Method::RK, Dialog_Method::Adams, Dialog_Method::Adams_PK, Dialog_Method::Eiler};
+// The methods that have a parameter dialog: every row of the table of
+// methods, in its order (that of the menu).
+using Dialog_Method = Table_Kind;
+inline constexpr std::array<Dialog_Method, Method_Count> Dialog_Methods = [] {
+    std::array<Dialog_Method, Method_Count> methods{};
+    for (int i = 0; i < Method_Count; ++i)
+        methods[static_cast<std::size_t>(i)] = Methods[static_cast<std::size_t>(i)].Kind;
+    return methods;
+}();
 
 // A dialog's choices as its controls hold them: the order box's text, the step
 // mode and the step box's text (with the program's decimal separator). The
@@ -39,8 +45,8 @@ struct Method_Choices {
 struct Problem_Document {
     // The main window's fields, as shown (with the program's decimal separator).
     QString Func, X0, Y0, Xn, Precision, Yn;
-    QString Exact_Solution;                 // the formula of Y(x); empty when none is known
-    std::array<Method_Choices, 4> Methods;  // by Dialog_Method
+    QString Exact_Solution;  // the formula of Y(x); empty when none is known
+    std::array<Method_Choices, Method_Count> Methods;  // by Dialog_Method
 
     Method_Choices& Choices(Dialog_Method m) { return Methods[static_cast<int>(m)]; }
     const Method_Choices& Choices(Dialog_Method m) const { return Methods[static_cast<int>(m)]; }

@@ -24,17 +24,12 @@ static_assert(Index_Of(Dialog_Method::RK) == static_cast<int>(Method_Kind::RK) &
               Index_Of(Dialog_Method::Adams) == static_cast<int>(Method_Kind::Adams) &&
               Index_Of(Dialog_Method::Adams_PK) == static_cast<int>(Method_Kind::Adams_PK) &&
               Index_Of(Dialog_Method::Eiler) == static_cast<int>(Method_Kind::Eiler));
-static_assert(Index_Of(Dialog_Method::RK) == static_cast<int>(Table_Kind::RK) &&
-              Index_Of(Dialog_Method::Adams) == static_cast<int>(Table_Kind::Adams) &&
-              Index_Of(Dialog_Method::Adams_PK) == static_cast<int>(Table_Kind::Adams_PK) &&
-              Index_Of(Dialog_Method::Eiler) == static_cast<int>(Table_Kind::Eiler));
 }  // namespace
 
 TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
                                    Label_Rule label_rule)
     : TForm(parent), method_(method), step_choice_(step_choice), label_rule_(label_rule) {
-    setWindowTitle(
-        QString::fromUtf8(Methods[static_cast<std::size_t>(Index_Of(method))].Dialog_Caption));
+    setWindowTitle(QString::fromUtf8(Method_Of(method).Dialog_Caption));
     Label2 = new QLabel(QStringLiteral("Порядок точности:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 

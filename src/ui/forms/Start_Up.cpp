@@ -44,9 +44,12 @@ TParameters_Form* Parameters_Dialog(Dialog_Method method) {
         case Dialog_Method::Adams_PK:
             return Parameters_Adams_PK_Form;
         case Dialog_Method::Eiler:
+            return Parameters_Eiler_Form;
+        case Table_Kind::Benchmark:  // the comparison and the study have no dialog
+        case Table_Kind::Study:
             break;
     }
-    return Parameters_Eiler_Form;
+    return nullptr;
 }
 
 void Restore_Dialog_Choices() {
