@@ -13,6 +13,7 @@
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -99,6 +100,9 @@ void TMain_Form::Build_Menu() {
         &TMain_Form::Eiler_MenuClick);
     work->addSeparator();
     add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
+    work->addSeparator();
+    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", QStringLiteral("&Точное решение…"),
+        &TMain_Form::Exact_Solution_MenuClick);
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
@@ -159,6 +163,11 @@ void TMain_Form::Adams_MenuClick() { Check_And_Show(Parameters_Adams_Form); }
 void TMain_Form::Adams_PK_MenuClick() { Check_And_Show(Parameters_Adams_PK_Form); }
 void TMain_Form::Eiler_MenuClick() { Check_And_Show(Parameters_Eiler_Form); }
 void TMain_Form::N2Click() { Check_And_Show(Benchmark_Form); }
+
+void TMain_Form::Exact_Solution_MenuClick() {
+    TExact_Solution_Form dialog(X0_Edit->text().toStdString(), this);
+    dialog.ShowModal();
+}
 
 void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }
 

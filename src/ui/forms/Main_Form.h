@@ -35,6 +35,7 @@ public:
     QAction* Adams_PK_Menu;
     QAction* Eiler_Menu;
     QAction* N2;
+    QAction* Exact_Solution_Menu;  // "Точное решение…": the dialog of Y(x)
     QAction* About_Menu;
 
 protected:
@@ -48,6 +49,7 @@ private:
     void Adams_PK_MenuClick();
     void Eiler_MenuClick();
     void N2Click();
+    void Exact_Solution_MenuClick();
     void About_MenuClick();
 
     // The check before a method command or the comparison, then the window
