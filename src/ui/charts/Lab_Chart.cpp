@@ -287,6 +287,10 @@ void Lab_Chart::Build_Controls() {
         }
     }
     pane_choice_->setCurrentIndex(static_cast<int>(pane_));
+    // Narrow windows too: the list shows its items whole when it opens.
+    pane_choice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    pane_choice_->setMinimumContentsLength(16);
+    pane_choice_->setToolTip(QStringLiteral("Что показывает нижний график"));
     connect(pane_choice_, &QComboBox::currentIndexChanged, this,
             [this](int index) { Set_Pane(static_cast<Lower_Pane>(index)); });
 
@@ -311,7 +315,7 @@ void Lab_Chart::Build_Controls() {
     coordinates_->setObjectName(QStringLiteral("Plot_Coordinates"));
     coordinates_->setTextFormat(Qt::PlainText);
     coordinates_->setMinimumWidth(coordinates_->fontMetrics().horizontalAdvance(
-        QStringLiteral("x = -0,000000E-000   |y − Y(x)| = -0,000000E-000")));
+        QStringLiteral("x = -0,000000E-000   y = -0,000000E-000")));
     coordinates_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Plot_Note"));
@@ -329,11 +333,10 @@ void Lab_Chart::Build_Controls() {
 
     auto* controls = new QHBoxLayout;
     controls->setContentsMargins(8, 4, 8, 0);
-    controls->addWidget(new QLabel(QStringLiteral("Нижний график:"), this));
     controls->addWidget(pane_choice_);
-    controls->addSpacing(12);
+    controls->addSpacing(8);
     controls->addWidget(field_check_);
-    controls->addSpacing(12);
+    controls->addSpacing(8);
     controls->addWidget(reset_button_);
     controls->addWidget(clear_button_);
     controls->addStretch(1);

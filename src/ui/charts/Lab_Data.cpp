@@ -162,31 +162,29 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
 
 namespace {
 
-// Calls visit(i) for each point that Visible_Reduced takes, in order.
+// Calls visit(i) for each point that Visible_Reduced takes, in order: the
+// finite points inside the range, and those whose segment to the finite point
+// before or after reaches into it.
 template <class Visit>
 void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y, double x_low,
                       double x_high, Visit&& visit) {
     const std::size_t n = std::min(x.size(), y.size());
-    auto inside = [&](std::size_t i) { return x[i] >= x_low && x[i] <= x_high; };
+    auto reaches = [&](double a, double b) { return std::min(a, b) <= x_high && std::max(a, b) >= x_low; };
     constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
     std::size_t previous = None, current = None;
-    bool previous_in = false, current_in = false;
     for (std::size_t i = 0; i <= n; ++i) {
-        std::size_t next = None;
-        bool next_in = false;
-        if (i < n) {
-            if (!std::isfinite(y[i]) || !std::isfinite(x[i])) continue;
-            next = i;
-            next_in = inside(i);
+        if (i < n && (!std::isfinite(y[i]) || !std::isfinite(x[i]))) continue;
+        const std::size_t next = i < n ? i : None;
+        if (current != None) {
+            const double c = x[current];
+            const bool taken = reaches(c, c) ||
+                               (previous != None && reaches(x[previous], c)) ||
+                               (next != None && reaches(c, x[next]));
+            if (taken) visit(current);
         }
-        if (current != None && (current_in || previous_in || next_in)) visit(current);
         previous = current;
-        previous_in = current_in;
         current = next;
-        current_in = next_in;
-        if (i == n) break;
     }
-    (void)previous;
 }
 
 }  // namespace

@@ -43,10 +43,11 @@ struct Table_Line {
 // no error.
 Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_text);
 
-// The points (x[i], y[i]) that lie in [x_low, x_high] with a finite y, each
-// with its neighbours among such points (so that the line runs on past the
-// edges), reduced as Reduce_To_Columns reduces them: the lowest and the
-// highest of each column over their x range, the first and the last.
+// The points (x[i], y[i]) with a finite y that lie in [x_low, x_high], or
+// whose segment to the neighbouring such point reaches into it (so that the
+// line runs on past the edges, or across a view between two points), reduced
+// as Reduce_To_Columns reduces them: the lowest and the highest of each
+// column over their x range, the first and the last.
 QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<double>& y,
                                double x_low, double x_high, int columns);
 
