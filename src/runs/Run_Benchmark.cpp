@@ -144,13 +144,18 @@ struct Run_Outcome {
     long count;
 };
 
-Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress) {
+Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress,
+                     Run_Point_Sink* points) {
     Extended x = S().X0;
     Extended y = S().Y0;
+    if (points != nullptr) points->Point(index, x.Value(), y.Value());
     S().Step = Step_Of(plan.initial);
     run_guard::Check_Step(S().Step);
     long count = plan.initial_count;
-    if (plan.start != nullptr) plan.start(x, y);
+    if (plan.start != nullptr) {
+        plan.start(x, y);
+        if (points != nullptr) points->Point(index, x.Value(), y.Value());
+    }
     S().Step = Step_Of(plan.marching);
     run_guard::Check_Step(S().Step);
     if (progress != nullptr) progress->Stage(index + 1, S().Step);
@@ -163,6 +168,7 @@ Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress) {
         go_on = run_guard::Guarded_Step(steps, x, [&] { return plan.step(x, y); });
         ++steps;
         ++count;
+        if (points != nullptr) points->Point(index, x.Value(), y.Value());
         if (progress != nullptr)
             progress->Report((index + run_frame::Covered(x)) / static_cast<double>(Plans.size()));
     }
@@ -172,7 +178,7 @@ Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress) {
 }  // namespace
 
 void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* progress,
-                   Benchmark_Results* results) {
+                   Benchmark_Results* results, Run_Point_Sink* points) {
     Prepare(table_2);
     Prepare(table_3);
     if (results != nullptr) {
@@ -187,7 +193,7 @@ void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* 
         const Run_Plan& plan = Plans[k];
         const std::uint32_t start_ms = Tick_Count();
         const std::int64_t start_us = Tick_Microseconds();
-        const Run_Outcome outcome = Make_Run(plan, static_cast<int>(k), progress);
+        const Run_Outcome outcome = Make_Run(plan, static_cast<int>(k), progress, points);
         const std::uint32_t end_ms = Tick_Count();
         const std::int64_t end_us = Tick_Microseconds();
 

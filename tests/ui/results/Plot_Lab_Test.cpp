@@ -75,7 +75,7 @@ struct Shown_Plot {
         Lab = Plot->Lab();
         Plot->resize(900, 700);
         Plot->show();
-        QTest::qWaitForWindowExposed(Plot.get());
+        if (!QTest::qWaitForWindowExposed(Plot.get())) qWarning("the plot was not exposed");
         QApplication::processEvents();
     }
 };
