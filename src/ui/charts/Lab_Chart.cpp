@@ -235,7 +235,7 @@ void Lab_Chart::Build_Panes() {
         auto* series = new QLineSeries;
         series->setName(run.Name);
         series->setPen(run.Pen);
-        series->setMarkerSize(7);
+        series->setMarkerSize(run.Marker_Size);
         upper_->addSeries(series);
         series->attachAxis(x_axis_);
         series->attachAxis(y_axis_);
@@ -246,7 +246,7 @@ void Lab_Chart::Build_Panes() {
         QPen pen = run.Pen;
         pen.setWidthF(std::max(1.0, pen.widthF() * 0.75));
         lower->setPen(pen);
-        lower->setMarkerSize(5);
+        lower->setMarkerSize(std::max<qreal>(3, run.Marker_Size * 0.7));
         lower_->addSeries(lower);
         lower->attachAxis(lower_x_axis_);
         lower->attachAxis(pane_ == Lower_Pane::Error ? static_cast<QAbstractAxis*>(lower_value_axis_)
@@ -499,7 +499,8 @@ void Lab_Chart::Apply_View() {
                             static_cast<double>(v.X_High), columns),
             band_low, band_high);
         run_series_[i]->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));
-        run_series_[i]->setPointsVisible(points.size() < Plot_Marker_Limit);
+        run_series_[i]->setPointsVisible(runs_[i].Marker_Size > 0 &&
+                                         points.size() < Plot_Marker_Limit);
     }
     for (const auto& [series, point] : markers_)
         series->replace(Scaled({point}, x_range_.Divisor, y_range_.Divisor));
@@ -591,7 +592,8 @@ void Lab_Chart::Apply_Lower() {
                           band_high, !linear);
         QLineSeries* series = lower_series_[static_cast<std::size_t>(i)];
         series->replace(Scaled(points, x_range_.Divisor, y_divisor));
-        series->setPointsVisible(points.size() < Plot_Marker_Limit);
+        series->setPointsVisible(runs_[static_cast<std::size_t>(i)].Marker_Size > 0 &&
+                                 points.size() < Plot_Marker_Limit);
     }
 
     lower_note_.clear();

@@ -55,6 +55,7 @@ struct Lab_Run {
     QString Name;
     QPen Pen;
     Lab_Line Line;
+    qreal Marker_Size = 7;  // of the points, drawn while a line has few; 0: never
 };
 
 // The choices of the lower pane, in the order of its list.

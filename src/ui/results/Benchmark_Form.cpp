@@ -4,8 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
+#include "problem/Parameters.h"
+#include "runs/Run_Points_Keeper.h"
 #include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Runs_Chart_Window.h"
 #include "ui/results/Benchmark_Labels.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Column_Widths.h"
@@ -28,6 +32,7 @@ constexpr QSize Client_Size(1090, 358);
 constexpr QRect Group_Box(8, 8, 1073, 305);
 constexpr QPoint Close_Place(504, 328);
 constexpr QPoint Diagram_Place(587, 328);
+constexpr int Button_Gap = 8;
 
 // Both grids change together in a showing; whatever ends it, the views are
 // told of the new cells.
@@ -55,7 +60,8 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     : TForm(parent),
       GroupBox1(new QGroupBox(this)),
       model_2_(new Result_Model(/*editable=*/false, this)),
-      model_3_(new Result_Model(/*editable=*/false, this)) {
+      model_3_(new Result_Model(/*editable=*/false, this)),
+      points_(std::make_unique<Run_Points_Keeper>(0, 0, 1)) {  // nothing shown yet
     setWindowTitle(QStringLiteral("Сравнение методов..."));
     Set_Border(Border_Style::Fixed, /*minimise_box=*/true, /*maximise_box=*/false);
     Set_Client_Size(Client_Size);
@@ -87,10 +93,27 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
         });
     });
 
+    Charts_Button = new QPushButton(QStringLiteral("Графики"), this);
+    Charts_Button->setObjectName("Charts_Button");
+    Charts_Button->setAutoDefault(false);
+    Charts_Button->setGeometry(QRect(Diagram_Button->geometry().topRight() + QPoint(1 + Button_Gap, 0),
+                                     QSize(std::max(75, Charts_Button->sizeHint().width()), 25)));
+    connect(Charts_Button, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            const double yn = Yn_Is_Set() ? Problem_Settings.Yn : std::nan("");
+            Runs_Chart_Window charts(results_, *points_, Problem_Settings.Xn, yn,
+                                     Current_Lab_Problem(), this);
+            charts.exec();
+        });
+    });
+
     QWidget::setTabOrder(Table_2, Table_3);
     QWidget::setTabOrder(Table_3, Close_Button);
     QWidget::setTabOrder(Close_Button, Diagram_Button);
+    QWidget::setTabOrder(Diagram_Button, Charts_Button);
 }
+
+TBenchmark_Form::~TBenchmark_Form() = default;
 
 Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
     auto* grid = new Grid_View(Min_Column_Width, Row_Height, GroupBox1);
@@ -162,6 +185,7 @@ void TBenchmark_Form::Fit_Layout() {
     GroupBox1->setGeometry(Group_Box.adjusted(0, 0, 2 * grow, 0));
     Close_Button->move(Close_Place + QPoint(grow, 0));
     Diagram_Button->move(Diagram_Place + QPoint(grow, 0));
+    Charts_Button->move(Diagram_Button->geometry().topRight() + QPoint(1 + Button_Gap, 0));
     Set_Client_Size(Client_Size + QSize(2 * grow, 0));
 }
 
@@ -174,5 +198,6 @@ void TBenchmark_Form::FormShow() {
     } fit{*this};
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark));
     Change_Guard guard(*model_2_, *model_3_);
-    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_);
+    points_ = std::make_unique<Run_Points_Keeper>(Problem_Settings.X0, Problem_Settings.Xn);
+    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_, points_.get());
 }

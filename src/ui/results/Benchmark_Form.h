@@ -5,6 +5,7 @@
 // end point, its count of routine calls and its time.
 
 #include <QPoint>
+#include <memory>
 #include <vector>
 
 #include "runs/Runs.h"
@@ -14,22 +15,27 @@ class Grid_View;
 class QGroupBox;
 class QPushButton;
 class Result_Model;
+class Run_Points_Keeper;
 
 class TBenchmark_Form : public TForm {
     Q_OBJECT
 public:
     explicit TBenchmark_Form(QWidget* parent = nullptr);
+    ~TBenchmark_Form() override;
 
     QGroupBox* GroupBox1;
     Grid_View* Table_2;
     Grid_View* Table_3;
     QPushButton* Close_Button;
     QPushButton* Diagram_Button;  // "Диаграмма": the work-precision diagram of the last showing
+    QPushButton* Charts_Button;   // "Графики": y(x) of every run of the last showing
 
     const Result_Table& Table_2_Data() const;
     const Result_Table& Table_3_Data() const;
     // What the runs of the last showing gave (the finished ones are Done).
     const Benchmark_Results& Results() const { return results_; }
+    // The points the runs of the last showing made, as a chart keeps them.
+    const Run_Points_Keeper& Points() const { return *points_; }
 
 protected:
     void FormShow() override;
@@ -52,6 +58,7 @@ private:
     Result_Model* model_2_;
     Result_Model* model_3_;
     Benchmark_Results results_{};
+    std::unique_ptr<Run_Points_Keeper> points_;
 };
 
 extern TBenchmark_Form* Benchmark_Form;

@@ -9,16 +9,21 @@
 #include <QCheckBox>
 #include <QChartView>
 #include <QDir>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
 
+#include "Modal_Driver.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
+#include "runs/Run_Points_Keeper.h"
 #include "runs/Runs.h"
 #include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Plot_Window.h"
+#include "ui/charts/Runs_Chart_Window.h"
+#include "ui/results/Benchmark_Form.h"
 
 namespace {
 
@@ -156,6 +161,49 @@ int main(int argc, char** argv) {
         lab->Set_View({-1, 2, -1, 4});
         Ctrl_Click(lab, QPointF(-0.5, 2));
         Save(shown->plot.get(), "lab_field_fails");
+    }
+    // The comparison with its new button, and the chart of its fourteen runs.
+    Default_Problem(2, true, 0.001);
+    Exact_Solution = Default_Exact;
+    Benchmark_Form = Create_Form<TBenchmark_Form>();
+    {
+        Modal_Driver driver([&](QWidget* window) {
+            if (window != Benchmark_Form) return true;
+            Save(window, "comparison");
+            Modal_Driver charts([&](QWidget* chart) {
+                auto* runs = static_cast<Runs_Chart_Window*>(chart);
+                runs->resize(1100, 760);
+                Save(chart, "comparison_charts_error");
+                runs->Lab()->Set_Pane(Lower_Pane::Error_Log);
+                Save(chart, "comparison_charts_error_log");
+                runs->Lab()->Set_Pane(Lower_Pane::Step);
+                Save(chart, "comparison_charts_step");
+                // A zoom near the start, two runs hidden by their legend entries.
+                runs->Lab()->Set_Pane(Lower_Pane::Error);
+                runs->Lab()->Set_View({0, 0.25, 0.45, 1});
+                runs->Toggle_Line(12);
+                runs->Toggle_Line(13);
+                Save(chart, "comparison_charts_zoomed");
+                return true;
+            });
+            Benchmark_Form->Charts_Button->click();
+            return true;
+        });
+        Benchmark_Form->ShowModal();
+    }
+    // At eps = 1e-9, without Y(x).
+    Default_Problem(2, true, 0.001);
+    Problem_Settings.Precision = 1e-9;
+    Exact_Solution.clear();
+    {
+        Result_Table table_2, table_3;
+        Benchmark_Results results{};
+        Run_Points_Keeper keeper(0, 2);
+        Run_Benchmark(table_2, table_3, nullptr, &results, &keeper);
+        Runs_Chart_Window chart(results, keeper, 2, Problem_Settings.Yn, Current_Lab_Problem());
+        chart.resize(1100, 760);
+        chart.show();
+        Save(&chart, "comparison_charts_1e-9_step");
     }
     return 0;
 }
