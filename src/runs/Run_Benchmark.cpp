@@ -148,13 +148,13 @@ Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress,
                      Run_Point_Sink* points) {
     Extended x = S().X0;
     Extended y = S().Y0;
-    if (points != nullptr) points->Point(index, x.Value(), y.Value());
+    if (points != nullptr) points->Point(index, x, y);
     S().Step = Step_Of(plan.initial);
     run_guard::Check_Step(S().Step);
     long count = plan.initial_count;
     if (plan.start != nullptr) {
         plan.start(x, y);
-        if (points != nullptr) points->Point(index, x.Value(), y.Value());
+        if (points != nullptr) points->Point(index, x, y);
     }
     S().Step = Step_Of(plan.marching);
     run_guard::Check_Step(S().Step);
@@ -168,7 +168,7 @@ Run_Outcome Make_Run(const Run_Plan& plan, int index, Progress_Sink* progress,
         go_on = run_guard::Guarded_Step(steps, x, [&] { return plan.step(x, y); });
         ++steps;
         ++count;
-        if (points != nullptr) points->Point(index, x.Value(), y.Value());
+        if (points != nullptr) points->Point(index, x, y);
         if (progress != nullptr)
             progress->Report((index + run_frame::Covered(x)) / static_cast<double>(Plans.size()));
     }

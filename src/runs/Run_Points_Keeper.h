@@ -7,7 +7,8 @@
 // the lowest and the highest h; the first and the last point are always kept.
 // A line through the kept points reaches, column by column, the same lowest
 // and highest y as a line through all of them. The work per point is a few
-// comparisons and no allocation: the runs' numbers, counters and times stay.
+// comparisons in double and no allocation: the runs' numbers, counters and
+// times stay (the times within the noise of the clock; see bench/README.md).
 
 #include <cstdint>
 #include <tuple>
@@ -25,11 +26,11 @@ public:
     // of zero width is one column).
     Run_Points_Keeper(double x0, double xn, int columns = Columns);
 
-    void Point(int run, long double x, long double y) override;
+    void Point(int run, const Extended& x, const Extended& y) override;
 
     struct Kept {
         std::vector<Plot_Point> Points;  // in the order they were made; doubles, maybe infinite
-        std::vector<Plot_Point> Steps;   // (x, h): h = x less the x before, at that x
+        std::vector<Plot_Point> Steps;   // (x, h): h = x less the x before (as doubles), at that x
         long long Heard = 0;             // points heard
         long double Last_X = 0, Last_Y = 0;  // the last point heard, whole
     };
@@ -49,11 +50,12 @@ private:
         std::vector<Column> Columns;
         Entry First, Last;
         long long Heard = 0;
-        long double Last_X = 0, Last_Y = 0;
+        double Last_PX = 0;        // the last x as a double
+        Extended Last_X, Last_Y;  // and the last point whole
     };
-    int Column_Of(long double x) const;
+    int Column_Of(double x) const;
 
-    long double x0_, scale_;
+    double x0_, scale_;
     int columns_;
     std::vector<Run_State> runs_;
 };

@@ -32,7 +32,7 @@ using Benchmark_Results = std::array<Benchmark_Run, 14>;  // in the order of the
 // run computes, counts or writes depends on it.
 class Run_Point_Sink {
 public:
-    virtual void Point(int run, long double x, long double y) = 0;
+    virtual void Point(int run, const Extended& x, const Extended& y) = 0;
 
 protected:
     ~Run_Point_Sink() = default;

@@ -19,8 +19,8 @@ namespace {
 class Recording_Sink final : public Run_Point_Sink {
 public:
     explicit Recording_Sink(Run_Point_Sink& keeper) : keeper_(keeper) {}
-    void Point(int run, long double x, long double y) override {
-        points[run].push_back({x, y});
+    void Point(int run, const Extended& x, const Extended& y) override {
+        points[run].push_back({x.Value(), y.Value()});
         keeper_.Point(run, x, y);
     }
     std::map<int, std::vector<std::pair<long double, long double>>> points;
@@ -41,9 +41,9 @@ protected:
 std::vector<std::pair<double, double>> Column_Extremes(const std::vector<Plot_Point>& points,
                                                        double x0, double xn, int columns) {
     std::vector<std::pair<double, double>> extremes(columns, {INFINITY, -INFINITY});
-    const long double scale = columns / (static_cast<long double>(xn) - x0);
+    const double scale = columns / (xn - x0);
     for (const Plot_Point& p : points) {
-        const long double at = (p.X - static_cast<long double>(x0)) * scale;
+        const double at = (p.X - x0) * scale;
         const int c = !(at > 0) ? 0 : at >= columns ? columns - 1 : static_cast<int>(at);
         extremes[c].first = std::min(extremes[c].first, p.Y);
         extremes[c].second = std::max(extremes[c].second, p.Y);
@@ -123,7 +123,8 @@ TEST_F(Run_Points_Keeper_Test, KeptPointsHaveTheExtremesOfEveryColumnInTheirOrde
             points.push_back({static_cast<double>(made[i].first), static_cast<double>(made[i].second)});
             if (i > 0)
                 steps.push_back({static_cast<double>(made[i].first),
-                                 static_cast<double>(made[i].first - made[i - 1].first)});
+                                 static_cast<double>(made[i].first) -
+                                     static_cast<double>(made[i - 1].first)});
         }
         const Run_Points_Keeper::Kept kept = keeper.Run(run);
         EXPECT_EQ(kept.Heard, static_cast<long long>(made.size()));
@@ -148,15 +149,15 @@ TEST_F(Run_Points_Keeper_Test, KeptPointsHaveTheExtremesOfEveryColumnInTheirOrde
 TEST_F(Run_Points_Keeper_Test, RangesOfAnyDirectionOrWidth) {
     // Xn below x0: the columns span [xn, x0].
     Run_Points_Keeper backward(2, 0, 4);
-    for (int i = 0; i <= 100; ++i) backward.Point(0, 2 - i * 0.02L, std::sin(i * 0.3L));
+    for (int i = 0; i <= 100; ++i) backward.Point(0, 2 - i * 0.02L, Extended(std::sin(i * 0.3L)));
     const Run_Points_Keeper::Kept b = backward.Run(0);
     EXPECT_EQ(b.Heard, 101);
     EXPECT_LE(b.Points.size(), std::size_t(10));
     EXPECT_EQ(b.Points.front().X, 2);
-    EXPECT_EQ(b.Steps.front().Y, static_cast<double>(-0.02L));
+    EXPECT_EQ(b.Steps.front().Y, static_cast<double>(2 - 0.02L) - 2);
     // Zero width: one column; beyond the double range: kept as infinite, not lost.
     Run_Points_Keeper flat(1, 1);
-    flat.Point(3, 1, 1e4000L);
+    flat.Point(3, 1, Extended(1e4000L));
     flat.Point(3, 1, 2);
     const Run_Points_Keeper::Kept f = flat.Run(3);
     ASSERT_EQ(f.Points.size(), std::size_t(2));

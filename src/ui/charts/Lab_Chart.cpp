@@ -194,6 +194,10 @@ Lab_Chart::Lab_Chart(const Lab_Problem& problem, std::vector<Lab_Run> runs, QWid
       lower_(new QChart) {
     setObjectName(QStringLiteral("Lab_Chart"));
     pane_ = problem_.Exact.empty() ? Lower_Pane::Step : Lower_Pane::Error;
+    for (const Lab_Run& run : runs_) {
+        x_ascending_.push_back(Ascending(run.Line.X));
+        step_ascending_.push_back(Ascending(run.Line.Step_X));
+    }
     for (const Lab_Run& run : runs_)
         for (double x : run.Line.X) {
             run_x_low_ = any_run_point_ ? std::min(run_x_low_, x) : x;
@@ -496,7 +500,7 @@ void Lab_Chart::Apply_View() {
         const Lab_Line& line = runs_[i].Line;
         const QList<QPointF> points = Clamp_To_Band(
             Visible_Reduced(line.X, line.Y, static_cast<double>(v.X_Low),
-                            static_cast<double>(v.X_High), columns),
+                            static_cast<double>(v.X_High), columns, x_ascending_[i]),
             band_low, band_high);
         run_series_[i]->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));
         run_series_[i]->setPointsVisible(runs_[i].Marker_Size > 0 &&
@@ -512,8 +516,11 @@ void Lab_Chart::Apply_View() {
     emit View_Changed();
 }
 
-const std::vector<double>& Lab_Chart::Lower_Source(int run, const std::vector<double>*& x) {
+const std::vector<double>& Lab_Chart::Lower_Source(int run, const std::vector<double>*& x,
+                                                   bool& ascending) {
     const Lab_Line& line = runs_[static_cast<std::size_t>(run)].Line;
+    ascending = pane_ == Lower_Pane::Step ? step_ascending_[static_cast<std::size_t>(run)]
+                                          : x_ascending_[static_cast<std::size_t>(run)];
     auto modulus = [](const std::vector<double>& values, std::vector<double>& into) {
         if (into.size() == values.size()) return;
         into.resize(values.size());
@@ -545,10 +552,12 @@ void Lab_Chart::Apply_Lower() {
     bool any = false, any_value = false, all_zero = true;
     for (int i = 0; i < Run_Count(); ++i) {
         const std::vector<double>* x = nullptr;
-        const std::vector<double>& values = Lower_Source(i, x);
+        bool ascending = false;
+        const std::vector<double>& values = Lower_Source(i, x, ascending);
         if (!visible_[static_cast<std::size_t>(i)]) continue;
         double l = 0, h = 0;
-        if (Visible_Extent(*x, values, x_low, x_high, linear ? -Infinity : DBL_MIN, l, h)) {
+        if (Visible_Extent(*x, values, x_low, x_high, linear ? -Infinity : DBL_MIN, l, h,
+                           ascending)) {
             low = any ? std::min(low, l) : l;
             high = any ? std::max(high, h) : h;
             any = true;
@@ -586,10 +595,11 @@ void Lab_Chart::Apply_Lower() {
     const int columns = Plot_Columns();
     for (int i = 0; i < Run_Count(); ++i) {
         const std::vector<double>* x = nullptr;
-        const std::vector<double>& values = Lower_Source(i, x);
+        bool ascending = false;
+        const std::vector<double>& values = Lower_Source(i, x, ascending);
         const QList<QPointF> points =
-            Clamp_To_Band(Visible_Reduced(*x, values, x_low, x_high, columns), band_low,
-                          band_high, !linear);
+            Clamp_To_Band(Visible_Reduced(*x, values, x_low, x_high, columns, ascending),
+                          band_low, band_high, !linear);
         QLineSeries* series = lower_series_[static_cast<std::size_t>(i)];
         series->replace(Scaled(points, x_range_.Divisor, y_divisor));
         series->setPointsVisible(runs_[static_cast<std::size_t>(i)].Marker_Size > 0 &&
@@ -685,7 +695,8 @@ void Lab_Chart::Fill_Curve(Curve_Entry& entry, const Visible& v) {
     const long double height = v.Y_High - v.Y_Low;
     const QList<QPointF> points =
         Clamp_To_Band(Visible_Reduced(x, y, static_cast<double>(v.X_Low),
-                                      static_cast<double>(v.X_High), Plot_Columns()),
+                                      static_cast<double>(v.X_High), Plot_Columns(),
+                                      /*ascending=*/true),
                       static_cast<double>(Clamped(v.Y_Low - height)),
                       static_cast<double>(Clamped(v.Y_High + height)));
     entry.Series->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));

@@ -177,12 +177,14 @@ private:
     void Update_Note();
     void Align_Plot_Areas();
     Visible Visible_Area() const;
-    const std::vector<double>& Lower_Source(int run, const std::vector<double>*& x);
+    const std::vector<double>& Lower_Source(int run, const std::vector<double>*& x,
+                                            bool& ascending);
     QLineSeries* New_Upper_Line(const QPen& pen, const QString& name, bool in_legend);
 
     Lab_Problem problem_;
     std::vector<Lab_Run> runs_;
     std::vector<bool> visible_;
+    std::vector<bool> x_ascending_, step_ascending_;  // of each run: X, Step_X never decrease
     std::vector<std::vector<double>> error_modulus_, step_modulus_;
 
     QChart* upper_;

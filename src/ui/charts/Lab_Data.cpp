@@ -162,19 +162,19 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
 
 namespace {
 
-// Calls visit(i) for each point that Visible_Reduced takes, in order: the
-// finite points inside the range, and those whose segment to the finite point
-// before or after reaches into it.
+// Calls visit(i) for each point of [begin, end) that Visible_Reduced takes,
+// in order: the finite points inside the range, and those whose segment to
+// the finite point before or after reaches into it.
 template <class Visit>
-void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y, double x_low,
-                      double x_high, Visit&& visit) {
-    const std::size_t n = std::min(x.size(), y.size());
+void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y,
+                      std::size_t begin, std::size_t end, double x_low, double x_high,
+                      Visit&& visit) {
     auto reaches = [&](double a, double b) { return std::min(a, b) <= x_high && std::max(a, b) >= x_low; };
     constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
     std::size_t previous = None, current = None;
-    for (std::size_t i = 0; i <= n; ++i) {
-        if (i < n && (!std::isfinite(y[i]) || !std::isfinite(x[i]))) continue;
-        const std::size_t next = i < n ? i : None;
+    for (std::size_t i = begin; i <= end; ++i) {
+        if (i < end && (!std::isfinite(y[i]) || !std::isfinite(x[i]))) continue;
+        const std::size_t next = i < end ? i : None;
         if (current != None) {
             const double c = x[current];
             const bool taken = reaches(c, c) ||
@@ -187,14 +187,104 @@ void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y
     }
 }
 
+bool Usable(const std::vector<double>& x, const std::vector<double>& y, std::size_t i) {
+    return std::isfinite(x[i]) && std::isfinite(y[i]);
+}
+
+// The indices to look at: all of them, or, when x never decreases, those in
+// the range with the last usable point before it and the first after it,
+// each when its segment to a neighbour reaches into the range (there is a
+// usable point on its other side).
+std::pair<std::size_t, std::size_t> Window(const std::vector<double>& x,
+                                           const std::vector<double>& y, double x_low,
+                                           double x_high, bool ascending) {
+    const std::size_t n = std::min(x.size(), y.size());
+    if (!ascending) return {0, n};
+    const auto from = x.begin(), to = x.begin() + static_cast<std::ptrdiff_t>(n);
+    const auto lb = static_cast<std::size_t>(std::lower_bound(from, to, x_low) - from);
+    const auto ub = static_cast<std::size_t>(std::upper_bound(from, to, x_high) - from);
+    bool inside = false;
+    for (std::size_t i = lb; i < ub && !inside; ++i) inside = Usable(x, y, i);
+    std::size_t before = lb, after = ub;
+    bool has_before = false, has_after = false;
+    while (before > 0 && !has_before) has_before = Usable(x, y, --before);
+    while (after < n && !(has_after = Usable(x, y, after))) ++after;
+    const bool take_before = has_before && (inside || has_after);
+    const bool take_after = has_after && (inside || has_before);
+    return {take_before ? before : lb, take_after ? after + 1 : ub};
+}
+
+// Visible_Reduced where x never decreases: the points it takes are the usable
+// ones of the window, and the columns come one after the other, so one pass
+// over the window does it.
+QList<QPointF> Ascending_Reduced(const std::vector<double>& x, const std::vector<double>& y,
+                                 std::size_t begin, std::size_t end, int columns) {
+    QList<QPointF> result;
+    auto all = [&] {
+        result.clear();
+        for (std::size_t i = begin; i < end; ++i)
+            if (Usable(x, y, i)) result.append({x[i], y[i]});
+        return result;
+    };
+    const std::size_t most = 2 * static_cast<std::size_t>(std::max(columns, 0)) + 2;
+    if (columns < 1 || end - begin <= most) return all();
+    std::size_t first = begin, last = end - 1;
+    while (first < end && !Usable(x, y, first)) ++first;
+    while (last > first && !Usable(x, y, last)) --last;
+    if (first == end) return result;
+    const double x_min = x[first], x_max = x[last];
+    const double scale = x_max > x_min ? columns / (x_max - x_min) : 0;
+    result.reserve(static_cast<qsizetype>(most));
+    // The kept points come in the order of their indices: the first, the
+    // lowest and highest of each column in turn, the last; none twice.
+    std::size_t kept = end;
+    auto keep = [&](std::size_t i) {
+        if (i == kept) return;
+        result.append({x[i], y[i]});
+        kept = i;
+    };
+    keep(first);
+    std::size_t count = 0, low = first, high = first;
+    double low_y = y[first], high_y = y[first];
+    int column = -1;
+    for (std::size_t i = first; i <= last; ++i) {
+        const double yi = y[i];
+        if (!std::isfinite(yi) || !std::isfinite(x[i])) continue;
+        ++count;
+        const int c = std::min(columns - 1, static_cast<int>((x[i] - x_min) * scale));
+        if (c != column) {
+            if (column >= 0) {
+                keep(std::min(low, high));
+                keep(std::max(low, high));
+            }
+            column = c;
+            low = high = i;
+            low_y = high_y = yi;
+        } else if (yi < low_y) {
+            low = i;
+            low_y = yi;
+        } else if (yi > high_y) {
+            high = i;
+            high_y = yi;
+        }
+    }
+    keep(std::min(low, high));
+    keep(std::max(low, high));
+    keep(last);
+    // Few usable points among many that are not: all of them, as for any few.
+    return count <= most ? all() : result;
+}
+
 }  // namespace
 
 QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<double>& y,
-                               double x_low, double x_high, int columns) {
+                               double x_low, double x_high, int columns, bool ascending) {
+    const auto [begin, end] = Window(x, y, x_low, x_high, ascending);
+    if (ascending) return Ascending_Reduced(x, y, begin, end, columns);
     // First pass: how many, and their x range.
     std::size_t count = 0;
     double x_min = 0, x_max = 0;
-    For_Each_Visible(x, y, x_low, x_high, [&](std::size_t i) {
+    For_Each_Visible(x, y, begin, end, x_low, x_high, [&](std::size_t i) {
         if (count++ == 0) x_min = x_max = x[i];
         x_min = std::min(x_min, x[i]);
         x_max = std::max(x_max, x[i]);
@@ -202,7 +292,8 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
     QList<QPointF> result;
     if (columns < 1 || count <= 2 * static_cast<std::size_t>(columns) + 2) {
         result.reserve(static_cast<qsizetype>(count));
-        For_Each_Visible(x, y, x_low, x_high, [&](std::size_t i) { result.append({x[i], y[i]}); });
+        For_Each_Visible(x, y, begin, end, x_low, x_high,
+                         [&](std::size_t i) { result.append({x[i], y[i]}); });
         return result;
     }
 
@@ -214,7 +305,7 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
     };
     std::vector<Column> kept(static_cast<std::size_t>(columns));
     std::size_t first = None, last = None;
-    For_Each_Visible(x, y, x_low, x_high, [&](std::size_t i) {
+    For_Each_Visible(x, y, begin, end, x_low, x_high, [&](std::size_t i) {
         if (first == None) first = i;
         last = i;
         const int c = std::min(columns - 1, static_cast<int>((x[i] - x_min) * scale));
@@ -237,10 +328,10 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
 }
 
 bool Visible_Extent(const std::vector<double>& x, const std::vector<double>& y, double x_low,
-                    double x_high, double min_y, double& low, double& high) {
+                    double x_high, double min_y, double& low, double& high, bool ascending) {
     bool any = false;
-    const std::size_t n = std::min(x.size(), y.size());
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto [begin, end] = Window(x, y, x_low, x_high, ascending);
+    for (std::size_t i = begin; i < end; ++i) {
         if (!(x[i] >= x_low && x[i] <= x_high) || !std::isfinite(y[i]) || !(y[i] >= min_y))
             continue;
         if (!any) low = high = y[i];
@@ -288,6 +379,13 @@ QList<QPointF> Clamp_To_Band(const QList<QPointF>& points, double low, double hi
         result.append({q.x(), vq < band_low ? low : vq > band_high ? high : q.y()});
     }
     return result;
+}
+
+bool Ascending(const std::vector<double>& values) {
+    // NaN compares false both ways: such a list is not ascending.
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (!(values[i - 1] <= values[i])) return false;
+    return true;
 }
 
 std::vector<QList<QPointF>> Exact_Pieces(const std::vector<Plot_Point>& points, double spacing,

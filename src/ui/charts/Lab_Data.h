@@ -47,14 +47,19 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
 // whose segment to the neighbouring such point reaches into it (so that the
 // line runs on past the edges, or across a view between two points), reduced
 // as Reduce_To_Columns reduces them: the lowest and the highest of each
-// column over their x range, the first and the last.
+// column over their x range, the first and the last. With ascending (x
+// never decreases) only the points near the range are looked at.
 QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<double>& y,
-                               double x_low, double x_high, int columns);
+                               double x_low, double x_high, int columns, bool ascending = false);
 
 // The lowest and highest y of the points that lie in [x_low, x_high] (finite
 // y, and y >= min_y): false when there is none.
 bool Visible_Extent(const std::vector<double>& x, const std::vector<double>& y, double x_low,
-                    double x_high, double min_y, double& low, double& high);
+                    double x_high, double min_y, double& low, double& high,
+                    bool ascending = false);
+
+// Whether the values never decrease.
+bool Ascending(const std::vector<double>& values);
 
 // The polyline kept within the band [low, high] of y: every stretch outside
 // runs along the band's edge, entering and leaving it where the line crosses

@@ -211,6 +211,23 @@ void Plot_Lab_Test::visible_reduction_keeps_the_extremes_of_the_points_in_view()
             part.push_back(finite[i]);
         }
     QCOMPARE(Visible_Reduced(x, y, 2, 6, 300), As_List(Reduce_To_Columns(part, 300)));
+    // Where x never decreases, looking only near the range gives the same,
+    // points without a value beside the edges too.
+    for (const std::size_t gap : {std::size_t(20'000), std::size_t(59'999), std::size_t(60'000)})
+        y[gap] = std::numeric_limits<double>::quiet_NaN();
+    QVERIFY(Ascending(x));
+    for (const auto& [low, high] : {std::pair{2.0, 6.0}, std::pair{-1.0, 20.0}, std::pair{2.00005, 2.00007},
+                                    std::pair{5.99995, 6.00015}, std::pair{11.0, 12.0},
+                                    std::pair{-3.0, -2.0}, std::pair{4.0, 4.0}}) {
+        QCOMPARE(Visible_Reduced(x, y, low, high, 300, true), Visible_Reduced(x, y, low, high, 300));
+        double a = 0, b = 0, c = 0, d = 0;
+        QCOMPARE(Visible_Extent(x, y, low, high, -INFINITY, a, b, true),
+                 Visible_Extent(x, y, low, high, -INFINITY, c, d));
+        QCOMPARE(a, c);
+        QCOMPARE(b, d);
+    }
+    QVERIFY(!Ascending({0, 2, 1}));
+
     // Few points come whole; a view between two points: the line across it.
     QCOMPARE(Visible_Reduced({0, 1, 2}, {5, 6, 7}, 0.2, 0.4, 10),
              (QList<QPointF>{{0, 5}, {1, 6}}));
