@@ -205,17 +205,22 @@ void Print_Lab_Summary(const Median_Reporter& r, std::FILE* out) {
     const Value keeping = in_ms(r.Median("BM_Comparison_Keeping_Points"));
     if (!plot && !chart && !field && !plain) return;
     std::fprintf(out, "\n## Plot lab (median ms)\n\n| what | ms |\n|---|---:|\n");
-    std::fprintf(out, "| plot of a 4,000,000-row run, Y(x) known: error pane, opened and drawn | %s |\n",
+    std::fprintf(out,
+                 "| plot of a 4,000,000-row run, Y(x) known: error pane, opened and drawn | %s |\n",
                  Fixed(plot, "%.0f").c_str());
-    std::fprintf(out, "| the same without Y(x): step pane | %s |\n", Fixed(plot_step, "%.0f").c_str());
-    std::fprintf(out, "| chart of the fourteen runs at eps = 1e-9, Y(x) known, opened and drawn | %s |\n",
-                 Fixed(chart, "%.0f").c_str());
+    std::fprintf(out, "| the same without Y(x): step pane | %s |\n",
+                 Fixed(plot_step, "%.0f").c_str());
+    std::fprintf(
+        out, "| chart of the fourteen runs at eps = 1e-9, Y(x) known, opened and drawn | %s |\n",
+        Fixed(chart, "%.0f").c_str());
     std::fprintf(out, "| a zoom step with the direction field, redrawn (2,001 rows) | %s |\n",
                  Fixed(field, "%.1f").c_str());
-    std::fprintf(out, "| the same for the 4,000,000-row run | %s |\n", Fixed(field_long, "%.1f").c_str());
+    std::fprintf(out, "| the same for the 4,000,000-row run | %s |\n",
+                 Fixed(field_long, "%.1f").c_str());
     std::fprintf(out, "| comparison at eps = 1e-8, plain / keeping the points | %s / %s |\n",
                  Fixed(plain, "%.0f").c_str(), Fixed(keeping, "%.0f").c_str());
-    std::fprintf(out, "| the runs' own times (the time cells) in those: plain / keeping | %s / %s |\n",
+    std::fprintf(out,
+                 "| the runs' own times (the time cells) in those: plain / keeping | %s / %s |\n",
                  Fixed(r.Counter("BM_Comparison_Plain", "runs_ms"), "%.0f").c_str(),
                  Fixed(r.Counter("BM_Comparison_Keeping_Points", "runs_ms"), "%.0f").c_str());
     std::fprintf(out, "\nGoals:\n");
@@ -223,8 +228,9 @@ void Print_Lab_Summary(const Median_Reporter& r, std::FILE* out) {
                  Verdict(plot, plot && *plot < 1000).c_str());
     std::fprintf(out, "- the fourteen-run chart at eps = 1e-9 within 1 s: %s\n",
                  Verdict(chart, chart && *chart < 1000).c_str());
-    std::fprintf(out, "- the direction field redrawn within 100 ms: %s\n",
-                 Verdict(field_long, field && field_long && *field < 100 && *field_long < 100).c_str());
+    std::fprintf(
+        out, "- the direction field redrawn within 100 ms: %s\n",
+        Verdict(field_long, field && field_long && *field < 100 && *field_long < 100).c_str());
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ private:
         std::vector<Column> Columns;
         Entry First, Last;
         long long Heard = 0;
-        double Last_PX = 0;        // the last x as a double
+        double Last_PX = 0;       // the last x as a double
         Extended Last_X, Last_Y;  // and the last point whole
     };
     int Column_Of(double x) const;

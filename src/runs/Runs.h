@@ -38,9 +38,8 @@ protected:
     ~Run_Point_Sink() = default;
 };
 
-void Run_Benchmark(Result_Table& table_2, Result_Table& table_3,
-                   Progress_Sink* progress = nullptr, Benchmark_Results* results = nullptr,
-                   Run_Point_Sink* points = nullptr);
+void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* progress = nullptr,
+                   Benchmark_Results* results = nullptr, Run_Point_Sink* points = nullptr);
 
 // Guards against runs that cannot end.
 inline constexpr long Max_Run_Rows = 4'000'000;

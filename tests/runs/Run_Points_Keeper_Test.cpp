@@ -3,6 +3,8 @@
 // is the run's final value), and of each column the extremes of y and of the
 // step, among points the run really made, in their order.
 
+#include "runs/Run_Points_Keeper.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 #include <vector>
 
 #include "Runs_Test_Support.h"
-#include "runs/Run_Points_Keeper.h"
 
 namespace {
 
@@ -120,11 +121,12 @@ TEST_F(Run_Points_Keeper_Test, KeptPointsHaveTheExtremesOfEveryColumnInTheirOrde
         SCOPED_TRACE(run);
         std::vector<Plot_Point> points, steps;
         for (std::size_t i = 0; i < made.size(); ++i) {
-            points.push_back({static_cast<double>(made[i].first), static_cast<double>(made[i].second)});
+            points.push_back(
+                {static_cast<double>(made[i].first), static_cast<double>(made[i].second)});
             if (i > 0)
-                steps.push_back({static_cast<double>(made[i].first),
-                                 static_cast<double>(made[i].first) -
-                                     static_cast<double>(made[i - 1].first)});
+                steps.push_back(
+                    {static_cast<double>(made[i].first),
+                     static_cast<double>(made[i].first) - static_cast<double>(made[i - 1].first)});
         }
         const Run_Points_Keeper::Kept kept = keeper.Run(run);
         EXPECT_EQ(kept.Heard, static_cast<long long>(made.size()));

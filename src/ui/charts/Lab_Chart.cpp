@@ -73,9 +73,12 @@ void Configure(QLogValueAxis* axis, const Log_Axis_Range& range, const QString& 
 
 QString Lower_Title(Lower_Pane pane) {
     switch (pane) {
-        case Lower_Pane::Error: return QStringLiteral("y − Y(x)");
-        case Lower_Pane::Error_Log: return QStringLiteral("|y − Y(x)|");
-        case Lower_Pane::Step: break;
+        case Lower_Pane::Error:
+            return QStringLiteral("y − Y(x)");
+        case Lower_Pane::Error_Log:
+            return QStringLiteral("|y − Y(x)|");
+        case Lower_Pane::Step:
+            break;
     }
     return QStringLiteral("h");
 }
@@ -253,8 +256,9 @@ void Lab_Chart::Build_Panes() {
         lower->setMarkerSize(std::max<qreal>(3, run.Marker_Size * 0.7));
         lower_->addSeries(lower);
         lower->attachAxis(lower_x_axis_);
-        lower->attachAxis(pane_ == Lower_Pane::Error ? static_cast<QAbstractAxis*>(lower_value_axis_)
-                                                     : lower_log_axis_);
+        lower->attachAxis(pane_ == Lower_Pane::Error
+                              ? static_cast<QAbstractAxis*>(lower_value_axis_)
+                              : lower_log_axis_);
         lower_series_.push_back(lower);
     }
     lower_value_axis_->setVisible(pane_ == Lower_Pane::Error);
@@ -409,8 +413,8 @@ void Lab_Chart::Set_Pane(Lower_Pane pane) {
     const bool linear = pane == Lower_Pane::Error;
     pane_ = pane;
     if (was_linear != linear) {
-        QAbstractAxis* old_axis = was_linear ? static_cast<QAbstractAxis*>(lower_value_axis_)
-                                             : lower_log_axis_;
+        QAbstractAxis* old_axis =
+            was_linear ? static_cast<QAbstractAxis*>(lower_value_axis_) : lower_log_axis_;
         for (QLineSeries* series : lower_series_) {
             series->clear();  // a logarithmic axis takes no error of 0 or below
             series->detachAxis(old_axis);
@@ -451,12 +455,13 @@ void Lab_Chart::Reset_View() {
 
     exact_whole_ = {};
     if (!problem_.Exact.empty() && any_run_point_) {
-        exact_whole_ = Sample_Exact_Curve(problem_.Exact, run_x_low_, run_x_high_,
-                                          2 * Plot_Columns());
+        exact_whole_ =
+            Sample_Exact_Curve(problem_.Exact, run_x_low_, run_x_high_, 2 * Plot_Columns());
         if (!exact_whole_.Points.empty()) {
             const long double span = static_cast<long double>(y_high) - y_low;
             const long double margin =
-                span > 0 ? span : std::max<long double>(1, std::fabs(static_cast<long double>(y_low)));
+                span > 0 ? span
+                         : std::max<long double>(1, std::fabs(static_cast<long double>(y_low)));
             const double lowest = static_cast<double>(Clamped(y_low - margin));
             const double highest = static_cast<double>(Clamped(y_high + margin));
             double e_low = Infinity, e_high = -Infinity;
@@ -498,10 +503,10 @@ void Lab_Chart::Apply_View() {
     const int columns = Plot_Columns();
     for (std::size_t i = 0; i < runs_.size(); ++i) {
         const Lab_Line& line = runs_[i].Line;
-        const QList<QPointF> points = Clamp_To_Band(
-            Visible_Reduced(line.X, line.Y, static_cast<double>(v.X_Low),
-                            static_cast<double>(v.X_High), columns, x_ascending_[i]),
-            band_low, band_high);
+        const QList<QPointF> points =
+            Clamp_To_Band(Visible_Reduced(line.X, line.Y, static_cast<double>(v.X_Low),
+                                          static_cast<double>(v.X_High), columns, x_ascending_[i]),
+                          band_low, band_high);
         run_series_[i]->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));
         run_series_[i]->setPointsVisible(runs_[i].Marker_Size > 0 &&
                                          points.size() < Plot_Marker_Limit);
@@ -537,7 +542,8 @@ const std::vector<double>& Lab_Chart::Lower_Source(int run, const std::vector<do
             x = &line.X;
             modulus(line.Error, error_modulus_[static_cast<std::size_t>(run)]);
             return error_modulus_[static_cast<std::size_t>(run)];
-        case Lower_Pane::Step: break;
+        case Lower_Pane::Step:
+            break;
     }
     x = &line.Step_X;
     modulus(line.Step, step_modulus_[static_cast<std::size_t>(run)]);
@@ -589,8 +595,10 @@ void Lab_Chart::Apply_Lower() {
         Configure(lower_log_axis_, lower_log_range_, Lower_Title(pane_));
         const long double ratio =
             static_cast<long double>(lower_log_range_.High) / lower_log_range_.Low;
-        band_low = static_cast<double>(std::max<long double>(lower_log_range_.Low / ratio, DBL_MIN));
-        band_high = static_cast<double>(std::min<long double>(lower_log_range_.High * ratio, Biggest));
+        band_low =
+            static_cast<double>(std::max<long double>(lower_log_range_.Low / ratio, DBL_MIN));
+        band_high =
+            static_cast<double>(std::min<long double>(lower_log_range_.High * ratio, Biggest));
     }
     const int columns = Plot_Columns();
     for (int i = 0; i < Run_Count(); ++i) {
@@ -598,8 +606,8 @@ void Lab_Chart::Apply_Lower() {
         bool ascending = false;
         const std::vector<double>& values = Lower_Source(i, x, ascending);
         const QList<QPointF> points =
-            Clamp_To_Band(Visible_Reduced(*x, values, x_low, x_high, columns, ascending),
-                          band_low, band_high, !linear);
+            Clamp_To_Band(Visible_Reduced(*x, values, x_low, x_high, columns, ascending), band_low,
+                          band_high, !linear);
         QLineSeries* series = lower_series_[static_cast<std::size_t>(i)];
         series->replace(Scaled(points, x_range_.Divisor, y_divisor));
         series->setPointsVisible(runs_[static_cast<std::size_t>(i)].Marker_Size > 0 &&
@@ -675,10 +683,9 @@ void Lab_Chart::Fill_Field(const Visible& v) {
         field_->setVisible(false);
         return;
     }
-    Direction_Field field =
-        Sample_Direction_Field(problem_.Func, static_cast<double>(v.X_Low),
-                               static_cast<double>(v.X_High), static_cast<double>(v.Y_Low),
-                               static_cast<double>(v.Y_High));
+    Direction_Field field = Sample_Direction_Field(
+        problem_.Func, static_cast<double>(v.X_Low), static_cast<double>(v.X_High),
+        static_cast<double>(v.Y_Low), static_cast<double>(v.Y_High));
     field_failures_ = field.Failures;
     field_->Set_Field(std::move(field), x_range_.Divisor, y_range_.Divisor);
     field_->setVisible(true);
@@ -722,12 +729,12 @@ bool Lab_Chart::Add_Curve_At(QPointF data) {
     for (const Curve_Half* half : {&curve.Backward, &curve.Forward}) {
         if (half->Message.empty()) continue;
         const bool backward = half == &curve.Backward;
-        const Plot_Point& end = backward || curve.Points.empty() ? curve.Points.front()
-                                                                 : curve.Points.back();
-        curve_note_ += (curve_note_.isEmpty() ? QString() : QStringLiteral(" "))
-                       + QStringLiteral("Интегральная кривая %1 остановлена при x = %2: %3")
-                             .arg(backward ? QStringLiteral("влево") : QStringLiteral("вправо"),
-                                  Number(end.X), QString::fromStdString(half->Message));
+        const Plot_Point& end =
+            backward || curve.Points.empty() ? curve.Points.front() : curve.Points.back();
+        curve_note_ += (curve_note_.isEmpty() ? QString() : QStringLiteral(" ")) +
+                       QStringLiteral("Интегральная кривая %1 остановлена при x = %2: %3")
+                           .arg(backward ? QStringLiteral("влево") : QStringLiteral("вправо"),
+                                Number(end.X), QString::fromStdString(half->Message));
     }
     if (curve.Points.empty()) {
         Update_Note();
@@ -735,8 +742,8 @@ bool Lab_Chart::Add_Curve_At(QPointF data) {
     }
     Curve_Entry entry;
     entry.Curve = std::move(curve);
-    entry.Series = New_Upper_Line(QPen(Curve_Colour, 1), QStringLiteral("интегральная кривая"),
-                                  false);
+    entry.Series =
+        New_Upper_Line(QPen(Curve_Colour, 1), QStringLiteral("интегральная кривая"), false);
     entry.Series->setObjectName(QStringLiteral("Integral_Curve"));
     Fill_Curve(entry, v);
     curves_.push_back(std::move(entry));
@@ -764,8 +771,9 @@ bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& data) const {
     if (area.isEmpty() || !area.contains(at)) return false;
     const double tx = (at.x() - area.left()) / area.width();
     const double ty = (area.bottom() - at.y()) / area.height();
-    const long double x = (x_axis_->min() + (static_cast<long double>(x_axis_->max()) - x_axis_->min()) * tx) *
-                          x_range_.Divisor;
+    const long double x =
+        (x_axis_->min() + (static_cast<long double>(x_axis_->max()) - x_axis_->min()) * tx) *
+        x_range_.Divisor;
     long double y = 0;
     if (pane == Upper_Pane) {
         y = (y_axis_->min() + (static_cast<long double>(y_axis_->max()) - y_axis_->min()) * ty) *
@@ -815,7 +823,8 @@ void Lab_Chart::Zoom_At(int pane, QPoint position, double factor) {
     }
     auto scaled = [factor](double low, double high, double at, double& new_low, double& new_high) {
         new_low = static_cast<double>(Clamped(at + (static_cast<long double>(low) - at) * factor));
-        new_high = static_cast<double>(Clamped(at + (static_cast<long double>(high) - at) * factor));
+        new_high =
+            static_cast<double>(Clamped(at + (static_cast<long double>(high) - at) * factor));
     };
     View view = view_;
     scaled(view_.X_Low, view_.X_High, centre.x(), view.X_Low, view.X_High);
@@ -830,8 +839,9 @@ void Lab_Chart::Zoom_To(int pane, QRect rectangle) {
     const QRectF area = chart->plotArea();
     const QPointF scene_top_left = chart->mapToScene(area.topLeft());
     const QPointF scene_bottom_right = chart->mapToScene(area.bottomRight());
-    const QRect plot = QRect(view->mapFromScene(scene_top_left), view->mapFromScene(scene_bottom_right))
-                           .adjusted(1, 1, -1, -1);
+    const QRect plot =
+        QRect(view->mapFromScene(scene_top_left), view->mapFromScene(scene_bottom_right))
+            .adjusted(1, 1, -1, -1);
     const QRect inside = rectangle.intersected(plot);
     if (inside.width() < 2) return;
     QPointF a, b;
@@ -855,7 +865,8 @@ void Lab_Chart::Show_Coordinates(int pane, QPoint position) {
     const QLocale locale = Chart_Locale(Decimal_Separator());
     auto text = [&locale](double v) { return locale.toString(v, 'g', 7); };
     const QString name = pane == Upper_Pane ? QStringLiteral("y") : Lower_Title(pane_);
-    coordinates_->setText(QStringLiteral("x = %1   %2 = %3").arg(text(data.x()), name, text(data.y())));
+    coordinates_->setText(
+        QStringLiteral("x = %1   %2 = %3").arg(text(data.x()), name, text(data.y())));
 }
 
 void Lab_Chart::Clear_Coordinates() { coordinates_->clear(); }
@@ -886,8 +897,7 @@ void Lab_Chart::Update_Note() {
                          "чисел double.")
                          .arg(out);
     }
-    for (const auto& [name, range] :
-         {std::pair{"x", x_range_}, std::pair{"y", y_range_}})
+    for (const auto& [name, range] : {std::pair{"x", x_range_}, std::pair{"y", y_range_}})
         if (range.Divisor != 1)
             notes << QStringLiteral("На оси %1 — значения, делённые на %2.")
                          .arg(QLatin1String(name), Number(range.Divisor));
@@ -895,8 +905,9 @@ void Lab_Chart::Update_Note() {
         notes << QStringLiteral("На нижнем графике — значения, делённые на %1.")
                      .arg(Number(lower_range_.Divisor));
     if (field_->isVisible() && field_failures_ > 0)
-        notes << QStringLiteral("Поле направлений: f не вычисляется или не конечна в %1 из %2 "
-                                "точек сетки.")
+        notes << QStringLiteral(
+                     "Поле направлений: f не вычисляется или не конечна в %1 из %2 "
+                     "точек сетки.")
                      .arg(field_failures_)
                      .arg(Field_Columns * Field_Rows);
     if (!curve_note_.isEmpty()) notes << curve_note_;
@@ -926,7 +937,8 @@ void Lab_Chart::Align_Plot_Areas() {
     int natural_left[2], natural_right[2];
     for (int i = 0; i < 2; ++i) {
         natural_left[i] = static_cast<int>(std::lround(areas[i].left())) - extra_left_[i];
-        natural_right[i] = static_cast<int>(std::lround(widths[i] - areas[i].right())) - extra_right_[i];
+        natural_right[i] =
+            static_cast<int>(std::lround(widths[i] - areas[i].right())) - extra_right_[i];
     }
     const int left = std::max(natural_left[0], natural_left[1]);
     const int right = std::max(natural_right[0], natural_right[1]);

@@ -98,7 +98,9 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
     const int data = std::max(0, rows - 1);
     const int threads = std::clamp(data / Rows_Per_Thread, 1, Lab_Threads());
     std::vector<Block> blocks(static_cast<std::size_t>(threads));
-    const auto bounds = [&](int t) { return 1 + static_cast<int>(static_cast<long long>(data) * t / threads); };
+    const auto bounds = [&](int t) {
+        return 1 + static_cast<int>(static_cast<long long>(data) * t / threads);
+    };
     if (threads == 1) {
         Read_Rows(table, exact_text, 1, rows, blocks[0]);
     } else {
@@ -151,7 +153,8 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
         }
         result.Left_Out += b.Left_Out;
         result.Error_Out_Of_Range += b.Out_Of_Range;
-        if (b.Failures > 0 && (result.Error_Failures == 0 || *b.First_Failure < *result.First_Failure)) {
+        if (b.Failures > 0 &&
+            (result.Error_Failures == 0 || *b.First_Failure < *result.First_Failure)) {
             result.First_Failure = b.First_Failure;
             result.Failure_Message = b.Message;
         }
@@ -166,10 +169,11 @@ namespace {
 // in order: the finite points inside the range, and those whose segment to
 // the finite point before or after reaches into it.
 template <class Visit>
-void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y,
-                      std::size_t begin, std::size_t end, double x_low, double x_high,
-                      Visit&& visit) {
-    auto reaches = [&](double a, double b) { return std::min(a, b) <= x_high && std::max(a, b) >= x_low; };
+void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y, std::size_t begin,
+                      std::size_t end, double x_low, double x_high, Visit&& visit) {
+    auto reaches = [&](double a, double b) {
+        return std::min(a, b) <= x_high && std::max(a, b) >= x_low;
+    };
     constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
     std::size_t previous = None, current = None;
     for (std::size_t i = begin; i <= end; ++i) {
@@ -177,8 +181,7 @@ void For_Each_Visible(const std::vector<double>& x, const std::vector<double>& y
         const std::size_t next = i < end ? i : None;
         if (current != None) {
             const double c = x[current];
-            const bool taken = reaches(c, c) ||
-                               (previous != None && reaches(x[previous], c)) ||
+            const bool taken = reaches(c, c) || (previous != None && reaches(x[previous], c)) ||
                                (next != None && reaches(c, x[next]));
             if (taken) visit(current);
         }
@@ -292,8 +295,9 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
     QList<QPointF> result;
     if (columns < 1 || count <= 2 * static_cast<std::size_t>(columns) + 2) {
         result.reserve(static_cast<qsizetype>(count));
-        For_Each_Visible(x, y, begin, end, x_low, x_high,
-                         [&](std::size_t i) { result.append({x[i], y[i]}); });
+        For_Each_Visible(x, y, begin, end, x_low, x_high, [&](std::size_t i) {
+            result.append({x[i], y[i]});
+        });
         return result;
     }
 
@@ -372,7 +376,8 @@ QList<QPointF> Clamp_To_Band(const QList<QPointF>& points, double low, double hi
             }
             for (int k = 0; k < n; ++k) {
                 const long double t = crossings[k][0];
-                const double cx = static_cast<double>(p.x() + (static_cast<long double>(q.x()) - p.x()) * t);
+                const double cx =
+                    static_cast<double>(p.x() + (static_cast<long double>(q.x()) - p.x()) * t);
                 result.append({cx, crossings[k][1] == band_low ? low : high});
             }
         }

@@ -55,8 +55,7 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
 // The lowest and highest y of the points that lie in [x_low, x_high] (finite
 // y, and y >= min_y): false when there is none.
 bool Visible_Extent(const std::vector<double>& x, const std::vector<double>& y, double x_low,
-                    double x_high, double min_y, double& low, double& high,
-                    bool ascending = false);
+                    double x_high, double min_y, double& low, double& high, bool ascending = false);
 
 // Whether the values never decrease.
 bool Ascending(const std::vector<double>& values);

@@ -57,7 +57,8 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
     if (table.Yn_Set() && !with_exact) ++left_out_;
 
     std::vector<Lab_Run> runs;
-    runs.push_back({QStringLiteral("y(x)"), QPen(QColor(0x20, 0x9F, 0xDF), 2), std::move(rows.Line)});
+    runs.push_back(
+        {QStringLiteral("y(x)"), QPen(QColor(0x20, 0x9F, 0xDF), 2), std::move(rows.Line)});
     lab_ = new Lab_Chart(problem, std::move(runs), this);
     if (with_exact) {
         exact_ = new QScatterSeries;

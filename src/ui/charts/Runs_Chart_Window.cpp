@@ -91,7 +91,8 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
         const Run_Points_Keeper::Kept kept = points.Run(static_cast<int>(k));
         Lab_Run line;
         line.Name = Run_Line_Name(run.Grid_Row, run.Order);
-        line.Pen = QPen(Row_Colour(run.Grid_Row), 1.6, run.Order == 2 ? Qt::SolidLine : Qt::DashLine);
+        line.Pen =
+            QPen(Row_Colour(run.Grid_Row), 1.6, run.Order == 2 ? Qt::SolidLine : Qt::DashLine);
         line.Marker_Size = 0;  // fourteen lines: no markers
         for (const Plot_Point& p : kept.Points) {
             if (!std::isfinite(p.X) || !std::isfinite(p.Y)) {
@@ -153,8 +154,9 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
     if (runs_.empty())
         notes << QStringLiteral("Нет завершённых прогонов: покажите сравнение ещё раз.");
     else if (unfinished > 0)
-        notes << QStringLiteral("Не показано прогонов: %1 — они не завершились в последнем "
-                                "сравнении.")
+        notes << QStringLiteral(
+                     "Не показано прогонов: %1 — они не завершились в последнем "
+                     "сравнении.")
                      .arg(unfinished);
     if (left_out > 0)
         notes << QStringLiteral("Не показано точек: %1 — их значения вне диапазона чисел double.")

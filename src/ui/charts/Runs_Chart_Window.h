@@ -20,9 +20,8 @@ class Runs_Chart_Window : public QDialog {
     Q_OBJECT
 public:
     // yn: the exact value at Xn, NaN when none is known.
-    Runs_Chart_Window(const Benchmark_Results& results, const Run_Points_Keeper& points,
-                      double xn, double yn, const Lab_Problem& problem,
-                      QWidget* parent = nullptr);
+    Runs_Chart_Window(const Benchmark_Results& results, const Run_Points_Keeper& points, double xn,
+                      double yn, const Lab_Problem& problem, QWidget* parent = nullptr);
 
     Lab_Chart* Lab() const { return lab_; }
     // The index in Benchmark_Results of the lab's line `line`.

@@ -58,8 +58,8 @@ TExact_Solution_Form::TExact_Solution_Form(std::string x0_text, QWidget* parent)
 
 void TExact_Solution_Form::OK_ButtonClick() {
     if (!Field_Text_Fits(Exact_Edit, QStringLiteral("Y(x)"))) return;
-    const std::string text = Blank(Exact_Edit->text()) ? std::string()
-                                                        : Exact_Edit->text().toStdString();
+    const std::string text =
+        Blank(Exact_Edit->text()) ? std::string() : Exact_Edit->text().toStdString();
     std::string message;
     if (!text.empty()) {
         if (Depends_On_Y(text)) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/Numbers.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
 #include "ui/forms/About_Form.h"

@@ -96,8 +96,9 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     Charts_Button = new QPushButton(QStringLiteral("Графики"), this);
     Charts_Button->setObjectName("Charts_Button");
     Charts_Button->setAutoDefault(false);
-    Charts_Button->setGeometry(QRect(Diagram_Button->geometry().topRight() + QPoint(1 + Button_Gap, 0),
-                                     QSize(std::max(75, Charts_Button->sizeHint().width()), 25)));
+    Charts_Button->setGeometry(
+        QRect(Diagram_Button->geometry().topRight() + QPoint(1 + Button_Gap, 0),
+              QSize(std::max(75, Charts_Button->sizeHint().width()), 25)));
     connect(Charts_Button, &QPushButton::clicked, this, [this] {
         Guarded([this] {
             const double yn = Yn_Is_Set() ? Problem_Settings.Yn : std::nan("");

@@ -106,7 +106,8 @@ private slots:
         QVERIFY(text.contains("<path") || text.contains("<polyline"));
         // The charts are drawn as vectors; only the style's bevels of the
         // controls under them (a list, buttons) come as small pictures.
-        const QRegularExpression image(QStringLiteral("<image[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\""));
+        const QRegularExpression image(
+            QStringLiteral("<image[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\""));
         for (auto it = image.globalMatch(QString::fromUtf8(text)); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
             QVERIFY2(m.captured(1).toInt() <= 240 && m.captured(2).toInt() <= 40,

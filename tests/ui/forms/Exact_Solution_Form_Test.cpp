@@ -2,6 +2,8 @@
 // and what it refuses (the dialog then stays open and nothing is stored),
 // "Отмена", Escape and Enter, and the menu command that opens it.
 
+#include "ui/forms/Exact_Solution_Form.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +17,6 @@
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"
-#include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Start_Up.h"
 
@@ -81,13 +82,25 @@ void Exact_Solution_Form_Test::ok_takes_a_formula_in_x_and_empty_means_not_known
     QTest::addColumn<QString>("x0");
     QTest::addColumn<QString>("stored");
     QTest::newRow("the default problem's solution") << Default_Exact << "0" << Default_Exact;
-    QTest::newRow("a decimal comma") << "0,5*x" << "0" << "0,5*x";
-    QTest::newRow("a function") << "abs(x - 3)" << "0" << "abs(x - 3)";
-    QTest::newRow("empty") << "" << "0" << "";
-    QTest::newRow("blanks") << "   " << "0" << "";
+    QTest::newRow("a decimal comma") << "0,5*x"
+                                     << "0"
+                                     << "0,5*x";
+    QTest::newRow("a function") << "abs(x - 3)"
+                                << "0"
+                                << "abs(x - 3)";
+    QTest::newRow("empty") << ""
+                           << "0"
+                           << "";
+    QTest::newRow("blanks") << "   "
+                            << "0"
+                            << "";
     // Nothing of Y is evaluated when it is not known, so x0 is not read.
-    QTest::newRow("empty with a bad x0") << "" << "abc" << "";
-    QTest::newRow("fails left of x0 only") << "sqrt(x)" << "0" << "sqrt(x)";
+    QTest::newRow("empty with a bad x0") << ""
+                                         << "abc"
+                                         << "";
+    QTest::newRow("fails left of x0 only") << "sqrt(x)"
+                                           << "0"
+                                           << "sqrt(x)";
 }
 
 void Exact_Solution_Form_Test::ok_takes_a_formula_in_x_and_empty_means_not_known() {
@@ -115,14 +128,18 @@ void Exact_Solution_Form_Test::refusals_keep_the_dialog_open_and_store_nothing_d
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("x0");
     QTest::addColumn<QString>("message");
-    QTest::newRow("depends on y") << "x + y" << "0"
-                                  << QString::fromUtf8(Message_Exact_Depends_On_Y);
-    QTest::newRow("y alone") << "y" << "abc" << QString::fromUtf8(Message_Exact_Depends_On_Y);
-    QTest::newRow("fails at x0") << "sqrt(x - 1)" << "0"
-                                 << QStringLiteral("Invalid floating operation");
-    QTest::newRow("divides by zero at x0") << "1/x" << "0" << QStringLiteral("Divide by zero");
-    QTest::newRow("no formula") << "2 *" << "0" << QString();  // the evaluator's own message
-    QTest::newRow("x0 no number") << "x" << "abc" << QString::fromUtf8(Warning_Bad_Field);
+    QTest::newRow("depends on y") << "x + y"
+                                  << "0" << QString::fromUtf8(Message_Exact_Depends_On_Y);
+    QTest::newRow("y alone") << "y"
+                             << "abc" << QString::fromUtf8(Message_Exact_Depends_On_Y);
+    QTest::newRow("fails at x0") << "sqrt(x - 1)"
+                                 << "0" << QStringLiteral("Invalid floating operation");
+    QTest::newRow("divides by zero at x0") << "1/x"
+                                           << "0" << QStringLiteral("Divide by zero");
+    QTest::newRow("no formula") << "2 *"
+                                << "0" << QString();  // the evaluator's own message
+    QTest::newRow("x0 no number") << "x"
+                                  << "abc" << QString::fromUtf8(Warning_Bad_Field);
 }
 
 void Exact_Solution_Form_Test::refusals_keep_the_dialog_open_and_store_nothing() {

@@ -6,11 +6,11 @@
 // manager: each picture is then also taken of the whole screen, *_screen.png)
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QChartView>
+#include <QCheckBox>
 #include <QDir>
-#include <QPushButton>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <cstdio>
@@ -73,9 +73,9 @@ struct Shown {
 std::unique_ptr<Shown> Show_Plot(void (*run)(Result_Table&, Progress_Sink*)) {
     auto shown = std::make_unique<Shown>();
     run(shown->table, nullptr);
-    shown->plot = std::make_unique<Plot_Window>(shown->table, Problem_Settings.Xn,
-                                                Problem_Settings.Yn,
-                                                QString::fromStdString(shown->table.Title));
+    shown->plot =
+        std::make_unique<Plot_Window>(shown->table, Problem_Settings.Xn, Problem_Settings.Yn,
+                                      QString::fromStdString(shown->table.Title));
     shown->plot->show();
     Settle();
     return shown;
@@ -124,8 +124,14 @@ int main(int argc, char** argv) {
         Save(shown->plot.get(), "lab_step_automatic_default");
     }
     // y' = 1/(1.1 - x) to 1: the step halves again and again toward the pole at 1.1.
-    Set_Problem({.Func = "1/(1,1 - x)", .Xn = 1, .Precision = 1e-6, .Step = 0.1,
-                 .Yn = No_Exact_Value, .Digits = 8, .Order = 2, .Const_Step = false});
+    Set_Problem({.Func = "1/(1,1 - x)",
+                 .Xn = 1,
+                 .Precision = 1e-6,
+                 .Step = 0.1,
+                 .Yn = No_Exact_Value,
+                 .Digits = 8,
+                 .Order = 2,
+                 .Const_Step = false});
     Exact_Solution = "1 + ln(1,1/(1,1 - x))";
     {
         auto shown = Show_Plot(Run_RK);
@@ -143,15 +149,19 @@ int main(int argc, char** argv) {
     }
     // y' = -y^2 from (0, 1) to 3: Y = 1/(x + 1) given as 1/(x - 1), a pole
     // inside the view; and a field where f fails (the square root of a negative y).
-    Set_Problem({.Func = "-y^2", .Xn = 3, .Precision = 1e-6, .Step = 0.05, .Yn = 0.25,
-                 .Digits = 8});
+    Set_Problem(
+        {.Func = "-y^2", .Xn = 3, .Precision = 1e-6, .Step = 0.05, .Yn = 0.25, .Digits = 8});
     Exact_Solution = "1/(x - 1)";
     {
         auto shown = Show_Plot(Run_RK);
         shown->plot->Lab()->Field_Check()->setChecked(true);
         Save(shown->plot.get(), "lab_pole");
     }
-    Set_Problem({.Func = "sqrt(y)", .Y0 = 1, .Xn = 2, .Precision = 1e-6, .Step = 0.05,
+    Set_Problem({.Func = "sqrt(y)",
+                 .Y0 = 1,
+                 .Xn = 2,
+                 .Precision = 1e-6,
+                 .Step = 0.05,
                  .Yn = No_Exact_Value});
     Exact_Solution = "(x/2 + 1)^2";
     {

@@ -68,7 +68,6 @@ struct Shown_Plot {
             run(Table, nullptr);
         } catch (const std::exception&) {
             // The table as the failing run left it.
-
         }
         Plot = std::make_unique<Plot_Window>(Table, Problem_Settings.Xn, Problem_Settings.Yn,
                                              QStringLiteral("run"), Lab_Of(exact));
@@ -106,7 +105,9 @@ std::vector<QPointF> Row_Steps(const Result_Table& table) {
     return steps;
 }
 
-QList<QPointF> As_List(const std::vector<QPointF>& points) { return {points.begin(), points.end()}; }
+QList<QPointF> As_List(const std::vector<QPointF>& points) {
+    return {points.begin(), points.end()};
+}
 
 // Every axis of both panes is finite and not empty to the chart.
 void Verify_Axes(Lab_Chart* lab) {
@@ -134,8 +135,7 @@ void Verify_Lines(Lab_Chart* lab) {
     for (QChart* chart : {lab->Upper(), lab->Lower()})
         for (QAbstractSeries* series : chart->series())
             for (const QPointF& p : static_cast<QXYSeries*>(series)->points())
-                QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()),
-                         qPrintable(series->name()));
+                QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(series->name()));
 }
 
 // Each choice of the lower pane that is offered, then the window drawn.
@@ -194,7 +194,7 @@ void Plot_Lab_Test::visible_reduction_keeps_the_extremes_of_the_points_in_view()
         x.push_back(i * 1e-4);
         y.push_back(std::sin(i * 0.37) * (1 + i % 7));
     }
-    y[54'321] = 1000;  // a spike survives
+    y[54'321] = 1000;                                   // a spike survives
     y[777] = std::numeric_limits<double>::quiet_NaN();  // a point without a value is left out
     std::vector<QPointF> finite;
     for (std::size_t i = 0; i < x.size(); ++i)
@@ -216,10 +216,12 @@ void Plot_Lab_Test::visible_reduction_keeps_the_extremes_of_the_points_in_view()
     for (const std::size_t gap : {std::size_t(20'000), std::size_t(59'999), std::size_t(60'000)})
         y[gap] = std::numeric_limits<double>::quiet_NaN();
     QVERIFY(Ascending(x));
-    for (const auto& [low, high] : {std::pair{2.0, 6.0}, std::pair{-1.0, 20.0}, std::pair{2.00005, 2.00007},
-                                    std::pair{5.99995, 6.00015}, std::pair{11.0, 12.0},
-                                    std::pair{-3.0, -2.0}, std::pair{4.0, 4.0}}) {
-        QCOMPARE(Visible_Reduced(x, y, low, high, 300, true), Visible_Reduced(x, y, low, high, 300));
+    for (const auto& [low, high] :
+         {std::pair{2.0, 6.0}, std::pair{-1.0, 20.0}, std::pair{2.00005, 2.00007},
+          std::pair{5.99995, 6.00015}, std::pair{11.0, 12.0}, std::pair{-3.0, -2.0},
+          std::pair{4.0, 4.0}}) {
+        QCOMPARE(Visible_Reduced(x, y, low, high, 300, true),
+                 Visible_Reduced(x, y, low, high, 300));
         double a = 0, b = 0, c = 0, d = 0;
         QCOMPARE(Visible_Extent(x, y, low, high, -INFINITY, a, b, true),
                  Visible_Extent(x, y, low, high, -INFINITY, c, d));
@@ -229,10 +231,8 @@ void Plot_Lab_Test::visible_reduction_keeps_the_extremes_of_the_points_in_view()
     QVERIFY(!Ascending({0, 2, 1}));
 
     // Few points come whole; a view between two points: the line across it.
-    QCOMPARE(Visible_Reduced({0, 1, 2}, {5, 6, 7}, 0.2, 0.4, 10),
-             (QList<QPointF>{{0, 5}, {1, 6}}));
-    QCOMPARE(Visible_Reduced({2, 1, 0}, {7, 6, 5}, 0.2, 0.4, 10),
-             (QList<QPointF>{{1, 6}, {0, 5}}));
+    QCOMPARE(Visible_Reduced({0, 1, 2}, {5, 6, 7}, 0.2, 0.4, 10), (QList<QPointF>{{0, 5}, {1, 6}}));
+    QCOMPARE(Visible_Reduced({2, 1, 0}, {7, 6, 5}, 0.2, 0.4, 10), (QList<QPointF>{{1, 6}, {0, 5}}));
     QCOMPARE(Visible_Reduced({0, 1, 2}, {5, 6, 7}, 3, 4, 10), QList<QPointF>());
 }
 
@@ -240,8 +240,8 @@ void Plot_Lab_Test::clamping_keeps_lines_within_a_band() {
     // Inside: unchanged. Out and back: along the edge, crossing where the line does.
     const QList<QPointF> line{{0, 0}, {1, 10}, {2, 0}, {3, -1e300}, {4, 0}};
     const QList<QPointF> clamped = Clamp_To_Band(line, -1, 1);
-    const QList<QPointF> expected{{0, 0},   {0.1, 1}, {1, 1},  {1.9, 1}, {2, 0},
-                                  {2 + 1e-300, -1}, {3, -1}, {4 - 1e-300, -1}, {4, 0}};
+    const QList<QPointF> expected{{0, 0},           {0.1, 1}, {1, 1},           {1.9, 1}, {2, 0},
+                                  {2 + 1e-300, -1}, {3, -1},  {4 - 1e-300, -1}, {4, 0}};
     QCOMPARE(clamped.size(), expected.size());
     for (qsizetype i = 0; i < clamped.size(); ++i) {
         QVERIFY(std::fabs(clamped[i].x() - expected[i].x()) < 1e-12);
@@ -317,8 +317,14 @@ void Plot_Lab_Test::error_pane_of_a_long_run_has_the_extremes_of_all_rows() {
 
 void Plot_Lab_Test::step_pane_is_the_differences_of_the_rows() {
     // An automatic run whose step halves toward the pole of y' = 1/(1.1 - x).
-    Set_Problem({.Func = "1/(1,1 - x)", .Xn = 1, .Precision = 1e-6, .Step = 0.1,
-                 .Yn = No_Exact_Value, .Digits = 8, .Order = 2, .Const_Step = false});
+    Set_Problem({.Func = "1/(1,1 - x)",
+                 .Xn = 1,
+                 .Precision = 1e-6,
+                 .Step = 0.1,
+                 .Yn = No_Exact_Value,
+                 .Digits = 8,
+                 .Order = 2,
+                 .Const_Step = false});
     Shown_Plot shown(Run_RK, "");
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
     const std::vector<QPointF> steps = Row_Steps(shown.Table);
@@ -394,7 +400,11 @@ void Plot_Lab_Test::direction_field_has_the_slopes_of_f_at_the_grid_points() {
 }
 
 void Plot_Lab_Test::direction_field_leaves_out_failing_points_and_follows_the_view() {
-    Set_Problem({.Func = "sqrt(y)", .Y0 = 1, .Xn = 2, .Precision = 1e-6, .Step = 0.05,
+    Set_Problem({.Func = "sqrt(y)",
+                 .Y0 = 1,
+                 .Xn = 2,
+                 .Precision = 1e-6,
+                 .Step = 0.05,
                  .Yn = No_Exact_Value});
     Shown_Plot shown(Run_RK, "");
     shown.Lab->Field_Check()->setChecked(true);
@@ -496,8 +506,8 @@ void Plot_Lab_Test::rubber_band_wheel_and_reset_keep_the_axes_sound() {
     // The lower pane fits the errors in view.
     double low = 0, high = 0;
     const Table_Line rows = Line_Of_Table(shown.Table, Default_Exact);
-    QVERIFY(Visible_Extent(rows.Line.X, rows.Line.Error, lab->X_Axis()->min(),
-                           lab->X_Axis()->max(), -INFINITY, low, high));
+    QVERIFY(Visible_Extent(rows.Line.X, rows.Line.Error, lab->X_Axis()->min(), lab->X_Axis()->max(),
+                           -INFINITY, low, high));
     QCOMPARE(static_cast<QValueAxis*>(lab->Lower_Y_Axis())->min(), Value_Range(low, high, 3).Low);
 
     // The wheel: the point under the mouse stays where it was.
@@ -552,9 +562,9 @@ void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {
     QTest::mouseMove(lab->Upper_View()->viewport(), at);
     const QPointF data = Data_Of(lab, at);
     const QLocale locale = Chart_Locale(',');
-    QCOMPARE(lab->Coordinates(), QStringLiteral("x = %1   y = %2")
-                                     .arg(locale.toString(data.x(), 'g', 7),
-                                          locale.toString(data.y(), 'g', 7)));
+    QCOMPARE(lab->Coordinates(),
+             QStringLiteral("x = %1   y = %2")
+                 .arg(locale.toString(data.x(), 'g', 7), locale.toString(data.y(), 'g', 7)));
     QVERIFY(lab->Coordinates().contains(QLatin1Char(',')));
     QVERIFY(std::fabs(data.x() - 1.25) < 0.01 && std::fabs(data.y() - 0.75) < 0.01);
     QVERIFY(shown.Plot->findChild<QLabel*>("Plot_Coordinates")->isVisibleTo(shown.Plot.get()));
@@ -598,8 +608,9 @@ void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
     // Y beyond the double range from x = 0.71 on: those points are left out and counted.
     {
         Shown_Plot shown(Run_RK, "exp(1000 * x)");
-        QVERIFY2(shown.Plot->Note().contains(QStringLiteral("Не показано точек Y(x) и погрешности")),
-                 qPrintable(shown.Plot->Note()));
+        QVERIFY2(
+            shown.Plot->Note().contains(QStringLiteral("Не показано точек Y(x) и погрешности")),
+            qPrintable(shown.Plot->Note()));
         for (QLineSeries* piece : shown.Lab->Exact_Series())
             for (const QPointF& p : piece->points()) QVERIFY(p.x() < 0.71);
         Verify_Every_Pane(shown);
@@ -615,11 +626,10 @@ void Plot_Lab_Test::bad_input_draws_a_message_or_nothing_data() {
     QTest::newRow("one row: zero-width range") << "2 * x - 3 * y" << 1.0 << 1.0 << 1.0 << "x";
     QTest::newRow("Xn below x0") << "2 * x - 3 * y" << 0.0 << 1.0 << -1.0 << Default_Exact;
     QTest::newRow("a pole of the run and of Y") << "y * y" << 0.0 << 1.0 << 2.0 << "1/(1 - x)";
-    QTest::newRow("Y fails at some x") << "2 * x - 3 * y" << 0.0 << 1.0 << 2.0
-                                       << "1/(x - 1,5) + ln(x + 1)";
+    QTest::newRow("Y fails at some x")
+        << "2 * x - 3 * y" << 0.0 << 1.0 << 2.0 << "1/(x - 1,5) + ln(x + 1)";
     QTest::newRow("huge values") << "0" << 0.0 << -1.7e308 << 1.0 << "1E308 * x";
-    QTest::newRow("f fails in the field") << "1 / (x - 0,5) + ln(y)" << 0.0 << 1.0 << 0.4
-                                          << "";
+    QTest::newRow("f fails in the field") << "1 / (x - 0,5) + ln(y)" << 0.0 << 1.0 << 0.4 << "";
 }
 
 void Plot_Lab_Test::bad_input_draws_a_message_or_nothing() {
@@ -628,8 +638,13 @@ void Plot_Lab_Test::bad_input_draws_a_message_or_nothing() {
     QFETCH(double, y0);
     QFETCH(double, xn);
     QFETCH(QString, exact);
-    Set_Problem({.Func = func.toStdString(), .X0 = x0, .Y0 = y0, .Xn = xn, .Precision = 1e-6,
-                 .Step = 0.05, .Yn = No_Exact_Value});
+    Set_Problem({.Func = func.toStdString(),
+                 .X0 = x0,
+                 .Y0 = y0,
+                 .Xn = xn,
+                 .Precision = 1e-6,
+                 .Step = 0.05,
+                 .Yn = No_Exact_Value});
     const QByteArray exact_text = exact.toUtf8();
     Shown_Plot shown(Run_RK, exact_text.constData());
     Lab_Chart* lab = shown.Lab;

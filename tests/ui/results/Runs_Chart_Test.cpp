@@ -101,7 +101,8 @@ void Runs_Chart_Test::fourteen_lines_end_at_the_comparisons_final_values() {
             // The final value, whole: Yn less it is the error the grid shows.
             QCOMPARE(Extended(Problem_Settings.Yn).Value() - kept.Last_Y, results[run].Error);
             const QPointF last = lab->Run_Series(i)->points().back();
-            QCOMPARE(last, QPointF(static_cast<double>(kept.Last_X), static_cast<double>(kept.Last_Y)));
+            QCOMPARE(last,
+                     QPointF(static_cast<double>(kept.Last_X), static_cast<double>(kept.Last_Y)));
             QCOMPARE(lab->Run_Series(i)->points().front(), QPointF(0, 1));
             QCOMPARE(lab->Run_Series(i)->name(),
                      Run_Line_Name(results[run].Grid_Row, results[run].Order));
@@ -133,12 +134,14 @@ void Runs_Chart_Test::exact_curve_and_the_error_at_the_kept_points() {
             QCOMPARE(line.Error.size(), line.X.size());
             std::vector<QPointF> errors;
             for (std::size_t k = 0; k < line.X.size(); ++k) {
-                const double e = static_cast<double>(line.Y[k] - Exact_Value(Default_Exact, line.X[k]).Value());
+                const double e =
+                    static_cast<double>(line.Y[k] - Exact_Value(Default_Exact, line.X[k]).Value());
                 QCOMPARE(line.Error[k], e);
                 errors.emplace_back(line.X[k], e);
             }
             const std::vector<QPointF> reduced = Reduce_To_Columns(errors, Plot_Columns());
-            QCOMPARE(lab->Lower_Series(i)->points(), QList<QPointF>(reduced.begin(), reduced.end()));
+            QCOMPARE(lab->Lower_Series(i)->points(),
+                     QList<QPointF>(reduced.begin(), reduced.end()));
         }
         QVERIFY(!chart.grab().isNull());
     });
@@ -153,7 +156,8 @@ void Runs_Chart_Test::step_pane_shows_the_kept_steps() {
             std::vector<QPointF> steps;
             for (const Plot_Point& s : kept.Steps) steps.emplace_back(s.X, std::fabs(s.Y));
             const std::vector<QPointF> reduced = Reduce_To_Columns(steps, Plot_Columns());
-            QCOMPARE(lab->Lower_Series(i)->points(), QList<QPointF>(reduced.begin(), reduced.end()));
+            QCOMPARE(lab->Lower_Series(i)->points(),
+                     QList<QPointF>(reduced.begin(), reduced.end()));
         }
         // A constant-step run: the step sqrt(eps) and the last one trimmed.
         const QList<QPointF> rk2 = lab->Lower_Series(0)->points();
