@@ -1,9 +1,8 @@
 #pragma once
 
-// The program's command line: --help and --version, read with
-// QCommandLineParser. A wrong argument is reported and the program starts all
-// the same. Opening a problem file named on the command line waits for the
-// problem files themselves.
+// The program's command line: --help, --version and a problem file to open,
+// read with QCommandLineParser. A wrong argument is reported and the program
+// starts all the same.
 
 #include <QString>
 #include <QStringList>
@@ -20,6 +19,7 @@ struct Command_Line_Action {
     Kind What = Kind::Start;
     QString Output;    // for standard output: the help or the version line
     QString Messages;  // for standard error: the arguments that were wrong, one per line
+    QString File;      // the problem file to open, as given; "" for none
 };
 
 // What the arguments ask for (the first is the program's own name). Needs a

@@ -30,8 +30,16 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(Program_Version());
     // Read again without the toolkit's own options, which it has taken out.
-    Print(stderr, Read_Command_Line(QCoreApplication::arguments()).Messages);
+    const Command_Line_Action action = Read_Command_Line(QCoreApplication::arguments());
+    Print(stderr, action.Messages);
     Start_Up();
+    // A file that does not open is told here and, once the window is up, in a
+    // message box; the program starts all the same.
+    if (!action.File.isEmpty()) {
+        const QString error = Main_Form->Open_Start_File(action.File);
+        if (!error.isEmpty())
+            Print(stderr, QStringLiteral("ode-methods: ") + error + QLatin1Char('\n'));
+    }
     Main_Form->Show();
     return application.exec();
 }

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "runs/Result_Table.h"
+#include "ui/files/Save_Image_Button.h"
 
 std::vector<QPointF> Run_Points(const Result_Table& table, int* left_out) {
     std::vector<QPointF> points;
@@ -80,7 +81,9 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lab_);
+    layout->setSpacing(0);
+    layout->addWidget(lab_, 1);
+    Add_Save_Image_Button(this);
 }
 
 QChart* Plot_Window::Chart() const { return lab_->Upper(); }

@@ -13,6 +13,7 @@
 
 #include "platform/Errors.h"
 #include "problem/Exact_Solution.h"
+#include "ui/files/Save_Image_Button.h"
 
 namespace {
 
@@ -176,7 +177,9 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lab_);
+    layout->setSpacing(0);
+    layout->addWidget(lab_, 1);
+    Add_Save_Image_Button(this);
 }
 
 void Runs_Chart_Window::Toggle_Line(int line) {

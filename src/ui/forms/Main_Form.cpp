@@ -11,15 +11,20 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
+#include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
+#include "problem/Problem_Book.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Exact_Solution_Form.h"
+#include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/Progress_Window.h"
+#include "ui/results/Study_Form.h"
+#include "ui/results/Window_Files.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Menu_Access_Keys.h"
@@ -85,6 +90,8 @@ void TMain_Form::Build_Menu() {
 
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("File_Menu"));
+    Build_Examples_Menu(file);
+    Build_File_Menu(file);
     add(file, Exit_Menu, "Exit_Menu", QStringLiteral("&Выход"), &TMain_Form::Exit_MenuClick);
 
     QMenu* work = MainMenu1->addMenu(QStringLiteral("&Решение"));
@@ -100,6 +107,8 @@ void TMain_Form::Build_Menu() {
         &TMain_Form::Eiler_MenuClick);
     work->addSeparator();
     add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
+    add(work, Study_Menu, "Study_Menu", QStringLiteral("Порядок сходимости…"),
+        &TMain_Form::Study_MenuClick);
     work->addSeparator();
     add(work, Exact_Solution_Menu, "Exact_Solution_Menu", QStringLiteral("&Точное решение…"),
         &TMain_Form::Exact_Solution_MenuClick);
@@ -164,6 +173,12 @@ void TMain_Form::Adams_PK_MenuClick() { Check_And_Show(Parameters_Adams_PK_Form)
 void TMain_Form::Eiler_MenuClick() { Check_And_Show(Parameters_Eiler_Form); }
 void TMain_Form::N2Click() { Check_And_Show(Benchmark_Form); }
 
+void TMain_Form::Study_MenuClick() {
+    if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
+    Study_Form->Set_Yn_Typed(!Yn_Edit->text().isEmpty());
+    Check_And_Show(Study_Form);
+}
+
 void TMain_Form::Exact_Solution_MenuClick() {
     TExact_Solution_Form dialog(X0_Edit->text().toStdString(), this);
     dialog.ShowModal();
@@ -171,20 +186,47 @@ void TMain_Form::Exact_Solution_MenuClick() {
 
 void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }
 
+void TMain_Form::Build_Examples_Menu(QMenu* file) {
+    Examples_Menu = Add_Examples_Menu(file, [this](const Book_Problem& p) { Example_Chosen(p); });
+    file->addSeparator();
+}
+
+void TMain_Form::Example_Chosen(const Book_Problem& problem) {
+    Guarded([&] {
+        const Main_Fields fields = Book_Fields(problem, Decimal_Separator());
+        // As if typed: a new formula marks itself changed, and the empty exact
+        // value has the next check compute the reference anew.
+        Func_Edit->setText(QString::fromStdString(fields.Func));
+        X0_Edit->setText(QString::fromStdString(fields.X0));
+        Y0_Edit->setText(QString::fromStdString(fields.Y0));
+        Xn_Edit->setText(QString::fromStdString(fields.Xn));
+        Precision_Edit->setText(QString::fromStdString(fields.Precision));
+        Yn_Edit->setText(QString::fromStdString(fields.Yn));
+        std::string message;
+        if (!Set_Exact_Solution(problem.Exact, To_Double(StrToFloat(fields.X0)), message))
+            Show_Warning(QString::fromStdString(message));
+    });
+}
+
 void TMain_Form::Check_And_Show(TForm* window) {
     Guarded([&] {
         if (Input_Checked()) window->ShowModal();
     });
 }
 
-bool TMain_Form::Input_Checked() {
-    // A text over the limit is refused before anything reads it.
+bool TMain_Form::Fields_Fit() const {
     const std::pair<const QLineEdit*, const char*> named[] = {
         {Func_Edit, "Уравнение"},     {X0_Edit, "x0"},
         {Y0_Edit, "y0"},              {Xn_Edit, "Конечная точка"},
         {Precision_Edit, "Точность"}, {Yn_Edit, "Точное значение Y(Xn)"}};
     for (const auto& [edit, name] : named)
         if (!Field_Text_Fits(edit, QString::fromUtf8(name))) return false;
+    return true;
+}
+
+bool TMain_Form::Input_Checked() {
+    // A text over the limit is refused before anything reads it.
+    if (!Fields_Fit()) return false;
     const Main_Fields fields{Func_Edit->text().toStdString(),      X0_Edit->text().toStdString(),
                              Y0_Edit->text().toStdString(),        Xn_Edit->text().toStdString(),
                              Precision_Edit->text().toStdString(), Yn_Edit->text().toStdString()};
@@ -193,7 +235,10 @@ bool TMain_Form::Input_Checked() {
         // The reference value can take long: a progress window comes up after
         // half a second and lets the user stop it.
         Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Reference));
-        if (Check_Input(fields, warning, &progress)) return true;
+        if (Check_Input(fields, warning, &progress)) {
+            Note_Yn_Typed(!fields.Yn.empty());  // for the reports
+            return true;
+        }
     } catch (const ECancelled&) {
         // Stopped by the user: Yn and Func_Changed are as they were, no dialog opens.
         return false;

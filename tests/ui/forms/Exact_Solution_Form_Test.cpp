@@ -230,13 +230,15 @@ void Exact_Solution_Form_Test::menu_command_opens_the_dialog_with_the_stored_tex
     QCOMPARE(watch.Message_Boxes().size(), size_t(1));
     QCOMPARE(watch.Message_Boxes()[0].Text, QStringLiteral("Divide by zero"));
     QCOMPARE(Exact_Solution, std::string("1/(x + 1)"));
-    // The command lies in «Решение», after a separator of its own below the comparison.
+    // The command lies in «Решение», after a separator of its own below the
+    // comparison and the convergence order.
     const QList<QAction*> items =
         Main_Form->MainMenu1->findChild<QMenu*>(QStringLiteral("Work_Menu"))->actions();
     const qsizetype at = items.indexOf(Main_Form->Exact_Solution_Menu);
     QVERIFY(at >= 2);
     QVERIFY(items[at - 1]->isSeparator());
-    QCOMPARE(items[at - 2], Main_Form->N2);
+    QCOMPARE(items[at - 2], Main_Form->Study_Menu);
+    QVERIFY(items.indexOf(Main_Form->N2) < at);
 }
 
 QTEST_MAIN(Exact_Solution_Form_Test)

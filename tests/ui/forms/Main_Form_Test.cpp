@@ -20,6 +20,7 @@
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -31,6 +32,7 @@
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
 #include "ui/toolkit/Text_Fields.h"
 
 namespace {
@@ -93,6 +95,7 @@ private slots:
 
     void each_command_opens_its_window_after_the_check_data();
     void each_command_opens_its_window_after_the_check();
+    void study_opens_after_the_check_with_the_dialogs_step();
     void check_warnings_data();
     void check_warnings();
     void failing_reference_shows_the_error_and_opens_no_dialog();
@@ -103,6 +106,11 @@ private slots:
 
 void Main_Form_Test::initTestCase() {
     Pin_Separator(',');
+    // The file commands' dialogs answer at once, as a user who cancels them.
+    Set_Open_Dialog(
+        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    Set_Save_Dialog(
+        [](QWidget*, const QString&, const QString&, const QStringList&) { return Save_Choice{}; });
     Create_Forms();
     QVERIFY(Main_Form && Parameters_RK_Form && About_Form && Benchmark_Form);
 }
@@ -218,19 +226,45 @@ void Main_Form_Test::menu_items_and_access_keys() {
                          {"Eiler_Menu", "усовершенствованный метод Эйлера"},
                          {"", ""},
                          {"N2", "Сравнение методов"},
+                         {"Study_Menu", "Порядок сходимости…"},
                          {"", ""},
                          {"Exact_Solution_Menu", "&Точное решение…"}};
     const QList<QAction*> items = tops[1]->menu()->actions();
-    QCOMPARE(items.size(), 8);
-    for (int i = 0; i < 8; ++i) {
+    QCOMPARE(items.size(), 9);
+    for (int i = 0; i < 9; ++i) {
         QCOMPARE(items[i]->isSeparator(), work[i].text[0] == '\0');
         QCOMPARE(items[i]->objectName(), QString::fromLatin1(work[i].name));
         QCOMPARE(items[i]->text(), QString::fromUtf8(work[i].text));
     }
+    // The examples, the file commands with their shortcuts, the last files
+    // (none yet, so hidden, and the separator after them too), "Выход".
+    const Item file_items[] = {{"Examples_Item", "&Примеры"},
+                               {"", ""},
+                               {"Open_Menu", "&Открыть…"},
+                               {"Save_Menu", "&Сохранить"},
+                               {"Save_As_Menu", "Сохранить &как…"},
+                               {"", ""},
+                               {"Recent_Menu_1", ""},
+                               {"Recent_Menu_2", ""},
+                               {"Recent_Menu_3", ""},
+                               {"Recent_Menu_4", ""},
+                               {"Recent_Menu_5", ""},
+                               {"Recent_Separator", ""},
+                               {"Exit_Menu", "&Выход"}};
     const QList<QAction*> file = tops[0]->menu()->actions();
-    QCOMPARE(file.size(), 1);
-    QCOMPARE(file[0]->objectName(), QStringLiteral("Exit_Menu"));
-    QCOMPARE(file[0]->text(), QString::fromUtf8("&Выход"));
+    QCOMPARE(file.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        const QString name = QString::fromLatin1(file_items[i].name);
+        QCOMPARE(file[i]->objectName(), name);
+        QCOMPARE(file[i]->isSeparator(), name.isEmpty() || name == "Recent_Separator");
+        const bool recent = name.startsWith("Recent_");
+        QCOMPARE(file[i]->isVisible(), !recent);
+        if (!recent) QCOMPARE(file[i]->text(), QString::fromUtf8(file_items[i].text));
+    }
+    QVERIFY(file[0]->menu());
+    QCOMPARE(file[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(file[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(file[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     const QList<QAction*> help = tops[2]->menu()->actions();
     QCOMPARE(help.size(), 1);
     QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
@@ -316,6 +350,9 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu_data() {
     };
     for (const Item& item :
          {Item{"Exit_Menu", "Выход", Qt::Key_A, u'в', Qt::Key_D},
+          Item{"Open_Menu", "Открыть", Qt::Key_A, u'о', Qt::Key_J},
+          Item{"Save_Menu", "Сохранить", Qt::Key_A, u'с', Qt::Key_C},
+          Item{"Save_As_Menu", "Сохранить как", Qt::Key_A, u'к', Qt::Key_R},
           Item{"About_Menu", "О программе", Qt::Key_C, u'о', Qt::Key_J},
           Item{"Exact_Solution_Menu", "Точное решение", Qt::Key_H, u'т', Qt::Key_N}}) {
         // The letter alone, as in every menu: Alt pressed in an open menu
@@ -359,8 +396,11 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu() {
         QCOMPARE(watch.Seen.size(), size_t(1));
         QCOMPARE(watch.Seen[0].Title, QStringLiteral("Точное решение"));
         QVERIFY(Main_Form->isVisible());
-    } else {
+    } else if (item == QStringLiteral("Exit_Menu")) {
         QVERIFY(!Main_Form->isVisible());  // "Выход" closed it
+    } else {
+        QVERIFY(watch.Seen.empty());  // the file dialog, answered at once, was cancelled
+        QVERIFY(Main_Form->Current_File().isEmpty());
     }
     Main_Form->hide();
 }
@@ -594,6 +634,35 @@ void Main_Form_Test::each_command_opens_its_window_after_the_check() {
     QCOMPARE(windows[0], window);
     QVERIFY(watch.Message_Boxes().empty());
     QCOMPARE(Problem_Settings.Precision, 0.001);  // the check ran before the window opened
+}
+
+// The study window opens after the check, with the first step of the
+// precision the check has just read; a refused check opens nothing.
+void Main_Form_Test::study_opens_after_the_check_with_the_dialogs_step() {
+    Quick_Problem(Main_Form);
+    Problem_Settings.Precision = 0;
+    QString h0;
+    {
+        Modal_Watch watch({[&](QWidget* window) {
+            auto* study = qobject_cast<TStudy_Form*>(window);
+            QVERIFY(study);
+            h0 = study->H0_Edit->text();
+        }});
+        Main_Form->Study_Menu->trigger();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(watch.Windows().size(), size_t(1));
+        QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(Study_Form));
+        QVERIFY(watch.Message_Boxes().empty());
+    }
+    QCOMPARE(Problem_Settings.Precision, 0.001);
+    QCOMPARE(h0, QStringLiteral("0,0316227766016838"));  // sqrt(0,001), as the dialog shows it
+
+    Main_Form->Func_Edit->clear();
+    Modal_Watch watch;
+    Main_Form->Study_Menu->trigger();
+    QVERIFY(watch.Windows().empty());
+    QCOMPARE(watch.Message_Boxes().size(), size_t(1));
+    QCOMPARE(watch.Message_Boxes()[0].Text, QString::fromUtf8(Warning_No_Function));
 }
 
 void Main_Form_Test::check_warnings_data() {

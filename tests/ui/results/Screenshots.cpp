@@ -1,11 +1,15 @@
 // Writes a picture of each result window, the comparison window, a plot and
 // the work-precision diagram for the main window's default problem, to look
-// at by eye; then a result window at a fine precision, a selection across the
-// coloured cells, a comparison after a failing showing and one at many digits.
+// at by eye, and the lab reports of a run and of the comparison as their
+// buttons write them; then a result window at a fine precision, a selection
+// across the coloured cells, a comparison after a failing showing and one at
+// many digits.
 // Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
 // an X server, where the pictures of tool tips show the whole screen)
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,7 +22,9 @@
 
 #include "Modal_Driver.h"
 #include "Problem_Setup.h"
+#include "problem/Exact_Solution.h"
 #include "runs/Run_Guard.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/results/Adams_Form.h"
@@ -28,6 +34,8 @@
 #include "ui/results/Grid_View.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
+#include "ui/results/Window_Files.h"
 
 namespace {
 
@@ -49,6 +57,24 @@ void Default_Problem(int order, bool const_step, double step) {
                  .Digits = 8,
                  .Order = order,
                  .Const_Step = const_step});
+}
+
+// The convergence-order window after «Посчитать» with these choices.
+void Shoot_Study(int method, int order, const QString& h0, const QString& k, const QString& name) {
+    if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
+    Study_Form->Set_Yn_Typed(true);
+    Modal_Driver driver([&](QWidget* window) {
+        if (window != Study_Form) return true;
+        Study_Form->Method_Box->setCurrentIndex(method);
+        Study_Form->Order_Box->setCurrentIndex(order == 3 ? 1 : 0);
+        if (!h0.isEmpty()) Study_Form->H0_Edit->setText(h0);
+        Study_Form->Halvings_Edit->setText(k);
+        Study_Form->Work_Button->click();
+        QApplication::processEvents();
+        Save(window, name);
+        return true;
+    });
+    Study_Form->ShowModal();
 }
 
 // Shows a result window: its top, its end, and the plot of its run.
@@ -107,6 +133,21 @@ void Shoot_Benchmark(const QString& name, int tip_row = -1) {
     Benchmark_Form->ShowModal();
 }
 
+// The report its window's «Отчёт…» writes, into the folder under name.
+void Write_Report(TForm& form, QPushButton* report, const QString& name) {
+    Set_Save_Dialog([name](QWidget*, const QString&, const QString&, const QStringList&) {
+        return Save_Choice{QDir(folder).filePath(name), QString()};
+    });
+    Modal_Driver driver([&](QWidget* window) {
+        if (window != &form) return true;
+        report->click();
+        std::printf("%s\n", qPrintable(QDir(folder).filePath(name)));
+        return true;
+    });
+    form.ShowModal();
+    Set_Save_Dialog({});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -152,6 +193,15 @@ int main(int argc, char** argv) {
         });
         Benchmark_Form->ShowModal();
     }
+
+    // The reports: a run with its exact solution known, and the comparison.
+    Default_Problem(3, true, 0.1);
+    Note_Yn_Typed(true);
+    Exact_Solution = "2*x/3 - 2/9 + 11/9*exp(-3*x)";
+    Write_Report(*RK_Form, RK_Form->Window().Report_Button, "report_run.pdf");
+    Exact_Solution.clear();
+    Default_Problem(2, true, 0.001);
+    Write_Report(*Benchmark_Form, Benchmark_Form->Report_Button, "report_comparison.pdf");
 
     // A fine precision: twelve digits and exponents in the k columns.
     Set_Problem({.Func = "2 * x - 3 * y",
@@ -209,6 +259,11 @@ int main(int argc, char** argv) {
     Shoot_Benchmark("Benchmark_16_digits");
     Default_Problem(2, true, 0.001);
     Shoot_Benchmark("Benchmark_default_again");
+
+    // The convergence-order study: the default one, and one down to rounding.
+    Default_Problem(2, true, 0.001);
+    Shoot_Study(0, 2, {}, QStringLiteral("6"), "Study_RK2");
+    Shoot_Study(0, 3, QStringLiteral("0,01"), QStringLiteral("10"), "Study_RK3_rounding");
 
     // The progress window of a long run, before it is cancelled.
     Set_Problem({.Func = "2 * x - 3 * y",
