@@ -322,9 +322,9 @@ void Lab_Chart::Build_Controls() {
     coordinates_ = new QLabel(this);
     coordinates_->setObjectName(QStringLiteral("Plot_Coordinates"));
     coordinates_->setTextFormat(Qt::PlainText);
-    coordinates_->setMinimumWidth(coordinates_->fontMetrics().horizontalAdvance(
-        QStringLiteral("x = -0,000000E-000   y = -0,000000E-000")));
-    coordinates_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Whatever the numbers, the label takes the room the row leaves it.
+    coordinates_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    coordinates_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Plot_Note"));
     note_->setTextFormat(Qt::PlainText);
@@ -347,17 +347,15 @@ void Lab_Chart::Build_Controls() {
     controls->addSpacing(8);
     controls->addWidget(reset_button_);
     controls->addWidget(clear_button_);
-    controls->addStretch(1);
-    auto* status = new QHBoxLayout;
-    status->setContentsMargins(8, 2, 8, 6);
-    status->addWidget(coordinates_, 0, Qt::AlignTop);
-    status->addWidget(note_, 1);
+    controls->addSpacing(12);
+    controls->addWidget(coordinates_, 1);  // the status line: the coordinates
+    note_->setContentsMargins(8, 2, 8, 2);  // and under them what it has to say
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(splitter_, 1);
     layout->addLayout(controls);
-    layout->addLayout(status);
+    layout->addWidget(note_);
 }
 
 void Lab_Chart::Add_Marker(QScatterSeries* series, QPointF point) {
