@@ -348,7 +348,7 @@ void Lab_Chart::Build_Controls() {
     controls->addWidget(reset_button_);
     controls->addWidget(clear_button_);
     controls->addSpacing(12);
-    controls->addWidget(coordinates_, 1);  // the status line: the coordinates
+    controls->addWidget(coordinates_, 1);   // the status line: the coordinates
     note_->setContentsMargins(8, 2, 8, 2);  // and under them what it has to say
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -30,9 +30,9 @@ public:
     Grid_View* Table_3;
     QPushButton* Close_Button;
     QPushButton* Diagram_Button;  // "Диаграмма": the work-precision diagram of the last showing
-    QPushButton* Charts_Button;      // "Графики": y(x) of every run of the last showing
+    QPushButton* Charts_Button;   // "Графики": y(x) of every run of the last showing
     QPushButton* Save_Table_Button;  // "Сохранить таблицу…": both grids in one CSV file
-    QPushButton* Report_Button;      // "Отчёт…": the problem, both grids and the diagram as a PDF
+    QPushButton* Report_Button;  // "Отчёт…": the problem, both grids and the diagram as a PDF
 
     const Result_Table& Table_2_Data() const;
     const Result_Table& Table_3_Data() const;
