@@ -1,3 +1,5 @@
+#include "runs/Cell_Paint.h"
+
 #include "runs/Method_Table.h"
 #include "runs/Result_Table.h"
 

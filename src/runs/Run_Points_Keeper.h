@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "runs/Plot_Sampling.h"
-#include "runs/Runs.h"
+#include "runs/Run_Benchmark.h"
 
 class Run_Points_Keeper final : public Run_Point_Sink {
 public:

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "runs/Run_Points_Keeper.h"
-#include "runs/Runs.h"
+#include "runs/Run_Benchmark.h"
 #include "ui/charts/Lab_Chart.h"
 
 class Runs_Chart_Window : public QDialog {

@@ -22,6 +22,7 @@
 #include <cmath>
 
 #include "Problem_Setup.h"
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Runs.h"
