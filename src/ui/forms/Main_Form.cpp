@@ -16,6 +16,7 @@
 #include "problem/Problem_Book.h"
 #include "runs/Method_Table.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
@@ -110,6 +111,9 @@ void TMain_Form::Build_Menu() {
     add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
     add(work, Study_Menu, "Study_Menu", QStringLiteral("Порядок сходимости…"),
         &TMain_Form::Study_MenuClick);
+    work->addSeparator();
+    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", QStringLiteral("&Точное решение…"),
+        &TMain_Form::Exact_Solution_MenuClick);
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
@@ -175,6 +179,11 @@ void TMain_Form::Study_MenuClick() {
     if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
     Study_Form->Set_Yn_Typed(!Yn_Edit->text().isEmpty());
     Check_And_Show(Study_Form);
+}
+
+void TMain_Form::Exact_Solution_MenuClick() {
+    TExact_Solution_Form dialog(X0_Edit->text().toStdString(), this);
+    dialog.ShowModal();
 }
 
 void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }
