@@ -89,8 +89,11 @@ struct Method {
     std::array<Method_Order, Order_Count> Orders{};  // orders 2 and 3
 
     constexpr const Method_Order& Order(int order) const { return Orders[Order_Index(order)]; }
+    // By the routine's name: the sanitizers' build cannot compare a function's
+    // address in a constant expression (Method_Table_Test checks that a name
+    // stands exactly where a routine does).
     constexpr bool Offers(Step_Mode mode) const {
-        return Orders[0].Steps[static_cast<int>(mode)].Step != nullptr;
+        return Orders[0].Steps[static_cast<int>(mode)].Name != nullptr;
     }
     // The modes it offers; the comparison gives each one a row of each grid.
     constexpr int Mode_Count() const {
@@ -252,14 +255,8 @@ static_assert(
         return true;
     }(),
     "the rows stand in the order of Table_Kind");
-static_assert(
-    [] {
-        for (const Method& m : Methods)
-            for (const Method_Order& o : m.Orders)
-                if ((o.Start == nullptr) != (o.Start_Calls == 0)) return false;
-        return true;
-    }(),
-    "a start is called at least once, and only a start is called");
+// A start is called at least once, and only a start is called: checked by
+// Method_Table_Test (a function's address is no constant in the sanitizers' build).
 
 constexpr const Method& Method_Of(Table_Kind kind) {
     return Methods[static_cast<std::size_t>(kind)];

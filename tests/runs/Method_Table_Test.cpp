@@ -274,3 +274,16 @@ TEST(Step_Rule, TheRootsAreTheDialogsSteps) {
     EXPECT_EQ(Rule_Step(Step_Rule::Unchanged, 1e-6, 7), 7);
     EXPECT_EQ(Rule_Step(Step_Rule::Hundredth, 1e-6, 7), 0.01);
 }
+
+// What the table's constant checks cannot say in every build: a routine's
+// name stands exactly where the routine does, and a start is called at least
+// once where there is one, never where there is none.
+TEST(Method_Table, NamesStandWithTheirRoutinesAndStartsWithTheirCalls) {
+    for (const Method& m : Methods)
+        for (const Method_Order& o : m.Orders) {
+            SCOPED_TRACE(m.Name);
+            for (const Step_Entry& e : o.Steps) EXPECT_EQ(e.Name == nullptr, e.Step == nullptr);
+            EXPECT_EQ(o.Start == nullptr, o.Start_Calls == 0);
+            EXPECT_GE(o.Start_Calls, 0);
+        }
+}
