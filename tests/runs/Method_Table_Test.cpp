@@ -275,14 +275,21 @@ TEST(Step_Rule, TheRootsAreTheDialogsSteps) {
     EXPECT_EQ(Rule_Step(Step_Rule::Hundredth, 1e-6, 7), 0.01);
 }
 
-// What the table's constant checks cannot say in every build: a routine's
-// name stands exactly where the routine does, and a start is called at least
-// once where there is one, never where there is none.
-TEST(Method_Table, NamesStandWithTheirRoutinesAndStartsWithTheirCalls) {
+// The table tells a mode by its routine's name; the routine must be there with it.
+TEST(Method_Table, AModeHasANameExactlyWhenItHasARoutine) {
+    for (const Method& m : Methods)
+        for (const Method_Order& o : m.Orders)
+            for (const Step_Entry& e : o.Steps) {
+                SCOPED_TRACE(m.Name);
+                EXPECT_EQ(e.Name == nullptr, e.Step == nullptr);
+            }
+}
+
+// A start is called at least once where there is one, never where there is none.
+TEST(Method_Table, AStartIsCalledExactlyWhenThereIsOne) {
     for (const Method& m : Methods)
         for (const Method_Order& o : m.Orders) {
             SCOPED_TRACE(m.Name);
-            for (const Step_Entry& e : o.Steps) EXPECT_EQ(e.Name == nullptr, e.Step == nullptr);
             EXPECT_EQ(o.Start == nullptr, o.Start_Calls == 0);
             EXPECT_GE(o.Start_Calls, 0);
         }
