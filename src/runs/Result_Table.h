@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Extended.h"
+#include "platform/Translatable.h"
 #include "runs/Number_Text.h"
 
 enum class Table_Kind : std::uint8_t { RK, Adams, Adams_PK, Eiler, Benchmark };
@@ -135,7 +136,8 @@ private:
 };
 
 // The hint of a cell that still shows a value of an earlier comparison.
-inline constexpr const char* Hint_Earlier_Value = "значение предыдущего сравнения";
+inline constexpr const char* Hint_Earlier_Value =
+    TRANSLATABLE("core", "значение предыдущего сравнения");
 
 // How a cell is painted. The focus rule is the view's: a focused owner-drawn
 // cell is white text on black, whatever Cell_Paint says.

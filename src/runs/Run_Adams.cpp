@@ -1,4 +1,5 @@
 #include "methods/Mathematics.h"
+#include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -10,7 +11,7 @@ namespace {
 // the start leaves them in the table, empty.
 void Start_Order_3(Result_Table& table, Extended& x, Extended& y) {
     TProblem_Settings& s = Problem_Settings;
-    table.Title = "Метод Адамса 3 порядка";
+    table.Title = TRANSLATABLE("core", "Метод Адамса 3 порядка");
     table.Set_Row_Count(table.Row_Count() + 2);
     table.Set_Number(3, 1, run_frame::F_At(x, y));
     // Each start takes two steps: rows "1" and "2" are 2 and 4 steps from x0.
@@ -36,7 +37,7 @@ void Run_Adams(Result_Table& table, Progress_Sink* progress) {
     TProblem_Settings& s = Problem_Settings;
     Extended x = s.X0;
     Extended y = s.Y0;
-    run_frame::Start_Table(table, Table_Kind::Adams, "Метод Адамса 2 порядка",
+    run_frame::Start_Table(table, Table_Kind::Adams, TRANSLATABLE("core", "Метод Адамса 2 порядка"),
                            {"i", "x", "y", "y'"});
     run_frame::Write_Point(table, 1, x, y);
     run_guard::Check_Step(s.Step);

@@ -1,4 +1,5 @@
 #include "methods/Mathematics.h"
+#include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -20,9 +21,10 @@ void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
     TProblem_Settings& s = Problem_Settings;
     Extended x = s.X0;
     Extended y = s.Y0;
-    run_frame::Start_Table(table, Table_Kind::Adams_PK,
-                           "Метод прогноза и коррекции на основе формул Адамса 2 порядка",
-                           {"i", "x", "y", "f(x,y)"});
+    run_frame::Start_Table(
+        table, Table_Kind::Adams_PK,
+        TRANSLATABLE("core", "Метод прогноза и коррекции на основе формул Адамса 2 порядка"),
+        {"i", "x", "y", "f(x,y)"});
     run_frame::Write_Point(table, 1, x, y);
     run_guard::Check_Step(s.Step);
     // With a precision of zero or below the automatic step would halve without end.
@@ -32,7 +34,8 @@ void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
     const bool order_3 = s.Order == 3;
     int c = 0;
     if (order_3) {
-        table.Title = "Метод прогноза и коррекции на основе формул Адамса 3 порядка";
+        table.Title =
+            TRANSLATABLE("core", "Метод прогноза и коррекции на основе формул Адамса 3 порядка");
         // The third-order start always takes two steps of 0.01, whatever the step.
         Extended x1, y1;
         PK3_Start(s.Func, x1, y1, x, y, 0.01);

@@ -1,8 +1,10 @@
 #include <array>
 #include <string>
+#include <utility>
 
 #include "methods/Mathematics.h"
 #include "platform/Ticks.h"
+#include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -134,9 +136,9 @@ void Prepare(Result_Table& table) {
     table.Set_Format(Table_Kind::Benchmark, S().Digits, Yn_Is_Set());
     table.Set_Col_Count(3);
     table.Set_Row_Count(8);
-    table.Set_Text(0, 0, "точность");
+    table.Set_Text(0, 0, TRANSLATABLE("core", "точность"));
     table.Set_Text(1, 0, "i");
-    table.Set_Text(2, 0, "время");
+    table.Set_Text(2, 0, TRANSLATABLE("core", "время"));
 }
 
 struct Run_Outcome {
@@ -197,7 +199,9 @@ void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* 
         table.Set_Text(0, plan.grid_row, Number_Text(error, S().Digits, S().Digits));
         table.Set_Text(1, plan.grid_row, std::to_string(outcome.count));
         table.Set_Text(2, plan.grid_row, std::to_string(end_ms - start_ms));
-        table.Set_Hint(2, plan.grid_row, std::to_string(microseconds) + " мкс");
+        std::string hint = Hint_Microseconds;
+        hint.replace(hint.find("%1"), 2, std::to_string(microseconds));
+        table.Set_Hint(2, plan.grid_row, std::move(hint));
         if (results != nullptr) {
             Benchmark_Run& run = (*results)[k];
             run.Done = true;

@@ -1,4 +1,5 @@
 #include "methods/Mathematics.h"
+#include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -10,7 +11,8 @@ void Run_Eiler(Result_Table& table, Progress_Sink* progress) {
     TProblem_Settings& s = Problem_Settings;
     Extended x = s.X0;
     Extended y = s.Y0;
-    run_frame::Start_Table(table, Table_Kind::Eiler, "Усовершенствованный метод Эйлера",
+    run_frame::Start_Table(table, Table_Kind::Eiler,
+                           TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
                            {"i", "x", "y", "f(x,y)"});
     run_frame::Write_Point(table, 1, x, y);
     run_guard::Check_Step(s.Step);

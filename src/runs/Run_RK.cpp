@@ -1,4 +1,5 @@
 #include "methods/Mathematics.h"
+#include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -11,14 +12,15 @@ void Run_RK(Result_Table& table, Progress_Sink* progress) {
     TProblem_Settings& s = Problem_Settings;
     Extended x = s.X0;
     Extended y = s.Y0;
-    run_frame::Start_Table(table, Table_Kind::RK, "Метод Рунге-Кутта 2 порядка",
+    run_frame::Start_Table(table, Table_Kind::RK,
+                           TRANSLATABLE("core", "Метод Рунге-Кутта 2 порядка"),
                            {"i", "x", "y", "k1", "k2"});
     run_frame::Write_Point(table, 1, x, y);
     run_guard::Check_Step(s.Step);
 
     const bool order_3 = s.Order == 3;
     if (order_3) {
-        table.Title = "Метод Рунге-Кутта 3 порядка";
+        table.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 3 порядка");
         table.Set_Col_Count(6);
         table.Set_Text(5, 0, "k3");
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/Progress.h"
+#include "platform/Translatable.h"
 #include "runs/Result_Table.h"
 
 void Run_RK(Result_Table& table, Progress_Sink* progress = nullptr);
@@ -26,12 +27,15 @@ struct Benchmark_Run {
 };
 using Benchmark_Results = std::array<Benchmark_Run, 14>;  // in the order of the runs
 
+// The hint of a comparison's time cell: the run's time in microseconds in place of %1.
+inline constexpr const char* Hint_Microseconds = TRANSLATABLE("core", "%1 мкс");
+
 void Run_Benchmark(Result_Table& table_2, Result_Table& table_3,
                    Progress_Sink* progress = nullptr, Benchmark_Results* results = nullptr);
 
 // Guards against runs that cannot end.
 inline constexpr long Max_Run_Rows = 4'000'000;
 inline constexpr const char* Message_Step_Too_Small =
-    "Шаг слишком мал: решение не достигает конечной точки.";
+    TRANSLATABLE("core", "Шаг слишком мал: решение не достигает конечной точки.");
 inline constexpr const char* Message_Too_Many_Steps =
-    "Слишком много шагов: уменьшите точность или увеличите шаг.";
+    TRANSLATABLE("core", "Слишком много шагов: уменьшите точность или увеличите шаг.");
