@@ -7,6 +7,7 @@
 #include "app/Command_Line.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Start_Up.h"
+#include "ui/toolkit/Language.h"
 
 namespace {
 void Print(std::FILE* stream, const QString& text) {
@@ -30,8 +31,9 @@ int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(Program_Version());
     // Read again without the toolkit's own options, which it has taken out.
-    Print(stderr, Read_Command_Line(QCoreApplication::arguments()).Messages);
-    Start_Up();
+    const Command_Line_Action action = Read_Command_Line(QCoreApplication::arguments());
+    Print(stderr, action.Messages);
+    Start_Up(Language_Of_Code(action.Language));
     Main_Form->Show();
     return application.exec();
 }

@@ -13,6 +13,7 @@
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Language_Item.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -104,6 +105,7 @@ void TMain_Form::Build_Menu() {
     help->setObjectName(QStringLiteral("Help_Menu"));
     add(help, About_Menu, "About_Menu", QStringLiteral("&О программе"),
         &TMain_Form::About_MenuClick);
+    Add_Language_Item(help);
 
     Install_Menu_Access_Keys(MainMenu1);
 }

@@ -13,7 +13,7 @@ TParameters_Adams_Form* Parameters_Adams_Form = nullptr;
 TParameters_Adams_Form::TParameters_Adams_Form(QWidget* parent)
     : TParameters_Form(parent, true, Label_Rule::With_Automatic_Step) {
     setObjectName(QStringLiteral("Parameters_Adams_Form"));
-    setWindowTitle(QStringLiteral("Метод Адамса"));
+    setWindowTitle(tr("Метод Адамса"));
     // Laid out to fit the client area that a usual frame leaves of the
     // window's 240 x 220.
     Label2->move(16, 16);

@@ -13,7 +13,7 @@ TParameters_Eiler_Form* Parameters_Eiler_Form = nullptr;
 TParameters_Eiler_Form::TParameters_Eiler_Form(QWidget* parent)
     : TParameters_Form(parent, false, Label_Rule::Never) {
     setObjectName(QStringLiteral("Parameters_Eiler_Form"));
-    setWindowTitle(QStringLiteral("Усовершенствованный метод Эйлера"));
+    setWindowTitle(tr("Усовершенствованный метод Эйлера"));
     Label2->move(16, 20);
     Label2->adjustSize();
     Precision_Type->setGeometry(128, 16, 89, 21);

@@ -13,7 +13,7 @@ TParameters_RK_Form* Parameters_RK_Form = nullptr;
 TParameters_RK_Form::TParameters_RK_Form(QWidget* parent)
     : TParameters_Form(parent, true, Label_Rule::With_Constant_Step) {
     setObjectName(QStringLiteral("Parameters_RK_Form"));
-    setWindowTitle(QStringLiteral("Метод Рунге-Кутта"));
+    setWindowTitle(tr("Метод Рунге-Кутта"));
     Label2->move(16, 20);
     Label2->adjustSize();
     Precision_Type->setGeometry(128, 16, 89, 21);

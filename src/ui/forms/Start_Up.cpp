@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QSettings>
 
 #include "platform/Numbers.h"
+#include "ui/files/Settings_Store.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -31,8 +33,15 @@ void Create_Forms() {
     About_Form = Create_Form<TAbout_Form>();
 }
 
-void Start_Up() {
+void Start_Up(std::optional<Language> language) {
     Set_Decimal_Separator(Decimal_Separator_Of(QLocale::system()));
+    if (!language) {
+        QSettings settings(Settings_Organization(), Settings_Application());
+        language = Settings_Store(settings).Chosen_Language();
+    }
+    if (!Set_Language(*language))
+        qWarning(
+            "ode-methods: the English translation cannot be loaded; the windows stay Russian.");
     Set_Up_Application_Identity();
     Create_Forms();
     Set_Hint_Delay(100);

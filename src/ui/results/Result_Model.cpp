@@ -1,5 +1,7 @@
 #include "ui/results/Result_Model.h"
 
+#include "ui/toolkit/Core_Text.h"
+
 Result_Model::Result_Model(bool editable, QObject* parent)
     : QAbstractTableModel(parent), editable_(editable) {}
 
@@ -28,11 +30,12 @@ QVariant Result_Model::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return QString::fromStdString(table_.Cell(index.column(), index.row()));
+            // Headers and messages are the core's texts: shown in the windows' language.
+            return Core_Text(table_.Cell(index.column(), index.row()));
         case Qt::ToolTipRole: {
             const std::string hint = table_.Hint(index.column(), index.row());
             if (hint.empty()) return {};
-            return QString::fromStdString(hint);
+            return Core_Text(hint);
         }
         default:
             return {};

@@ -1,0 +1,298 @@
+// The windows with English chosen: every text each window shows is English
+// (not one Cyrillic letter), a few are the very words, and the texts fit the
+// places of the fixed layouts drawn for the Russian ones. The Russian texts
+// themselves are what the other tests of each window check.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "../results/Problem_Setup.h"
+#include "Modal_Watch.h"
+#include "Visible_Texts.h"
+#include "platform/Errors.h"
+#include "problem/Check_Input.h"
+#include "runs/Runs.h"
+#include "ui/forms/About_Form.h"
+#include "ui/forms/Main_Form.h"
+#include "ui/forms/Parameters_Adams_Form.h"
+#include "ui/forms/Parameters_Adams_PK_Form.h"
+#include "ui/forms/Parameters_Eiler_Form.h"
+#include "ui/forms/Parameters_RK_Form.h"
+#include "ui/forms/Start_Up.h"
+#include "ui/results/Grid_View.h"
+#include "ui/results/Progress_Window.h"
+#include "ui/results/Result_Model.h"
+#include "ui/toolkit/Application.h"
+#include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Language.h"
+#include "ui/toolkit/Text_Fields.h"
+
+namespace {
+
+// Where a fixed layout cuts or covers a text: a label or button narrower than
+// its text needs, or two controls of one parent that overlap.
+QString Layout_Problems(QWidget* window) {
+    QString problems;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (QWidget* widget : widgets) {
+        if (!widget->isVisibleTo(window)) continue;
+        // A push button's own hint asks for a least width whatever its text:
+        // its text with the margins of its frame is what has to fit.
+        int needed = 0;
+        if (auto* button = qobject_cast<QPushButton*>(widget))
+            needed =
+                button->fontMetrics().horizontalAdvance(QString(button->text()).remove(u'&')) + 12;
+        else if (qobject_cast<QLabel*>(widget) || qobject_cast<QAbstractButton*>(widget))
+            needed = widget->sizeHint().width();
+        if (widget->width() < needed)
+            problems += QStringLiteral("%1 is %2 px wide, its text needs %3\n")
+                            .arg(visible_texts::Name_Of(widget))
+                            .arg(widget->width())
+                            .arg(needed);
+    }
+    for (QWidget* a : widgets) {
+        for (QWidget* b : widgets) {
+            if (a >= b || a->parentWidget() != b->parentWidget()) continue;
+            if (!a->isVisibleTo(window) || !b->isVisibleTo(window) || a->isWindow() ||
+                b->isWindow())
+                continue;
+            const bool control = [](QWidget* w) {
+                return qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                       qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+            }(a) && [](QWidget* w) {
+                return qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                       qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+            }(b);
+            if (control && a->geometry().intersects(b->geometry()))
+                problems += QStringLiteral("%1 overlaps %2\n")
+                                .arg(visible_texts::Name_Of(a), visible_texts::Name_Of(b));
+        }
+    }
+    return problems;
+}
+
+QString All(const QList<Shown_Text>& texts) {
+    QString all;
+    for (const Shown_Text& text : texts)
+        all += text.Where + QStringLiteral(": ") + text.Text + u'\n';
+    return all;
+}
+
+bool Shows(const QList<Shown_Text>& texts, const QString& wanted) {
+    for (const Shown_Text& text : texts)
+        if (text.Text == wanted) return true;
+    return false;
+}
+
+}  // namespace
+
+class English_Windows_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void parameter_dialogs_data();
+    void parameter_dialogs();
+    void a_refused_step_is_told_in_english();
+    void about_box();
+    void progress_window();
+    void warnings_and_errors_data();
+    void warnings_and_errors();
+    void a_too_long_field();
+    void grid_context_menu();
+    void numbers_keep_the_locales_separator();
+
+private:
+    QTemporaryDir settings_dir_;
+};
+
+void English_Windows_Test::initTestCase() {
+    QVERIFY(settings_dir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
+    QVERIFY(Set_Language(Language::English));
+    Set_Up_Application_Identity();
+    Create_Forms();
+    Set_Hint_Delay(100);
+}
+
+void English_Windows_Test::init() {
+    Set_Problem({});  // a decimal comma, as a Russian locale writes it
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+void English_Windows_Test::parameter_dialogs_data() {
+    QTest::addColumn<TParameters_Form*>("form");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Runge-Kutta") << static_cast<TParameters_Form*>(Parameters_RK_Form)
+                                 << QString::fromUtf8("Runge–Kutta method");
+    QTest::newRow("Adams") << static_cast<TParameters_Form*>(Parameters_Adams_Form)
+                           << QStringLiteral("Adams method");
+    QTest::newRow("predictor-corrector") << static_cast<TParameters_Form*>(Parameters_Adams_PK_Form)
+                                         << QString::fromUtf8("Adams predictor–corrector method");
+    QTest::newRow("improved Euler") << static_cast<TParameters_Form*>(Parameters_Eiler_Form)
+                                    << QStringLiteral("Improved Euler method");
+}
+
+void English_Windows_Test::parameter_dialogs() {
+    QFETCH(TParameters_Form*, form);
+    QFETCH(QString, caption);
+    QList<Shown_Text> texts;
+    QString layout;
+    Modal_Watch watch({[&](QWidget* window) {
+        texts = Visible_Texts(window);
+        layout = Layout_Problems(window);
+        if (form->Step_RadioButton) {  // the other mode enables the label and the box
+            form->Step_RadioButton->click();
+            texts += Visible_Texts(window);
+        }
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(form->windowTitle(), caption);
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY2(Shows(texts, QStringLiteral("Order of accuracy:")), qPrintable(All(texts)));
+    QCOMPARE(form->Work_Button->text(), QStringLiteral("Solve"));
+    if (form->Step_RadioButton) {
+        QCOMPARE(form->Step_RadioButton->text(), QStringLiteral("with automatic step selection"));
+        QCOMPARE(form->NoStep_RadioButton->text(), QStringLiteral("with a constant step"));
+    }
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
+}
+
+void English_Windows_Test::a_refused_step_is_told_in_english() {
+    Modal_Watch watch({[](QWidget*) {
+        Parameters_RK_Form->Step_RadioButton->click();
+        Parameters_RK_Form->Step_Edit->setText(QStringLiteral("0"));
+        Parameters_RK_Form->Work_Button->click();
+    }});
+    Parameters_RK_Form->ShowModal();
+    const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Text, QStringLiteral("Error. The step must be a positive number."));
+    QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void English_Windows_Test::about_box() {
+    QList<Shown_Text> texts;
+    QString layout;
+    Modal_Watch watch({[&](QWidget* window) {
+        texts = Visible_Texts(window);
+        layout = Layout_Problems(window);
+    }});
+    About_Form->ShowModal();
+    QCOMPARE(About_Form->windowTitle(), QStringLiteral("About..."));
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY(
+        About_Form->Label1->text().startsWith(QStringLiteral("Course project. Solving ODEs.\n")));
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
+    for (QLabel* label : {About_Form->Label1, About_Form->Label2})
+        QVERIFY(About_Form->rect().contains(label->geometry()));
+}
+
+void English_Windows_Test::progress_window() {
+    Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark), Main_Form);
+    QElapsedTimer clock;
+    clock.start();
+    while (!progress.Window() && clock.elapsed() < 5000) progress.Stage(2, 0.5);
+    QVERIFY(progress.Window());
+    QTest::qWait(Progress_Window::Events_Every_Ms + 5);
+    progress.Stage(3, 0.25);  // shown once the window is up
+    const QList<Shown_Text> texts = Visible_Texts(progress.Window());
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QCOMPARE(progress.Window()->windowTitle(), QStringLiteral("Course project. Solving ODEs."));
+    QVERIFY2(Shows(texts, QString::fromUtf8("Comparing the methods…")), qPrintable(All(texts)));
+    QVERIFY2(Shows(texts, QStringLiteral("Pass 3, step 0,25")), qPrintable(All(texts)));
+    QVERIFY2(Shows(texts, QStringLiteral("Cancel")), qPrintable(All(texts)));
+}
+
+void English_Windows_Test::warnings_and_errors_data() {
+    QTest::addColumn<QString>("core");  // the core's text
+    QTest::addColumn<bool>("error");    // shown as an error; otherwise as a warning
+    QTest::addColumn<QString>("english");
+    const auto row = [](const char* name, const char* core, bool error, const char* english) {
+        QTest::newRow(name) << QString::fromUtf8(core) << error << QString::fromUtf8(english);
+    };
+    row("no function", Warning_No_Function, false, "Error. You have not entered a function.");
+    row("a bad field", Warning_Bad_Field, false, "Error. One of the fields is filled in wrongly.");
+    row("bad precision", Warning_Bad_Precision, false,
+        "Error. The precision must be a positive number.");
+    row("no reference", Warning_No_Reference, false,
+        "Error. The exact value Y(Xn) could not be computed to the given precision. Enter it in "
+        "the field “Exact value”.");
+    row("step too small for the reference", Warning_Reference_Step_Too_Small, false,
+        "The step is too small: x does not advance, and the exact value Y(Xn) cannot be "
+        "computed. Enter it in the field “Exact value”.");
+    row("step too small", Message_Step_Too_Small, true,
+        "The step is too small: the solution does not reach the end point.");
+    row("too many steps", Message_Too_Many_Steps, true,
+        "Too many steps: ask for less precision or a larger step.");
+    // The error display adds the full stop after a letter, in English too.
+    row("stopped", Message_Cancelled, true, "The computation was stopped.");
+    row("an evaluator's message", "Invalid floating point operation", true,
+        "Invalid floating point operation.");
+}
+
+void English_Windows_Test::warnings_and_errors() {
+    QFETCH(QString, core);
+    QFETCH(bool, error);
+    QFETCH(QString, english);
+    Modal_Watch watch;
+    if (!error)
+        Show_Warning(core);
+    else if (core == QString::fromUtf8(Message_Cancelled))
+        Show_Error(ECancelled());
+    else
+        Show_Error(Error(core.toStdString()));
+    const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].Title,
+             error ? QStringLiteral("Course project. Solving ODEs.") : QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Text, english);
+    QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void English_Windows_Test::a_too_long_field() {
+    QCOMPARE(Text_Too_Long_Warning(QStringLiteral("h")),
+             QString::fromUtf8("Error. The field “h” holds more than 1 000 000 characters."));
+}
+
+void English_Windows_Test::grid_context_menu() {
+    Grid_View grid(80, 24);
+    Result_Model model(false);
+    Run_RK(model.Table(), nullptr);
+    grid.setModel(&model);
+    std::unique_ptr<QMenu> menu(grid.Make_Context_Menu(nullptr));
+    QList<Shown_Text> texts = Visible_Texts(menu.get());
+    texts += Visible_Texts(&grid);
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QCOMPARE(menu->actions().size(), 2);
+    QCOMPARE(menu->actions()[0]->text(), QStringLiteral("Copy"));
+    QCOMPARE(menu->actions()[1]->text(), QStringLiteral("Select all"));
+    // The grid's headers are the core's, shown in English; its numbers as they are.
+    QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("x"));
+    QCOMPARE(QString::fromStdString(model.Table().Title),
+             QString::fromUtf8("Метод Рунге-Кутта 2 порядка"));
+}
+
+// English words, the user's own decimal separator: the numbers are those of
+// the Russian windows.
+void English_Windows_Test::numbers_keep_the_locales_separator() {
+    Result_Model model(false);
+    Run_RK(model.Table(), nullptr);
+    QCOMPARE(model.index(2, 1).data().toString(), QStringLiteral("0,5"));
+    QCOMPARE(model.index(2, 1).data().toString(), QString::fromStdString(model.Table().Cell(1, 2)));
+}
+
+QTEST_MAIN(English_Windows_Test)
+#include "English_Windows_Test.moc"

@@ -1,0 +1,496 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>Benchmark_Labels</name>
+    <message>
+        <source>метод Рунге-Кутта</source>
+        <translation>Runge–Kutta method</translation>
+    </message>
+    <message>
+        <source>метод Адамса</source>
+        <translation>Adams method</translation>
+    </message>
+    <message>
+        <source>метод прогноза и коррекции</source>
+        <translation>predictor–corrector method</translation>
+    </message>
+    <message>
+        <source>усовершенствованный метод Эйлера</source>
+        <translation>improved Euler method</translation>
+    </message>
+    <message>
+        <source>с постоянным шагом</source>
+        <translation>with a constant step</translation>
+    </message>
+    <message>
+        <source>с автоматическим шагом</source>
+        <translation>with an automatic step</translation>
+    </message>
+</context>
+<context>
+    <name>Chart_Image</name>
+    <message>
+        <source>Не удалось сохранить изображение в файл «%1»: %2.</source>
+        <translation>Could not save the picture to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Изображение PNG (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <source>Изображение PNG двойного размера (*.png)</source>
+        <translation>PNG image, double size (*.png)</translation>
+    </message>
+    <message>
+        <source>Векторное изображение SVG (*.svg)</source>
+        <translation>SVG vector image (*.svg)</translation>
+    </message>
+</context>
+<context>
+    <name>Csv_Export</name>
+    <message>
+        <source>Не удалось сохранить таблицу в файл «%1»: %2.</source>
+        <translation>Could not save the table to the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>Error_Display</name>
+    <message>
+        <source>Курсовая работа. Решение ОДУ.</source>
+        <translation>Course project. Solving ODEs.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+</context>
+<context>
+    <name>Grid_View</name>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Выделить всё</source>
+        <translation>Select all</translation>
+    </message>
+</context>
+<context>
+    <name>Lab_Report</name>
+    <message>
+        <source>задано пользователем</source>
+        <translation>given by the user</translation>
+    </message>
+    <message>
+        <source>вычислено программой как эталонное значение</source>
+        <translation>computed by the program as the reference value</translation>
+    </message>
+    <message>
+        <source>не задано</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>Задача</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>Уравнение: y&apos; = f(x, y) =</source>
+        <translation>Equation: y&apos; = f(x, y) =</translation>
+    </message>
+    <message>
+        <source>Начальное условие: x0 =</source>
+        <translation>Initial condition: x0 =</translation>
+    </message>
+    <message>
+        <source>Конечная точка: Xn =</source>
+        <translation>End point: Xn =</translation>
+    </message>
+    <message>
+        <source>Точность: e =</source>
+        <translation>Precision: e =</translation>
+    </message>
+    <message>
+        <source>Точное значение Y(Xn):</source>
+        <translation>Exact value Y(Xn):</translation>
+    </message>
+    <message>
+        <source>Точное значение Y(Xn) =</source>
+        <translation>Exact value Y(Xn) =</translation>
+    </message>
+    <message>
+        <source>Точное решение: Y(x) =</source>
+        <translation>Exact solution: Y(x) =</translation>
+    </message>
+    <message>
+        <source>Показаны первые и последние строки таблицы (всего строк: %1).</source>
+        <translation>The first and the last rows of the table are shown (%1 rows in all).</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить отчёт в файл «%1»: %2.</source>
+        <translation>Could not save the report to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Plots</translation>
+    </message>
+    <message>
+        <source>Дата: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Решение ОДУ</source>
+        <translation>Solving ODEs</translation>
+    </message>
+    <message>
+        <source>стр. %1 из %2</source>
+        <translation>page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>Problem_File</name>
+    <message>
+        <source>Файл «%1» не является задачей этой программы.</source>
+        <translation>The file “%1” is no problem file of this program.</translation>
+    </message>
+    <message>
+        <source>объектом JSON</source>
+        <translation>a JSON object</translation>
+    </message>
+    <message>
+        <source>текстом</source>
+        <translation>a text</translation>
+    </message>
+    <message>
+        <source>текст поля «%1» длиннее %2 знаков</source>
+        <translation>the text of the field “%1” is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>значением true или false</source>
+        <translation>true or false</translation>
+    </message>
+    <message>
+        <source>нет поля «%1»</source>
+        <translation>the field “%1” is missing</translation>
+    </message>
+    <message>
+        <source>поле «%1» должно быть %2</source>
+        <translation>the field “%1” must be %2</translation>
+    </message>
+    <message>
+        <source>нет поля «version»</source>
+        <translation>the field “version” is missing</translation>
+    </message>
+    <message>
+        <source>поле «version» должно быть целым числом</source>
+        <translation>the field “version” must be a whole number</translation>
+    </message>
+    <message>
+        <source>неизвестная версия %1</source>
+        <translation>unknown version %1</translation>
+    </message>
+    <message>
+        <source>Файл «%1» создан более новой версией программы.</source>
+        <translation>The file “%1” was made by a newer version of the program.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» повреждён: %2.</source>
+        <translation>The file “%1” is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2.</source>
+        <translation>Could not save the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2.</source>
+        <translation>Could not open the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл «%1»: %2.</source>
+        <translation>Could not read the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Задачи (*.odeproblem)</source>
+        <translation>Problems (*.odeproblem)</translation>
+    </message>
+</context>
+<context>
+    <name>Progress_Window</name>
+    <message>
+        <source>Проход %1, шаг %2</source>
+        <translation>Pass %1, step %2</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Вычисление…</source>
+        <translation>Computing…</translation>
+    </message>
+    <message>
+        <source>Сравнение методов…</source>
+        <translation>Comparing the methods…</translation>
+    </message>
+    <message>
+        <source>Вычисление точного значения…</source>
+        <translation>Computing the exact value…</translation>
+    </message>
+</context>
+<context>
+    <name>TAbout_Form</name>
+    <message>
+        <source>О программе...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Курсовая работа. Решение ОДУ.
+Автор: команда ODE Methods
+Учебная группа: численные методы</source>
+        <translation>Course project. Solving ODEs.
+Author: the ODE Methods team
+Study group: numerical methods</translation>
+    </message>
+    <message>
+        <source>© 2026 ODE Methods. Все права защищены.</source>
+        <translation>© 2026 ODE Methods. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>TParameters_Adams_Form</name>
+    <message>
+        <source>Метод Адамса</source>
+        <translation>Adams method</translation>
+    </message>
+</context>
+<context>
+    <name>TParameters_Adams_PK_Form</name>
+    <message>
+        <source>Метод прогноза и коррекции на основе формул Адамса</source>
+        <translation>Adams predictor–corrector method</translation>
+    </message>
+</context>
+<context>
+    <name>TParameters_Eiler_Form</name>
+    <message>
+        <source>Усовершенствованный метод Эйлера</source>
+        <translation>Improved Euler method</translation>
+    </message>
+</context>
+<context>
+    <name>TParameters_Form</name>
+    <message>
+        <source>Порядок точности:</source>
+        <translation>Order of accuracy:</translation>
+    </message>
+    <message>
+        <source>с автоматическим выбором шага</source>
+        <translation>with automatic step selection</translation>
+    </message>
+    <message>
+        <source>с постоянным шагом</source>
+        <translation>with a constant step</translation>
+    </message>
+    <message>
+        <source>Посчитать</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Ошибка. Шаг должен быть положительным числом.</source>
+        <translation>Error. The step must be a positive number.</translation>
+    </message>
+</context>
+<context>
+    <name>TParameters_RK_Form</name>
+    <message>
+        <source>Метод Рунге-Кутта</source>
+        <translation>Runge–Kutta method</translation>
+    </message>
+</context>
+<context>
+    <name>Text_Fields</name>
+    <message>
+        <source>Ошибка. В поле «%1» больше %2 знаков.</source>
+        <translation>Error. The field “%1” holds more than %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>core</name>
+    <message>
+        <source>Вычисление прервано</source>
+        <translation>The computation was stopped</translation>
+    </message>
+    <message>
+        <source>Ошибка. Вы не ввели функцию.</source>
+        <translation>Error. You have not entered a function.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Вы неверно заполнили одно из полей.</source>
+        <translation>Error. One of the fields is filled in wrongly.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Точность должна быть положительным числом.</source>
+        <translation>Error. The precision must be a positive number.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Не удалось вычислить точное значение Y(Xn) с заданной точностью. Введите его в поле «Точное значение».</source>
+        <translation>Error. The exact value Y(Xn) could not be computed to the given precision. Enter it in the field “Exact value”.</translation>
+    </message>
+    <message>
+        <source>Шаг слишком мал: x не продвигается, и точное значение Y(Xn) не вычисляется. Введите его в поле «Точное значение».</source>
+        <translation>The step is too small: x does not advance, and the exact value Y(Xn) cannot be computed. Enter it in the field “Exact value”.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Точное решение может зависеть только от x.</source>
+        <translation>Error. The exact solution may depend on x only.</translation>
+    </message>
+    <message>
+        <source>Y(x0) ≠ y0: точное решение не проходит через начальную точку</source>
+        <translation>Y(x0) ≠ y0: the exact solution does not pass through the starting point</translation>
+    </message>
+    <message>
+        <source>Исходная задача: y&apos; = 2x − 3y</source>
+        <translation>The starting problem: y&apos; = 2x − 3y</translation>
+    </message>
+    <message>
+        <source>Задача, с которой программа начинает: решение быстро выходит на прямую y = 2x/3 − 2/9.</source>
+        <translation>The problem the program starts with: the solution soon settles on the line y = 2x/3 − 2/9.</translation>
+    </message>
+    <message>
+        <source>Экспоненциальный рост: y&apos; = y</source>
+        <translation>Exponential growth: y&apos; = y</translation>
+    </message>
+    <message>
+        <source>Решение e^x растёт, и вместе с ним растёт абсолютная погрешность каждого метода.</source>
+        <translation>The solution e^x grows, and with it the absolute error of every method.</translation>
+    </message>
+    <message>
+        <source>Гауссиана: y&apos; = −2xy</source>
+        <translation>Gaussian: y&apos; = −2xy</translation>
+    </message>
+    <message>
+        <source>Колокол e^(−x²): сначала решение почти постоянно, затем быстро убывает к нулю.</source>
+        <translation>The bell e^(−x²): the solution is almost constant at first, then falls quickly to zero.</translation>
+    </message>
+    <message>
+        <source>Линейное: y&apos; = x + y</source>
+        <translation>Linear: y&apos; = x + y</translation>
+    </message>
+    <message>
+        <source>Правая часть зависит и от x, и от y; точное решение 2e^x − x − 1.</source>
+        <translation>The right-hand side depends on both x and y; the exact solution is 2e^x − x − 1.</translation>
+    </message>
+    <message>
+        <source>Логистическое: y&apos; = y(1 − y)</source>
+        <translation>Logistic: y&apos; = y(1 − y)</translation>
+    </message>
+    <message>
+        <source>Рост с насыщением: решение поднимается от 0,1 и выходит на уровень 1.</source>
+        <translation>Growth with saturation: the solution rises from 0.1 and levels off at 1.</translation>
+    </message>
+    <message>
+        <source>Полюс: y&apos; = 1 + y²</source>
+        <translation>Pole: y&apos; = 1 + y²</translation>
+    </message>
+    <message>
+        <source>Решение tg x уходит в бесконечность при x = π/2; отрезок кончается у самого полюса.</source>
+        <translation>The solution tan x goes to infinity at x = π/2; the interval ends just short of the pole.</translation>
+    </message>
+    <message>
+        <source>Жёсткое: y&apos; = −50(y − cos x)</source>
+        <translation>Stiff: y&apos; = −50(y − cos x)</translation>
+    </message>
+    <message>
+        <source>Жёсткое уравнение: с большим постоянным шагом явные методы идут вразнос, автоматический шаг показывает, почему.</source>
+        <translation>A stiff equation: with a large constant step the explicit methods blow up; the automatic step shows why.</translation>
+    </message>
+    <message>
+        <source>Колебания: y&apos; = y·cos x</source>
+        <translation>Oscillation: y&apos; = y·cos x</translation>
+    </message>
+    <message>
+        <source>Решение e^(sin x) колеблется между 1/e и e: погрешность то растёт, то убывает.</source>
+        <translation>The solution e^(sin x) oscillates between 1/e and e: the error grows and shrinks by turns.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Шаг h0 должен быть положительным числом.</source>
+        <translation>Error. The step h0 must be a positive number.</translation>
+    </message>
+    <message>
+        <source>Ошибка. Число делений шага должно быть целым числом от 1 до 12.</source>
+        <translation>Error. The number of step halvings must be a whole number from 1 to 12.</translation>
+    </message>
+    <message>
+        <source>число шагов</source>
+        <translation>steps</translation>
+    </message>
+    <message>
+        <source>≈ округление</source>
+        <translation>≈ rounding</translation>
+    </message>
+    <message>
+        <source>Кривая уходит за пределы диапазона чисел.</source>
+        <translation>The curve leaves the range of numbers.</translation>
+    </message>
+    <message>
+        <source>значение предыдущего сравнения</source>
+        <translation>a value of the previous comparison</translation>
+    </message>
+    <message>
+        <source>Метод Адамса 3 порядка</source>
+        <translation>Adams method of order 3</translation>
+    </message>
+    <message>
+        <source>Метод Адамса 2 порядка</source>
+        <translation>Adams method of order 2</translation>
+    </message>
+    <message>
+        <source>Метод прогноза и коррекции на основе формул Адамса 2 порядка</source>
+        <translation>Adams predictor–corrector method of order 2</translation>
+    </message>
+    <message>
+        <source>Метод прогноза и коррекции на основе формул Адамса 3 порядка</source>
+        <translation>Adams predictor–corrector method of order 3</translation>
+    </message>
+    <message>
+        <source>точность</source>
+        <translation>accuracy</translation>
+    </message>
+    <message>
+        <source>время</source>
+        <translation>time</translation>
+    </message>
+    <message>
+        <source>Усовершенствованный метод Эйлера</source>
+        <translation>Improved Euler method</translation>
+    </message>
+    <message>
+        <source>Метод Рунге-Кутта 2 порядка</source>
+        <translation>Runge–Kutta method of order 2</translation>
+    </message>
+    <message>
+        <source>Метод Рунге-Кутта 3 порядка</source>
+        <translation>Runge–Kutta method of order 3</translation>
+    </message>
+    <message>
+        <source>%1 мкс</source>
+        <translation>%1 µs</translation>
+    </message>
+    <message>
+        <source>Шаг слишком мал: решение не достигает конечной точки.</source>
+        <translation>The step is too small: the solution does not reach the end point.</translation>
+    </message>
+    <message>
+        <source>Слишком много шагов: уменьшите точность или увеличите шаг.</source>
+        <translation>Too many steps: ask for less precision or a larger step.</translation>
+    </message>
+</context>
+</TS>
