@@ -26,10 +26,20 @@ Cell_Look Benchmark_Paint(int col, int row) {
     return {};
 }
 
+// The convergence-order study: h and the mark of a row keep the grid's look,
+// the six values between them are coloured by column as in a run's table.
+constexpr int Study_Mark_Column = 7;
+
+Cell_Look Study_Paint(int col, int row) {
+    if (row < 1 || col < 1 || col >= Study_Mark_Column) return {};
+    return Owner(col % 2 == 1 ? Green : Blue);
+}
+
 }  // namespace
 
 Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_set) {
     if (kind == Table_Kind::Benchmark) return Benchmark_Paint(col, row);
+    if (kind == Table_Kind::Study) return Study_Paint(col, row);
     if (col < 1 || row < 1) return {};
 
     const bool x_or_y = col == 1 || col == 2;
@@ -42,7 +52,7 @@ Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_s
 
 Cell_Look Cell_Paint(const Result_Table& table, int col, int row) {
     Cell_Look look = Cell_Paint(table.Kind(), col, row, table.Row_Count(), table.Yn_Set());
-    if (table.Earlier(col, row)) {
+    if (table.Earlier(col, row) || table.Greyed(col, row)) {
         look.Background = Earlier_Background;
         look.Text = Earlier_Text;
     }

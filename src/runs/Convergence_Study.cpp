@@ -187,6 +187,25 @@ std::string Study_Cell(const Study_Row& row, int column, int digits) {
     return {};
 }
 
+void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& table) {
+    constexpr int Order_Column = 5;
+    table.Clear();
+    table.Set_Format(Table_Kind::Study, digits, Yn_Is_Set());
+    table.Set_Col_Count(Study_Columns);
+    table.Set_Row_Count(static_cast<int>(result.Rows.size()) + 1);
+    for (int col = 0; col < Study_Columns; ++col) table.Set_Text(col, 0, Study_Headers[col]);
+    int r = 1;
+    for (const Study_Row& row : result.Rows) {
+        for (int col = 0; col < Study_Columns; ++col) table.Set_Text(col, r, Study_Cell(row, col, digits));
+        if (row.Done && row.Rounding) {
+            table.Set_Greyed(Order_Column, r);
+            table.Set_Hint(Order_Column, r, Hint_Rounding);
+            table.Set_Hint(Study_Columns - 1, r, Hint_Rounding);
+        }
+        ++r;
+    }
+}
+
 Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* progress) {
     Study_Result result;
     result.Message = Study_Request_Refusal(request);

@@ -81,6 +81,14 @@ inline constexpr const char* Text_No_Value = "—";
 inline constexpr const char* Text_Rounding = TRANSLATABLE("core", "≈ округление");
 std::string Study_Cell(const Study_Row& row, int column, int digits);
 
+// The study's grid: the header row of Study_Headers, then one row per run made
+// with the texts of Study_Cell. In a row in rounding the order p is greyed,
+// and it and the mark have Hint_Rounding as their hint.
+inline constexpr const char* Hint_Rounding =
+    "погрешность в пределах округления: порядок здесь не читается";
+class Result_Table;
+void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& table);
+
 // Runs the study on Problem_Settings (Func, X0, Y0, Xn, Precision, Digits, Yn
 // as the input check left them). Step, Order and Const_Step are set for each
 // run and restored afterwards. A run that fails, or that the runs' guards

@@ -78,6 +78,11 @@ bool Result_Table::Earlier(int col, int row) const {
     return earlier_.count({row, col}) != 0;
 }
 
+bool Result_Table::Greyed(int col, int row) const {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return false;
+    return greyed_.count({row, col}) != 0;
+}
+
 std::vector<std::string> Result_Table::Column_Samples(int col) const {
     std::vector<std::string> samples;
     if (col < 0 || col >= col_count_) return samples;
@@ -87,6 +92,7 @@ std::vector<std::string> Result_Table::Column_Samples(int col) const {
         for (std::string& text : Widest_Number_Texts(digits, digits))
             samples.push_back(std::move(text));
     };
+    if (kind_ == Table_Kind::Study) return samples;  // every cell is a text
     if (kind_ == Table_Kind::Benchmark) {
         if (col == 0) add_numbers(digits_);  // the errors; counts and times are texts
     } else if (col == 0) {
@@ -111,6 +117,7 @@ void Result_Table::Clear() {
     hints_.clear();
     edits_.clear();
     earlier_.clear();
+    greyed_.clear();
     summary_row_ = -1;
     summary_value_ = 0;
 }
@@ -204,6 +211,11 @@ void Result_Table::Set_Text(int col, int row, std::string text) {
 void Result_Table::Set_Hint(int col, int row, std::string hint) {
     if (row < 0 || col < 0) throw std::out_of_range("Result_Table: a hint outside the table");
     hints_[{row, col}] = std::move(hint);
+}
+
+void Result_Table::Set_Greyed(int col, int row) {
+    if (row < 0 || col < 0) throw std::out_of_range("Result_Table: a cell outside the table");
+    greyed_.insert({row, col});
 }
 
 void Result_Table::Mark_Earlier() {

@@ -18,7 +18,7 @@
 #include "platform/Translatable.h"
 #include "runs/Number_Text.h"
 
-enum class Table_Kind : std::uint8_t { RK, Adams, Adams_PK, Eiler, Benchmark };
+enum class Table_Kind : std::uint8_t { RK, Adams, Adams_PK, Eiler, Benchmark, Study };
 
 class Result_Table {
 public:
@@ -51,6 +51,9 @@ public:
     // Whether the cell still holds a text of an earlier showing (Mark_Earlier).
     bool Earlier(int col, int row) const;
 
+    // Whether the cell is shown greyed (Set_Greyed).
+    bool Greyed(int col, int row) const;
+
     // Texts at least as wide as any the column shows, edits apart: the texts
     // it holds (headers, labels, comparison cells) and, for the numbers it
     // holds, the widest texts of their format (digits written as '0').
@@ -82,6 +85,9 @@ public:
     // A text cell: headers, labels, comparison cells.
     void Set_Text(int col, int row, std::string text);
     void Set_Hint(int col, int row, std::string hint);
+    // A value that is shown but is not to be read as the others are (the
+    // order of a study's row in rounding): greyed, text and background.
+    void Set_Greyed(int col, int row);
 
     // The comparison keeps the texts of the runs that a showing does not
     // finish: marks every text below the header row as one of an earlier
@@ -130,6 +136,7 @@ private:
     std::map<Cell_Key, std::string> hints_;
     std::map<Cell_Key, std::string> edits_;
     std::set<Cell_Key> earlier_;
+    std::set<Cell_Key> greyed_;
 
     int summary_row_ = -1;
     long double summary_value_ = 0;
@@ -160,5 +167,6 @@ struct Cell_Look {
 Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_set);
 
 // The look of a cell of this table: the rules above, except that a cell still
-// holding a text of an earlier showing is grey, text and background.
+// holding a text of an earlier showing, or a greyed one, is grey, text and
+// background.
 Cell_Look Cell_Paint(const Result_Table& table, int col, int row);

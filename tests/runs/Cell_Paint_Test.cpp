@@ -69,6 +69,16 @@ const Paint_Case Cases[] = {
     {Table_Kind::Benchmark, 2, 0, 8, true, Grid_Own},
     {Table_Kind::Benchmark, 1, 0, 8, true, Grid_Own},
     {Table_Kind::Benchmark, 2, 8, 9, true, Grid_Own},
+    // the convergence-order study: h and the mark column plain, the values by
+    // column, and no last-row colours
+    {Table_Kind::Study, 0, 3, 5, true, Grid_Own},
+    {Table_Kind::Study, 7, 3, 5, true, Grid_Own},
+    {Table_Kind::Study, 3, 0, 5, true, Grid_Own},
+    {Table_Kind::Study, 1, 4, 5, true, Owner(Green)},
+    {Table_Kind::Study, 2, 4, 5, true, Owner(Blue)},
+    {Table_Kind::Study, 2, 3, 5, true, Owner(Blue)},
+    {Table_Kind::Study, 5, 1, 5, false, Owner(Green)},
+    {Table_Kind::Study, 6, 2, 5, true, Owner(Blue)},
 };
 
 TEST(Cell_Paint, FollowsTheRulesInOrder) {
@@ -105,6 +115,30 @@ TEST(Cell_Paint, AnEarlierValueIsGrey) {
         EXPECT_EQ(Cell_Paint(t, col, 5), Cell_Paint(Table_Kind::Benchmark, col, 5, 8, true))
             << "an empty cell";
     }
+}
+
+// A greyed cell (a study's order in rounding) looks like an earlier value;
+// the cells beside it keep their rules, and Clear drops the mark.
+TEST(Cell_Paint, AGreyedCellIsGrey) {
+    Result_Table t;
+    t.Set_Format(Table_Kind::Study, 8, true);
+    t.Set_Col_Count(8);
+    t.Set_Row_Count(4);
+    for (int col = 0; col < 8; ++col) t.Set_Text(col, 2, "1");
+    t.Set_Greyed(5, 2);
+    EXPECT_TRUE(t.Greyed(5, 2));
+    EXPECT_FALSE(t.Greyed(4, 2));
+    EXPECT_FALSE(t.Greyed(5, 1));
+    EXPECT_FALSE(t.Greyed(5, 9)) << "outside the table";
+    const Cell_Look greyed = Cell_Paint(t, 5, 2);
+    EXPECT_TRUE(greyed.Owner_Drawn);
+    EXPECT_EQ(greyed.Background, (Rgb{0xE0, 0xE0, 0xE0}));
+    EXPECT_EQ(greyed.Text, (Rgb{0x55, 0x55, 0x55}));
+    EXPECT_EQ(Cell_Paint(t, 4, 2), Cell_Paint(Table_Kind::Study, 4, 2, 4, true));
+    EXPECT_EQ(Cell_Paint(t, 5, 1), Cell_Paint(Table_Kind::Study, 5, 1, 4, true));
+    EXPECT_EQ(t.Hint(5, 2), "") << "no hint of an earlier comparison";
+    t.Clear();
+    EXPECT_FALSE(t.Greyed(5, 2));
 }
 
 }  // namespace

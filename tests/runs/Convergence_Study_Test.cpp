@@ -221,6 +221,37 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
     EXPECT_EQ(Study_Cell(failed.Rows[1], Study_Columns - 1, 8), "Divide by zero");
 }
 
+// The grid holds every cell text of every run made, the failed one too; the
+// order of a row in rounding is greyed with its hint, no other cell is.
+TEST_F(Convergence_Study_Test, TableHoldsTheCellTextsAndGreysTheOrderInRounding) {
+    Pose("y", 0, 1, 1, 1e-6, 0, std::exp(1.0));
+    const Study_Result tiny = Study(Method_Kind::RK, 3, 0.01, 10);
+    Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
+    const Study_Result failed = Study(Method_Kind::RK, 2, 0.5, 3);
+    for (const Study_Result* result : {&tiny, &failed}) {
+        Result_Table table;
+        table.Set_Text(3, 40, "left from before");
+        Fill_Study_Table(*result, 8, table);
+        EXPECT_EQ(table.Kind(), Table_Kind::Study);
+        ASSERT_EQ(table.Col_Count(), Study_Columns);
+        ASSERT_EQ(table.Row_Count(), static_cast<int>(result->Rows.size()) + 1);
+        for (int col = 0; col < Study_Columns; ++col) EXPECT_EQ(table.Cell(col, 0), Study_Headers[col]);
+        int greyed = 0;
+        for (int r = 1; r < table.Row_Count(); ++r) {
+            const Study_Row& row = result->Rows[static_cast<std::size_t>(r - 1)];
+            for (int col = 0; col < Study_Columns; ++col) {
+                EXPECT_EQ(table.Cell(col, r), Study_Cell(row, col, 8)) << "col " << col << ", row " << r;
+                EXPECT_EQ(table.Greyed(col, r), row.Rounding && col == 5) << "col " << col << ", row " << r;
+                greyed += table.Greyed(col, r) ? 1 : 0;
+            }
+            EXPECT_EQ(table.Hint(5, r), row.Rounding ? Hint_Rounding : "");
+            EXPECT_EQ(table.Hint(7, r), row.Rounding ? Hint_Rounding : "");
+        }
+        EXPECT_EQ(greyed > 0, result == &tiny);
+        EXPECT_EQ(table.Cell(3, 40), "");
+    }
+}
+
 TEST_F(Convergence_Study_Test, WithoutYnOnlyRungesEstimate) {
     Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, No_Exact_Value);
     const Study_Result result = Study(Method_Kind::RK, 2, 0.001, 2);

@@ -228,6 +228,18 @@ TEST_F(Result_Table_Test, ColumnSamplesCoverWhatTheColumnCanHold) {
     c.Set_Text(1, 4, "123456789");
     EXPECT_TRUE(has(c.Column_Samples(0), Widest_Number_Texts(12, 12)[0]));
     EXPECT_EQ(c.Column_Samples(1), (std::vector<std::string>{"i", "123456789"}));
+
+    // The study's grid holds texts only: its columns are as wide as those.
+    Result_Table s;
+    s.Set_Format(Table_Kind::Study, 12, true);
+    s.Set_Col_Count(8);
+    s.Set_Row_Count(3);
+    s.Set_Text(0, 0, "h");
+    s.Set_Text(0, 1, "0,001");
+    s.Set_Text(1, 2, "4000");
+    EXPECT_EQ(s.Column_Samples(0), (std::vector<std::string>{"h", "0,001"}));
+    EXPECT_EQ(s.Column_Samples(1), (std::vector<std::string>{"4000"}));
+    EXPECT_TRUE(s.Column_Samples(2).empty());
 }
 
 TEST_F(Result_Table_Test, APackedRowTakesItsValuesAndOneMaskByte) {

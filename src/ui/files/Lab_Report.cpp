@@ -227,6 +227,7 @@ QString Report_Html(const Report_Content& content, const Layout& layout) {
         html += QStringLiteral("</table>");
     }
     for (const Report_Table& table : content.Tables) html += Table_Html(table, layout);
+    for (const QString& note : content.Notes) html += QStringLiteral("<p>%1</p>").arg(Html(note));
     return html + QStringLiteral("</body></html>");
 }
 

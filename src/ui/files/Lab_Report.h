@@ -44,6 +44,7 @@ struct Report_Content {
     Report_Problem Problem;
     std::vector<std::pair<QString, QString>> Method;  // the method and its settings, by name
     std::vector<Report_Table> Tables;
+    QStringList Notes;            // paragraphs of plain text after the tables
     std::vector<QChart*> Charts;  // each drawn from the scene of its view
 };
 

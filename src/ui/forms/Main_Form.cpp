@@ -11,8 +11,11 @@
 #include "platform/Numbers.h"
 #include "platform/Errors.h"
 #include "problem/Check_Input.h"
+#include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
+#include "problem/Problem_Book.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Language_Item.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
@@ -20,6 +23,7 @@
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/Progress_Window.h"
+#include "ui/results/Study_Form.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Menu_Access_Keys.h"
@@ -85,6 +89,7 @@ void TMain_Form::Build_Menu() {
 
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("File_Menu"));
+    Build_Examples_Menu(file);
     add(file, Exit_Menu, "Exit_Menu", QStringLiteral("&Выход"), &TMain_Form::Exit_MenuClick);
 
     QMenu* work = MainMenu1->addMenu(QStringLiteral("&Решение"));
@@ -100,6 +105,8 @@ void TMain_Form::Build_Menu() {
         &TMain_Form::Eiler_MenuClick);
     work->addSeparator();
     add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
+    add(work, Study_Menu, "Study_Menu", QStringLiteral("Порядок сходимости…"),
+        &TMain_Form::Study_MenuClick);
 
     QMenu* help = MainMenu1->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
@@ -162,7 +169,35 @@ void TMain_Form::Adams_PK_MenuClick() { Check_And_Show(Parameters_Adams_PK_Form)
 void TMain_Form::Eiler_MenuClick() { Check_And_Show(Parameters_Eiler_Form); }
 void TMain_Form::N2Click() { Check_And_Show(Benchmark_Form); }
 
+void TMain_Form::Study_MenuClick() {
+    if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
+    Study_Form->Set_Yn_Typed(!Yn_Edit->text().isEmpty());
+    Check_And_Show(Study_Form);
+}
+
 void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }
+
+void TMain_Form::Build_Examples_Menu(QMenu* file) {
+    Examples_Menu = Add_Examples_Menu(file, [this](const Book_Problem& p) { Example_Chosen(p); });
+    file->addSeparator();
+}
+
+void TMain_Form::Example_Chosen(const Book_Problem& problem) {
+    Guarded([&] {
+        const Main_Fields fields = Book_Fields(problem, Decimal_Separator());
+        // As if typed: a new formula marks itself changed, and the empty exact
+        // value has the next check compute the reference anew.
+        Func_Edit->setText(QString::fromStdString(fields.Func));
+        X0_Edit->setText(QString::fromStdString(fields.X0));
+        Y0_Edit->setText(QString::fromStdString(fields.Y0));
+        Xn_Edit->setText(QString::fromStdString(fields.Xn));
+        Precision_Edit->setText(QString::fromStdString(fields.Precision));
+        Yn_Edit->setText(QString::fromStdString(fields.Yn));
+        std::string message;
+        if (!Set_Exact_Solution(problem.Exact, To_Double(StrToFloat(fields.X0)), message))
+            Show_Warning(QString::fromStdString(message));
+    });
+}
 
 void TMain_Form::Check_And_Show(TForm* window) {
     Guarded([&] {

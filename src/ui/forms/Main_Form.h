@@ -8,7 +8,9 @@ class QAction;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
+struct Book_Problem;
 
 class TMain_Form : public TForm {
     Q_OBJECT
@@ -35,6 +37,8 @@ public:
     QAction* Adams_PK_Menu;
     QAction* Eiler_Menu;
     QAction* N2;
+    QAction* Study_Menu;  // «Порядок сходимости…»
+    QMenu* Examples_Menu;  // «Примеры»: the problems of the book
     QAction* About_Menu;
 
 protected:
@@ -48,7 +52,13 @@ private:
     void Adams_PK_MenuClick();
     void Eiler_MenuClick();
     void N2Click();
+    void Study_MenuClick();
     void About_MenuClick();
+
+    // «Примеры» in «Файл»; a chosen problem fills the fields as if typed and
+    // sets the exact solution.
+    void Build_Examples_Menu(QMenu* file);
+    void Example_Chosen(const Book_Problem& problem);
 
     // The check before a method command or the comparison, then the window
     // the command opens.

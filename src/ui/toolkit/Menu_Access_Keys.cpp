@@ -97,8 +97,7 @@ protected:
         auto& key = *static_cast<QKeyEvent*>(event);
         if (Is_Modifier_Key(key.key())) return false;
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
-            if (event->type() != QEvent::KeyPress || !bar_->actions().contains(menu->menuAction()))
-                return false;
+            if (event->type() != QEvent::KeyPress || !Of_Bar(menu)) return false;
             return As_Russian(menu, menu->actions(), key);
         }
         // Alt pressed and released alone gives the bar the keyboard: then a
@@ -111,6 +110,21 @@ protected:
     }
 
 private:
+    // Whether the menu opens from the bar, directly or as a submenu of one
+    // of its menus.
+    bool Of_Bar(const QMenu* menu) const {
+        for (int depth = 0; menu != nullptr && depth < Max_Menu_Depth; ++depth) {
+            const QAction* item = menu->menuAction();
+            if (bar_->actions().contains(item)) return true;
+            const QMenu* holder = nullptr;
+            for (QObject* object : item->associatedObjects())
+                if ((holder = qobject_cast<QMenu*>(object)) != nullptr) break;
+            menu = holder;
+        }
+        return false;
+    }
+    static constexpr int Max_Menu_Depth = 8;
+
     // Alt with an access letter opens its menu; any other Alt chord that
     // would type a character types nothing.
     bool In_Window(QKeyEvent& key) {
@@ -132,14 +146,12 @@ private:
     void Open(QAction* item) {
         bar_->setActiveAction(item);
         // As when opened from the keyboard: the first item is current, so
-        // Enter or the arrows go on from there.
-        if (QMenu* menu = item->menu()) {
-            for (QAction* action : menu->actions())
-                if (!action->isSeparator() && action->isVisible() && action->isEnabled()) {
-                    menu->setActiveAction(action);
-                    break;
-                }
-        }
+        // Enter or the arrows go on from there. The menu's own Down key makes
+        // it so: setting the item current would open it, were it a submenu.
+        QMenu* menu = item->menu();
+        if (menu == nullptr || !menu->isVisible() || menu->activeAction() != nullptr) return;
+        QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+        QCoreApplication::sendEvent(menu, &down);
     }
 
     // An open menu, or the bar holding the keyboard, matches the typed

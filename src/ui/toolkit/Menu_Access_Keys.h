@@ -5,12 +5,13 @@
 // Alt with the access letter of a top item («&Решение»: Alt+Р), pressed in any
 // control of the bar's window, opens that menu; so does the letter alone once
 // Alt, pressed and released alone, has given the bar the keyboard. In an open
-// menu the access letter of an item triggers it. The captions are
-// Russian, so with a Latin layout active the key that carries the letter in
-// the Russian layout does the same (Alt+H for Alt+Р, as on the keyboard's
-// caps). The key press itself decides, not the system's shortcut tables, so a
-// layout switch the toolkit has not yet caught up with changes nothing. An Alt
-// chord types nothing into a field: one that is no access key is dropped.
+// menu the access letter of an item triggers it, or opens it when it is a
+// submenu. The captions are Russian, so with a Latin layout active the key
+// that carries the letter in the Russian layout does the same (Alt+H for
+// Alt+Р, as on the keyboard's caps), in the submenus as well. The key press itself decides, not the
+// system's shortcut tables, so a layout switch the toolkit has not yet caught
+// up with changes nothing. An Alt chord types nothing into a field: one that
+// is no access key is dropped.
 
 class QMenuBar;
 

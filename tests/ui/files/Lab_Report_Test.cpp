@@ -219,6 +219,25 @@ private slots:
         QCOMPARE(Raster_Images(pdf), 0);
     }
 
+    // Notes come after the tables, each a paragraph of plain text: markup in
+    // them is shown as typed.
+    void notes_follow_the_tables_as_plain_text() {
+        Result_Table table;
+        Sample_Run(table, ',');
+        Report_Content content = Run_Report(table, {});
+        content.Notes = {QStringLiteral("Первое замечание: p = log2(|e(2h)| / |e(h)|)."),
+                         QStringLiteral("Второе <b>замечание</b> & знаки")};
+        const QString pdf = dir_.filePath(QStringLiteral("notes.pdf"));
+        QString error;
+        QCOMPARE(Write_Lab_Report(content, pdf, error), 1);
+        const QString text = Text_Of(pdf);
+        const qsizetype first = text.indexOf(QStringLiteral("Первое замечание: p = log2(|e(2h)| / |e(h)|)."));
+        const qsizetype second = text.indexOf(QStringLiteral("Второе <b>замечание</b> & знаки"));
+        QVERIFY2(first >= 0 && second > first, qPrintable(text));
+        const qsizetype last_row = text.indexOf(Cell(table, 1, table.Row_Count() - 1));
+        QVERIFY(last_row >= 0 && last_row < first);
+    }
+
     void unwritable_place_is_reported() {
         Result_Table table;
         Sample_Run(table, ',');

@@ -31,6 +31,7 @@
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
 #include "ui/toolkit/Text_Fields.h"
 
 namespace {
@@ -93,6 +94,7 @@ private slots:
 
     void each_command_opens_its_window_after_the_check_data();
     void each_command_opens_its_window_after_the_check();
+    void study_opens_after_the_check_with_the_dialogs_step();
     void check_warnings_data();
     void check_warnings();
     void failing_reference_shows_the_error_and_opens_no_dialog();
@@ -217,18 +219,23 @@ void Main_Form_Test::menu_items_and_access_keys() {
                          {"Adams_PK_Menu", "метод прогноза и коррекции на основе формул Адамса"},
                          {"Eiler_Menu", "усовершенствованный метод Эйлера"},
                          {"", ""},
-                         {"N2", "Сравнение методов"}};
+                         {"N2", "Сравнение методов"},
+                         {"Study_Menu", "Порядок сходимости…"}};
     const QList<QAction*> items = tops[1]->menu()->actions();
-    QCOMPARE(items.size(), 6);
-    for (int i = 0; i < 6; ++i) {
+    QCOMPARE(items.size(), 7);
+    for (int i = 0; i < 7; ++i) {
         QCOMPARE(items[i]->isSeparator(), work[i].text[0] == '\0');
         QCOMPARE(items[i]->objectName(), QString::fromLatin1(work[i].name));
         QCOMPARE(items[i]->text(), QString::fromUtf8(work[i].text));
     }
     const QList<QAction*> file = tops[0]->menu()->actions();
-    QCOMPARE(file.size(), 1);
-    QCOMPARE(file[0]->objectName(), QStringLiteral("Exit_Menu"));
-    QCOMPARE(file[0]->text(), QString::fromUtf8("&Выход"));
+    QCOMPARE(file.size(), 3);
+    QCOMPARE(file[0]->objectName(), QStringLiteral("Examples_Item"));
+    QCOMPARE(file[0]->text(), QString::fromUtf8("&Примеры"));
+    QVERIFY(file[0]->menu());
+    QVERIFY(file[1]->isSeparator());
+    QCOMPARE(file[2]->objectName(), QStringLiteral("Exit_Menu"));
+    QCOMPARE(file[2]->text(), QString::fromUtf8("&Выход"));
     const QList<QAction*> help = tops[2]->menu()->actions();
     QCOMPARE(help.size(), 2);
     QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
@@ -589,6 +596,35 @@ void Main_Form_Test::each_command_opens_its_window_after_the_check() {
     QCOMPARE(windows[0], window);
     QVERIFY(watch.Message_Boxes().empty());
     QCOMPARE(Problem_Settings.Precision, 0.001);  // the check ran before the window opened
+}
+
+// The study window opens after the check, with the first step of the
+// precision the check has just read; a refused check opens nothing.
+void Main_Form_Test::study_opens_after_the_check_with_the_dialogs_step() {
+    Quick_Problem(Main_Form);
+    Problem_Settings.Precision = 0;
+    QString h0;
+    {
+        Modal_Watch watch({[&](QWidget* window) {
+            auto* study = qobject_cast<TStudy_Form*>(window);
+            QVERIFY(study);
+            h0 = study->H0_Edit->text();
+        }});
+        Main_Form->Study_Menu->trigger();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(watch.Windows().size(), size_t(1));
+        QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(Study_Form));
+        QVERIFY(watch.Message_Boxes().empty());
+    }
+    QCOMPARE(Problem_Settings.Precision, 0.001);
+    QCOMPARE(h0, QStringLiteral("0,0316227766016838"));  // sqrt(0,001), as the dialog shows it
+
+    Main_Form->Func_Edit->clear();
+    Modal_Watch watch;
+    Main_Form->Study_Menu->trigger();
+    QVERIFY(watch.Windows().empty());
+    QCOMPARE(watch.Message_Boxes().size(), size_t(1));
+    QCOMPARE(watch.Message_Boxes()[0].Text, QString::fromUtf8(Warning_No_Function));
 }
 
 void Main_Form_Test::check_warnings_data() {

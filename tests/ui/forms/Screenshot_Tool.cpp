@@ -60,6 +60,13 @@ void Shoot_Main_Window() {
     work->popup(Main_Form->mapToGlobal(QPoint(0, Main_Form->MainMenu1->height())));
     Save(work, QStringLiteral("main-menu-work"));
     work->hide();
+    QMenu* file = Main_Form->findChild<QMenu*>(QStringLiteral("File_Menu"));
+    file->popup(Main_Form->mapToGlobal(QPoint(0, Main_Form->MainMenu1->height())));
+    Save(file, QStringLiteral("main-menu-file"));
+    Main_Form->Examples_Menu->popup(file->mapToGlobal(QPoint(file->width(), 0)));
+    Save(Main_Form->Examples_Menu, QStringLiteral("main-menu-examples"));
+    Main_Form->Examples_Menu->hide();
+    file->hide();
 }
 
 void Shoot_Dialog(TParameters_Form* form, const QString& name) {

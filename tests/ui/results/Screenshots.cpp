@@ -6,6 +6,8 @@
 // an X server, where the pictures of tool tips show the whole screen)
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,6 +30,7 @@
 #include "ui/results/Grid_View.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
 
 namespace {
 
@@ -49,6 +52,24 @@ void Default_Problem(int order, bool const_step, double step) {
                  .Digits = 8,
                  .Order = order,
                  .Const_Step = const_step});
+}
+
+// The convergence-order window after «Посчитать» with these choices.
+void Shoot_Study(int method, int order, const QString& h0, const QString& k, const QString& name) {
+    if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
+    Study_Form->Set_Yn_Typed(true);
+    Modal_Driver driver([&](QWidget* window) {
+        if (window != Study_Form) return true;
+        Study_Form->Method_Box->setCurrentIndex(method);
+        Study_Form->Order_Box->setCurrentIndex(order == 3 ? 1 : 0);
+        if (!h0.isEmpty()) Study_Form->H0_Edit->setText(h0);
+        Study_Form->Halvings_Edit->setText(k);
+        Study_Form->Work_Button->click();
+        QApplication::processEvents();
+        Save(window, name);
+        return true;
+    });
+    Study_Form->ShowModal();
 }
 
 // Shows a result window: its top, its end, and the plot of its run.
@@ -209,6 +230,11 @@ int main(int argc, char** argv) {
     Shoot_Benchmark("Benchmark_16_digits");
     Default_Problem(2, true, 0.001);
     Shoot_Benchmark("Benchmark_default_again");
+
+    // The convergence-order study: the default one, and one down to rounding.
+    Default_Problem(2, true, 0.001);
+    Shoot_Study(0, 2, {}, QStringLiteral("6"), "Study_RK2");
+    Shoot_Study(0, 3, QStringLiteral("0,01"), QStringLiteral("10"), "Study_RK3_rounding");
 
     // The progress window of a long run, before it is cancelled.
     Set_Problem({.Func = "2 * x - 3 * y",

@@ -1,0 +1,309 @@
+#include "ui/results/Study_Form.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/Errors.h"
+#include "platform/Numbers.h"
+#include "problem/Exact_Solution.h"
+#include "problem/Parameters.h"
+#include "ui/charts/Study_Chart.h"
+#include "ui/files/Lab_Report.h"
+#include "ui/results/Cell_Delegate.h"
+#include "ui/results/Column_Widths.h"
+#include "ui/results/Grid_View.h"
+#include "ui/results/Progress_Window.h"
+#include "ui/results/Result_Model.h"
+#include "ui/toolkit/Error_Display.h"
+#include "ui/toolkit/Text_Fields.h"
+
+TStudy_Form* Study_Form = nullptr;
+
+namespace {
+
+constexpr const char* Work_Study = "Порядок сходимости…";
+constexpr int Min_Column_Width = 70;
+constexpr int Row_Height = 24;
+constexpr QSize Window_Size(1000, 740);
+
+constexpr Method_Kind Methods[] = {Method_Kind::RK, Method_Kind::Adams, Method_Kind::Adams_PK,
+                                   Method_Kind::Eiler};
+
+QPushButton* Make_Button(const QString& text, const char* name, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    button->setMinimumWidth(75);
+    return button;
+}
+
+QLabel* Make_Note(const char* name, QWidget* parent) {
+    auto* note = new QLabel(parent);
+    note->setObjectName(QString::fromLatin1(name));
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->setVisible(false);
+    return note;
+}
+
+void Set_Note(QLabel* note, const QString& text) {
+    note->setText(text);
+    note->setVisible(!text.isEmpty());
+}
+
+QString Text(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+QString TStudy_Form::Method_Name(Method_Kind method) {
+    switch (method) {
+        case Method_Kind::RK: return QStringLiteral("Рунге–Кутта");
+        case Method_Kind::Adams: return QStringLiteral("Адамс");
+        case Method_Kind::Adams_PK: return QStringLiteral("прогноз и коррекция");
+        case Method_Kind::Eiler: return QStringLiteral("усовершенствованный Эйлер");
+    }
+    return {};
+}
+
+TStudy_Form::TStudy_Form(QWidget* parent)
+    : TForm(parent), model_(new Result_Model(/*editable=*/false, this)) {
+    setObjectName(QStringLiteral("Study_Form"));
+    setWindowTitle(QStringLiteral("Порядок сходимости"));
+
+    // The choices, in one row; creation order is the order of the focus chain.
+    auto* choices = new QHBoxLayout;
+    auto label = [this, choices](const QString& text) {
+        auto* l = new QLabel(text, this);
+        choices->addWidget(l);
+        return l;
+    };
+    label(QStringLiteral("Метод:"));
+    Method_Box = new QComboBox(this);
+    Method_Box->setObjectName(QStringLiteral("Method_Box"));
+    for (Method_Kind method : Methods) Method_Box->addItem(Method_Name(method));
+    choices->addWidget(Method_Box);
+    choices->addSpacing(12);
+    label(QStringLiteral("Порядок точности:"));
+    Order_Box = new QComboBox(this);
+    Order_Box->setObjectName(QStringLiteral("Order_Box"));
+    Order_Box->addItems({QStringLiteral("2"), QStringLiteral("3")});
+    choices->addWidget(Order_Box);
+    choices->addSpacing(12);
+    label(QStringLiteral("h0 ="));
+    H0_Edit = new QLineEdit(this);
+    H0_Edit->setObjectName(QStringLiteral("H0_Edit"));
+    H0_Edit->setToolTip(QStringLiteral("первый шаг; каждый следующий прогон — с шагом вдвое меньше"));
+    H0_Edit->setFixedWidth(130);
+    Take_Whole_Text(H0_Edit);
+    choices->addWidget(H0_Edit);
+    choices->addSpacing(12);
+    label(QStringLiteral("Число делений шага k ="));
+    Halvings_Edit = new QLineEdit(QString::number(Default_Halvings), this);
+    Halvings_Edit->setObjectName(QStringLiteral("Halvings_Edit"));
+    Halvings_Edit->setToolTip(QStringLiteral("от %1 до %2").arg(Min_Halvings).arg(Max_Halvings));
+    Halvings_Edit->setFixedWidth(40);
+    Take_Whole_Text(Halvings_Edit);
+    choices->addWidget(Halvings_Edit);
+    choices->addSpacing(12);
+    Work_Button = Make_Button(QStringLiteral("Посчитать"), "Work_Button", this);
+    choices->addWidget(Work_Button);
+    choices->addStretch(1);
+
+    // The grid over the chart; the user may move the edge between them.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    Study_Grid = new Grid_View(Min_Column_Width, Row_Height, splitter);
+    Study_Grid->setObjectName(QStringLiteral("Study_Grid"));
+    Study_Grid->setModel(model_);
+    Study_Grid->setItemDelegate(new Cell_Delegate(model_->Table(), Study_Grid));
+    Study_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* chart_pane = new QWidget(splitter);
+    auto* chart_layout = new QVBoxLayout(chart_pane);
+    chart_layout->setContentsMargins(0, 0, 0, 0);
+    chart_layout->setSpacing(0);
+    Chart_View = new QChartView(Make_Study_Chart(Study_Chart_Contents({})), chart_pane);
+    Chart_View->setObjectName(QStringLiteral("Chart_View"));
+    Chart_View->setRenderHint(QPainter::Antialiasing);
+    Chart_View->setFocusPolicy(Qt::NoFocus);
+    chart_layout->addWidget(Chart_View, 1);
+    Chart_Note = Make_Note("Chart_Note", chart_pane);
+    Chart_Note->setContentsMargins(8, 2, 8, 2);
+    chart_layout->addWidget(Chart_Note);
+    splitter->addWidget(Study_Grid);
+    splitter->addWidget(chart_pane);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 3);
+
+    Study_Note = Make_Note("Study_Note", this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    Report_Button = Make_Button(QStringLiteral("Отчёт…"), "Report_Button", this);
+    buttons->addWidget(Report_Button);
+    Close_Button = Make_Button(QStringLiteral("Закрыть"), "Close_Button", this);
+    buttons->addWidget(Close_Button);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addLayout(choices);
+    layout->addWidget(splitter, 1);
+    layout->addWidget(Study_Note);
+    layout->addLayout(buttons);
+
+    connect(Method_Box, &QComboBox::currentIndexChanged, this, [this] { Show_Default_Step(); });
+    connect(Order_Box, &QComboBox::currentIndexChanged, this, [this] { Show_Default_Step(); });
+    connect(Work_Button, &QPushButton::clicked, this, &TStudy_Form::Work_ButtonClick);
+    connect(Report_Button, &QPushButton::clicked, this, &TStudy_Form::Report_ButtonClick);
+    connect(Close_Button, &QPushButton::clicked, this, &QDialog::reject);
+
+    Set_Border(Border_Style::Sizeable, /*minimise_box=*/false, /*maximise_box=*/true);
+    Set_Window_Size(Window_Size);
+    Show_Default_Step();
+    Show_Result();
+}
+
+const Result_Table& TStudy_Form::Table() const { return model_->Table(); }
+QChart* TStudy_Form::Chart() const { return Chart_View->chart(); }
+
+Method_Kind TStudy_Form::Chosen_Method() const {
+    return Methods[std::clamp(Method_Box->currentIndex(), 0, 3)];
+}
+
+int TStudy_Form::Chosen_Order() const { return Order_Box->currentIndex() == 1 ? 3 : 2; }
+
+// The step the method's dialog would store for the order at the current
+// precision, written as that dialog writes it.
+void TStudy_Form::Show_Default_Step() {
+    default_h0_ = Default_Study_Step(Chosen_Method(), Chosen_Order());
+    default_text_ = Text(FloatToStr(Extended(default_h0_)));
+    H0_Edit->setText(default_text_);
+}
+
+// Every opening starts afresh: the problem may have changed since the last one.
+void TStudy_Form::FormShow() {
+    result_ = {};
+    Show_Default_Step();
+    Show_Result();
+    Work_Button->setFocus();
+}
+
+void TStudy_Form::Work_ButtonClick() {
+    Guarded([this] {
+        if (!Field_Text_Fits(H0_Edit, QStringLiteral("h0")) ||
+            !Field_Text_Fits(Halvings_Edit, QStringLiteral("k")))
+            return;
+        const QString h0_text = H0_Edit->text();
+        Study_Request request;
+        std::string warning;
+        if (!Read_Study_Request(Chosen_Method(), Chosen_Order(), h0_text.toStdString(),
+                                Halvings_Edit->text().toStdString(), request, warning)) {
+            Show_Warning(Text(warning));
+            return;
+        }
+        // The text shows the dialog's step to 15 digits; untouched, it stands
+        // for that step exactly, so that each run is the dialog's own run.
+        if (h0_text == default_text_) request.H0 = default_h0_;
+
+        Study_Result result;
+        {
+            Progress_Window progress(QString::fromUtf8(Work_Study));
+            result = Run_Convergence_Study(request, &progress);
+        }
+        result_ = std::move(result);
+        request_ = request;
+        h0_text_ = h0_text;
+        Show_Result();
+
+        const bool none_done = std::none_of(result_.Rows.begin(), result_.Rows.end(),
+                                            [](const Study_Row& row) { return row.Done; });
+        if (result_.Cancelled) {
+            Show_Error(ECancelled());
+        } else if (!result_.Message.empty() && none_done) {
+            Show_Warning(Text(result_.Message));
+        }
+    });
+}
+
+void TStudy_Form::Show_Result() {
+    model_->Begin_Change();
+    Fill_Study_Table(result_, Problem_Settings.Digits, model_->Table());
+    model_->End_Change();
+    Fit_Columns(*Study_Grid, model_->Table(), Min_Column_Width);
+
+    const Study_Chart_Content content = Study_Chart_Contents(result_);
+    QChart* old = Chart_View->chart();
+    Chart_View->setChart(Make_Study_Chart(content));
+    delete old;
+    QStringList chart_notes;
+    if (!result_.Rows.empty()) {
+        chart_notes << Study_Chart_Note(content);
+        // A computed Yn is good only to about the precision: the errors of the
+        // smaller steps may be the reference's own.
+        if (Yn_Is_Set() && !yn_typed_) chart_notes << QString::fromUtf8(Note_Computed_Yn);
+    }
+    chart_notes.removeAll(QString());
+    Set_Note(Chart_Note, chart_notes.join(u' '));
+
+    QString note;
+    if (result_.Cancelled) {
+        note = QStringLiteral("Вычисление прервано: показаны прогоны, сделанные до отмены.");
+    } else if (!result_.Message.empty() && !result_.Rows.empty()) {
+        note = QStringLiteral("Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.")
+                   .arg(Text(FloatToStr(Extended(result_.Rows.back().H))), Text(result_.Message));
+    }
+    Set_Note(Study_Note, note);
+    Report_Button->setEnabled(!result_.Rows.empty());
+}
+
+bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
+    Report_Content content;
+    content.Title = QStringLiteral("Порядок сходимости: %1, порядок точности %2")
+                        .arg(Method_Name(request_.Method))
+                        .arg(request_.Order);
+    content.Date = QDateTime::currentDateTime();
+    const Yn_Source source =
+        !Yn_Is_Set() ? Yn_Source::None : (yn_typed_ ? Yn_Source::Typed : Yn_Source::Computed);
+    content.Problem = Report_Problem_Of(Problem_Settings, source, Text(Exact_Solution));
+    content.Method = {{QStringLiteral("Метод"), Method_Name(request_.Method)},
+                      {QStringLiteral("Порядок точности"), QString::number(request_.Order)},
+                      {QStringLiteral("Первый шаг h0"), h0_text_},
+                      {QStringLiteral("Число делений шага k"), QString::number(request_.Halvings)}};
+    content.Tables = {{QStringLiteral("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};
+    if (Study_Note->isVisibleTo(this)) content.Notes << Study_Note->text();
+    if (Chart_Note->isVisibleTo(this)) content.Notes << Chart_Note->text();
+    content.Notes << QStringLiteral(
+        "p = log2(|e(2h)| / |e(h)|) — наблюдаемый порядок по погрешностям e = Yn − y(Xn); "
+        "p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — оценка Рунге, которой точное значение не "
+        "нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, порядок "
+        "там уже не читается.")
+                         .arg(Rounding_Ulps);
+    content.Charts = {Chart()};
+    return Write_Lab_Report(content, path, error) > 0;
+}
+
+void TStudy_Form::Report_ButtonClick() {
+    Guarded([this] {
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QString path = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Отчёт"), QDir(folder).filePath(QStringLiteral("Порядок сходимости.pdf")),
+            QStringLiteral("PDF (*.pdf)"));
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
+        QString error;
+        if (!Write_Report(path, error)) Show_Warning(error);
+    });
+}
