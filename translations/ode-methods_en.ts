@@ -66,6 +66,13 @@
     </message>
 </context>
 <context>
+    <name>Examples_Menu</name>
+    <message>
+        <source>&amp;Примеры</source>
+        <translation>&amp;Examples</translation>
+    </message>
+</context>
+<context>
     <name>Grid_View</name>
     <message>
         <source>Копировать</source>
@@ -244,6 +251,37 @@
         <source>Вычисление точного значения…</source>
         <translation>Computing the exact value…</translation>
     </message>
+    <message>
+        <source>Порядок сходимости…</source>
+        <translation>Order of convergence…</translation>
+    </message>
+</context>
+<context>
+    <name>Study_Chart</name>
+    <message>
+        <source>Точное значение Y(Xn) не задано: погрешность не вычисляется, порядок виден только по оценке Рунге p*.</source>
+        <translation>The exact value Y(Xn) is not given: the error is not computed, and the order shows only in Runge&apos;s estimate p*.</translation>
+    </message>
+    <message>
+        <source>Не показано прогонов: %1 — погрешность 0 или вне диапазона чисел double (на логарифмической шкале ей нет места).</source>
+        <translation>Runs not shown: %1 — the error is 0 or outside the range of double (a logarithmic scale has no place for it).</translation>
+    </message>
+    <message>
+        <source>прогоны</source>
+        <translation>runs</translation>
+    </message>
+    <message>
+        <source>≈ округление</source>
+        <translation>≈ rounding</translation>
+    </message>
+    <message>
+        <source>наклон 2</source>
+        <translation>slope 2</translation>
+    </message>
+    <message>
+        <source>наклон 3</source>
+        <translation>slope 3</translation>
+    </message>
 </context>
 <context>
     <name>TAbout_Form</name>
@@ -313,6 +351,109 @@ Study group: numerical methods</translation>
     <message>
         <source>Метод Рунге-Кутта</source>
         <translation>Runge–Kutta method</translation>
+    </message>
+</context>
+<context>
+    <name>TStudy_Form</name>
+    <message>
+        <source>Рунге–Кутта</source>
+        <translation>Runge–Kutta</translation>
+    </message>
+    <message>
+        <source>Адамс</source>
+        <translation>Adams</translation>
+    </message>
+    <message>
+        <source>прогноз и коррекция</source>
+        <translation>predictor–corrector</translation>
+    </message>
+    <message>
+        <source>усовершенствованный Эйлер</source>
+        <translation>improved Euler</translation>
+    </message>
+    <message>
+        <source>Порядок сходимости</source>
+        <translation>Order of convergence</translation>
+    </message>
+    <message>
+        <source>Метод:</source>
+        <translation>Method:</translation>
+    </message>
+    <message>
+        <source>Порядок точности:</source>
+        <translation>Order of accuracy:</translation>
+    </message>
+    <message>
+        <source>первый шаг; каждый следующий прогон — с шагом вдвое меньше</source>
+        <translation>the first step; each next run halves it</translation>
+    </message>
+    <message>
+        <source>Число делений шага k =</source>
+        <translation>Step halvings k =</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Посчитать</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Вычисление прервано: показаны прогоны, сделанные до отмены.</source>
+        <translation>The computation was stopped: the runs made before that are shown.</translation>
+    </message>
+    <message>
+        <source>Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.</source>
+        <translation>The run with the step h = %1 failed: %2. The runs made before it are shown.</translation>
+    </message>
+    <message>
+        <source>Порядок сходимости: %1, порядок точности %2</source>
+        <translation>Order of convergence: %1, order of accuracy %2</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>Порядок точности</source>
+        <translation>Order of accuracy</translation>
+    </message>
+    <message>
+        <source>Первый шаг h0</source>
+        <translation>First step h0</translation>
+    </message>
+    <message>
+        <source>Число делений шага k</source>
+        <translation>Step halvings k</translation>
+    </message>
+    <message>
+        <source>Прогоны с шагами h0, h0/2, …, h0/2^k</source>
+        <translation>Runs with the steps h0, h0/2, …, h0/2^k</translation>
+    </message>
+    <message>
+        <source>p = log2(|e(2h)| / |e(h)|) — наблюдаемый порядок по погрешностям e = Yn − y(Xn); p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — оценка Рунге, которой точное значение не нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, порядок там уже не читается.</source>
+        <translation>p = log2(|e(2h)| / |e(h)|) — the observed order from the errors e = Yn − y(Xn); p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — Runge&apos;s estimate, which needs no exact value. “≈ rounding”: the error is at most %1 units in the last place of Yn; there the order can no longer be read.</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Порядок сходимости.pdf</source>
+        <translation>Order of convergence.pdf</translation>
+    </message>
+    <message>
+        <source>Yn вычислено программой с заданной точностью: где погрешности сравнимы с погрешностью этого значения, p показывает её, а не порядок метода; оценке Рунге p* Yn не нужно.</source>
+        <translation>Yn was computed by the program to the given precision: where the errors are comparable with the error of that value, p shows it rather than the order of the method; Runge&apos;s estimate p* needs no Yn.</translation>
     </message>
 </context>
 <context>
@@ -491,6 +632,10 @@ Study group: numerical methods</translation>
     <message>
         <source>Слишком много шагов: уменьшите точность или увеличите шаг.</source>
         <translation>Too many steps: ask for less precision or a larger step.</translation>
+    </message>
+    <message>
+        <source>погрешность в пределах округления: порядок здесь не читается</source>
+        <translation>the error is within rounding: the order cannot be read here</translation>
     </message>
 </context>
 </TS>

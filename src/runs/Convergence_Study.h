@@ -76,7 +76,8 @@ double Default_Study_Step(Method_Kind method, int order);
 // the rounding mark or the error of a run that failed.
 inline constexpr int Study_Columns = 8;
 inline constexpr const char* Study_Headers[Study_Columns] = {
-    "h", TRANSLATABLE("core", "число шагов"), "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*", ""};
+    "h", TRANSLATABLE("core", "число шагов"), "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*",
+    ""};
 inline constexpr const char* Text_No_Value = "—";
 inline constexpr const char* Text_Rounding = TRANSLATABLE("core", "≈ округление");
 std::string Study_Cell(const Study_Row& row, int column, int digits);
@@ -85,7 +86,7 @@ std::string Study_Cell(const Study_Row& row, int column, int digits);
 // with the texts of Study_Cell. In a row in rounding the order p is greyed,
 // and it and the mark have Hint_Rounding as their hint.
 inline constexpr const char* Hint_Rounding =
-    "погрешность в пределах округления: порядок здесь не читается";
+    TRANSLATABLE("core", "погрешность в пределах округления: порядок здесь не читается");
 class Result_Table;
 void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& table);
 

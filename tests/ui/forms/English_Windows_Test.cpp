@@ -20,8 +20,10 @@
 #include "Visible_Texts.h"
 #include "platform/Errors.h"
 #include "problem/Check_Input.h"
+#include "problem/Problem_Book.h"
 #include "runs/Runs.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
@@ -31,6 +33,7 @@
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
+#include "ui/results/Study_Form.h"
 #include "ui/toolkit/Application.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Language.h"
@@ -110,6 +113,8 @@ private slots:
     void warnings_and_errors();
     void a_too_long_field();
     void grid_context_menu();
+    void study_window();
+    void examples_menu();
     void numbers_keep_the_locales_separator();
 
 private:
@@ -283,6 +288,63 @@ void English_Windows_Test::grid_context_menu() {
     QCOMPARE(model.index(0, 1).data().toString(), QStringLiteral("x"));
     QCOMPARE(QString::fromStdString(model.Table().Title),
              QString::fromUtf8("Метод Рунге-Кутта 2 порядка"));
+}
+
+void English_Windows_Test::study_window() {
+    TStudy_Form form;
+    form.Set_Yn_Typed(false);  // the note of a computed Yn shows under the chart
+    QList<Shown_Text> texts;
+    {
+        Modal_Watch watch({[&](QWidget* window) {
+            form.Work_ButtonClick();
+            texts = Visible_Texts(window);
+        }});
+        form.ShowModal();
+        QVERIFY(!watch.Timed_Out);
+        QVERIFY(watch.Message_Boxes().empty());
+    }
+    QVERIFY(!form.Result().Rows.empty());
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QCOMPARE(form.windowTitle(), QStringLiteral("Order of convergence"));
+    for (const char* wanted : {"Method:", "Order of accuracy:", "Step halvings k =", "Solve",
+                               "Report…", "Close", "Runge–Kutta", "improved Euler", "steps",
+                               "runs", "slope 2"})
+        QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
+    QVERIFY(form.Chart_Note->text().startsWith(QStringLiteral("Yn was computed by the program")));
+
+    // A refused choice is told in English too.
+    Modal_Watch refused({[&](QWidget*) {
+        form.Halvings_Edit->setText(QStringLiteral("40"));
+        form.Work_ButtonClick();
+    }});
+    form.ShowModal();
+    const std::vector<Modal_Seen> boxes = refused.Message_Boxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].Text, QStringLiteral(
+                                "Error. The number of step halvings must be a whole number from 1 to 12."));
+}
+
+// The book's problems, named in English, each with a Latin access letter of
+// its own and its description as the hint.
+void English_Windows_Test::examples_menu() {
+    QMenu file;
+    QMenu* examples = Add_Examples_Menu(&file, [](const Book_Problem&) {});
+    QCOMPARE(examples->title(), QStringLiteral("&Examples"));
+    const QList<Shown_Text> texts = Visible_Texts(examples);
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QString letters;
+    for (QAction* item : examples->actions()) {
+        const QString text = item->text();
+        const qsizetype at = text.indexOf(u'&');
+        QVERIFY2(at >= 0 && at + 1 < text.size(), qPrintable(text));
+        const QChar letter = text[at + 1].toUpper();
+        QVERIFY2(letter.unicode() < 0x80 && letter.isLetter(), qPrintable(text));
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters += letter;
+        QVERIFY(!item->toolTip().isEmpty());
+    }
+    QCOMPARE(letters.size(), Book_Size);
+    QCOMPARE(examples->actions()[1]->text(), QStringLiteral("&Exponential growth: y' = y"));
 }
 
 // English words, the user's own decimal separator: the numbers are those of
