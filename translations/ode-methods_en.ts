@@ -350,7 +350,7 @@ Study group: numerical methods</translation>
     <name>TParameters_RK_Form</name>
     <message>
         <source>Метод Рунге-Кутта</source>
-        <translation>Runge–Kutta method</translation>
+        <translation>Runge–Kutta</translation>
     </message>
 </context>
 <context>

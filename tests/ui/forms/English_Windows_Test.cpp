@@ -138,8 +138,9 @@ void English_Windows_Test::init() {
 void English_Windows_Test::parameter_dialogs_data() {
     QTest::addColumn<TParameters_Form*>("form");
     QTest::addColumn<QString>("caption");
+    // The narrowest dialog: its caption is the name alone, so that the frame shows it whole.
     QTest::newRow("Runge-Kutta") << static_cast<TParameters_Form*>(Parameters_RK_Form)
-                                 << QString::fromUtf8("Runge–Kutta method");
+                                 << QString::fromUtf8("Runge–Kutta");
     QTest::newRow("Adams") << static_cast<TParameters_Form*>(Parameters_Adams_Form)
                            << QStringLiteral("Adams method");
     QTest::newRow("predictor-corrector") << static_cast<TParameters_Form*>(Parameters_Adams_PK_Form)
