@@ -12,6 +12,6 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j "$(nproc)" --target ode-screenshots result_screenshots
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # The main window, the dialogs and the about box; then the result windows, the
-# comparison, a plot and the diagram.
+# comparison, a plot, the diagram and the two lab reports (PDF).
 "$build/tests/ui/forms/ode-screenshots" "$out"
 "$build/tests/ui/results/result_screenshots" "$out"

@@ -28,12 +28,18 @@ Command_Line_Action Read_Command_Line(const QStringList& arguments) {
             "Without it, the one chosen in the Help menu (Russian at first)."),
         QCoreApplication::translate("Command_Line", "language"));
     parser.addOption(language);
+    parser.addPositionalArgument(
+        QStringLiteral("file"),
+        QCoreApplication::translate("Command_Line", "A problem file (.odeproblem) to open."),
+        QStringLiteral("[file]"));
 
     Command_Line_Action action;
     // parse() goes on past an unknown option and still notes the known ones.
     QStringList wrong;
     if (!parser.parse(arguments)) wrong << parser.errorText();
-    for (const QString& argument : parser.positionalArguments())
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty()) action.File = files.constFirst();
+    for (const QString& argument : files.mid(1))
         wrong << QCoreApplication::translate("Command_Line", "Unexpected argument '%1'.")
                      .arg(argument);
     // The last value given holds, as with any option that takes one; an

@@ -1,10 +1,9 @@
 #pragma once
 
-// The program's command line: --help, --version and --lang, read with
-// QCommandLineParser. A wrong argument is reported and the program starts all
-// the same. The command line speaks English in either language of the
-// windows. Opening a problem file named on the command line waits for the
-// problem files themselves.
+// The program's command line: --help, --version, --lang and a problem file
+// to open, read with QCommandLineParser. A wrong argument is reported and the
+// program starts all the same. The command line speaks English in either
+// language of the windows.
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +24,7 @@ struct Command_Line_Action {
     // the option (the user's own choice then holds). A language the program
     // does not know is reported, and the windows are Russian.
     QString Language;
+    QString File;      // the problem file to open, as given; "" for none
 };
 
 // The codes --lang takes.

@@ -34,6 +34,13 @@ int main(int argc, char* argv[]) {
     const Command_Line_Action action = Read_Command_Line(QCoreApplication::arguments());
     Print(stderr, action.Messages);
     Start_Up(Language_Of_Code(action.Language));
+    // A file that does not open is told here and, once the window is up, in a
+    // message box; the program starts all the same.
+    if (!action.File.isEmpty()) {
+        const QString error = Main_Form->Open_Start_File(action.File);
+        if (!error.isEmpty())
+            Print(stderr, QStringLiteral("ode-methods: ") + error + QLatin1Char('\n'));
+    }
     Main_Form->Show();
     return application.exec();
 }

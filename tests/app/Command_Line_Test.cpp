@@ -26,37 +26,49 @@ void Command_Line_Test::what_the_arguments_ask_for_data() {
     QTest::addColumn<Kind>("what");
     // Texts the messages must hold, '|' between them; empty: no messages at all.
     QTest::addColumn<QString>("messages");
+    QTest::addColumn<QString>("file");  // the file to open
 
-    QTest::newRow("none") << QStringList{} << Kind::Start << QString();
-    QTest::newRow("--help") << QStringList{"--help"} << Kind::Show_Help << QString();
-    QTest::newRow("-h") << QStringList{"-h"} << Kind::Show_Help << QString();
+    QTest::newRow("none") << QStringList{} << Kind::Start << QString() << QString();
+    QTest::newRow("--help") << QStringList{"--help"} << Kind::Show_Help << QString() << QString();
+    QTest::newRow("-h") << QStringList{"-h"} << Kind::Show_Help << QString() << QString();
     QTest::newRow("--help-all is not ours")
-        << QStringList{"--help-all"} << Kind::Start << QString("'help-all'|starts all the same");
-    QTest::newRow("--version") << QStringList{"--version"} << Kind::Show_Version << QString();
-    QTest::newRow("-v") << QStringList{"-v"} << Kind::Show_Version << QString();
+        << QStringList{"--help-all"} << Kind::Start << QString("'help-all'|starts all the same")
+        << QString();
+    QTest::newRow("--version") << QStringList{"--version"} << Kind::Show_Version << QString()
+                               << QString();
+    QTest::newRow("-v") << QStringList{"-v"} << Kind::Show_Version << QString() << QString();
     QTest::newRow("version before help")
-        << QStringList{"--help", "--version"} << Kind::Show_Version << QString();
-    QTest::newRow("unknown option")
-        << QStringList{"--bogus"} << Kind::Start << QString("'bogus'|starts all the same");
+        << QStringList{"--help", "--version"} << Kind::Show_Version << QString() << QString();
+    QTest::newRow("unknown option") << QStringList{"--bogus"} << Kind::Start
+                                    << QString("'bogus'|starts all the same") << QString();
     QTest::newRow("unknown short options")
-        << QStringList{"-xq"} << Kind::Start << QString("x, q|starts all the same");
-    QTest::newRow("a value for a flag")
-        << QStringList{"--version=2"} << Kind::Show_Version << QString("value after '--version'");
+        << QStringList{"-xq"} << Kind::Start << QString("x, q|starts all the same") << QString();
+    QTest::newRow("a value for a flag") << QStringList{"--version=2"} << Kind::Show_Version
+                                        << QString("value after '--version'") << QString();
     QTest::newRow("an unknown option beside --version")
-        << QStringList{"--bogus", "--version"} << Kind::Show_Version << QString("'bogus'");
-    QTest::newRow("a file, before files exist") << QStringList{"problem.ode"} << Kind::Start
-                                                << QString("'problem.ode'|starts all the same");
-    QTest::newRow("after --, even an option is an argument")
-        << QStringList{"--", "--help"} << Kind::Start << QString("'--help'");
+        << QStringList{"--bogus", "--version"} << Kind::Show_Version << QString("'bogus'")
+        << QString();
+    QTest::newRow("a file") << QStringList{"problem.odeproblem"} << Kind::Start << QString()
+                            << QString("problem.odeproblem");
+    QTest::newRow("a file after an unknown option")
+        << QStringList{"--bogus", "a.odeproblem"} << Kind::Start
+        << QString("'bogus'|starts all the same") << QString("a.odeproblem");
+    QTest::newRow("a second file")
+        << QStringList{"a.odeproblem", "b.odeproblem"} << Kind::Start
+        << QString("'b.odeproblem'|starts all the same") << QString("a.odeproblem");
+    QTest::newRow("after --, even an option is a file")
+        << QStringList{"--", "--help"} << Kind::Start << QString() << QString("--help");
 }
 
 void Command_Line_Test::what_the_arguments_ask_for() {
     QFETCH(QStringList, arguments);
     QFETCH(Kind, what);
     QFETCH(QString, messages);
+    QFETCH(QString, file);
     arguments.prepend(QStringLiteral("ode-methods"));
     const Command_Line_Action action = Read_Command_Line(arguments);
     QCOMPARE(action.What, what);
+    QCOMPARE(action.File, file);
     QCOMPARE(action.Output.isEmpty(), what == Kind::Start);
     if (messages.isEmpty()) {
         QCOMPARE(action.Messages, QString());
@@ -114,13 +126,16 @@ void Command_Line_Test::the_language_option() {
 void Command_Line_Test::the_help_names_the_program_and_its_options() {
     const QString help = Read_Command_Line({"ode-methods", "--help"}).Output;
     // Qt names the program as it was called.
-    QVERIFY2(
-        help.startsWith("Usage: " + QCoreApplication::arguments().constFirst() + " [options]\n"),
-        qPrintable(help));
+    QVERIFY2(help.startsWith("Usage: " + QCoreApplication::arguments().constFirst() +
+                             " [options] [file]\n"),
+             qPrintable(help));
     QVERIFY(help.contains("y' = f(x, y)"));
     for (const char* option : {"-h, --help", "-v, --version", "--lang <language>"})
         QVERIFY2(help.contains(option), option);
     QVERIFY(help.contains("ru (Russian)") && help.contains("en (English)"));
+    QVERIFY2(help.contains(QRegularExpression(
+                 "Arguments:\n  file +A problem file \\(\\.odeproblem\\) to open\\.")),
+             qPrintable(help));
     QCOMPARE(help.count(QRegularExpression("^  -", QRegularExpression::MultilineOption)), 3);
 }
 

@@ -17,6 +17,7 @@
 
 #include "platform/Numbers.h"
 #include "runs/Number_Text.h"
+#include "ui/files/Save_Image_Button.h"
 #include "ui/results/Benchmark_Labels.h"
 
 namespace {
@@ -251,6 +252,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
     layout->addWidget(note_);
+    Add_Save_Image_Button(this);
 }
 
 int Diagram_Window::Point_Count() const {

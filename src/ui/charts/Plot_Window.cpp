@@ -16,6 +16,7 @@
 #include "runs/Number_Text.h"
 #include "runs/Result_Table.h"
 #include "ui/charts/Point_Reduction.h"
+#include "ui/files/Save_Image_Button.h"
 
 std::vector<QPointF> Run_Points(const Result_Table& table, int* left_out) {
     std::vector<QPointF> points;
@@ -156,6 +157,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
     layout->setSpacing(0);
     layout->addWidget(view, 1);
     layout->addWidget(note_);
+    Add_Save_Image_Button(this);
 }
 
 QString Plot_Window::Note() const { return note_->text(); }

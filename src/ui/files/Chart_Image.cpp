@@ -22,22 +22,28 @@ QString Failure(const QString& path, const QString& why) {
         .arg(QDir::toNativeSeparators(path), why);
 }
 
-bool Write_Png(QWidget& window, QSaveFile& file, int scale) {
-    QImage image = Window_Image(window, scale);
+// The whole window when no area is given.
+QRect Drawn_Area(const QWidget& window, QRect area) {
+    return area.isValid() ? area : window.rect();
+}
+
+bool Write_Png(QWidget& window, QSaveFile& file, int scale, QRect area) {
+    QImage image = Window_Image(window, scale, area);
     image.setDevicePixelRatio(1);  // the file holds the pixels, no ratio
     return image.save(&file, "PNG");
 }
 
-bool Write_Svg(QWidget& window, QSaveFile& file) {
+bool Write_Svg(QWidget& window, QSaveFile& file, QRect area) {
+    area = Drawn_Area(window, area);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
-    svg.setSize(window.size());
-    svg.setViewBox(QRect(QPoint(0, 0), window.size()));
+    svg.setSize(area.size());
+    svg.setViewBox(QRect(QPoint(0, 0), area.size()));
     svg.setResolution(Svg_Dpi);
     svg.setTitle(window.windowTitle());
     QPainter painter;
     if (!painter.begin(&svg)) return false;
-    window.render(&painter);
+    window.render(&painter, QPoint(), QRegion(area));
     return painter.end() && file.error() == QFileDevice::NoError;
 }
 
@@ -60,23 +66,25 @@ QString Image_Extension(Image_Kind kind) {
     return kind == Image_Kind::Svg ? QStringLiteral(".svg") : QStringLiteral(".png");
 }
 
-QImage Window_Image(QWidget& window, int scale) {
-    QImage image(window.size() * scale, QImage::Format_ARGB32_Premultiplied);
+QImage Window_Image(QWidget& window, int scale, QRect area) {
+    area = Drawn_Area(window, area);
+    QImage image(area.size() * scale, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(scale);
     image.fill(window.palette().window().color());
-    window.render(&image);
+    window.render(&image, QPoint(), QRegion(area));
     return image;
 }
 
-bool Save_Window_Image(QWidget& window, const QString& path, Image_Kind kind, QString& error) {
+bool Save_Window_Image(QWidget& window, const QString& path, Image_Kind kind, QString& error,
+                       QRect area) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         error = Failure(path, file.errorString());
         return false;
     }
     const bool drawn = kind == Image_Kind::Svg
-                           ? Write_Svg(window, file)
-                           : Write_Png(window, file, kind == Image_Kind::Png ? 1 : 2);
+                           ? Write_Svg(window, file, area)
+                           : Write_Png(window, file, kind == Image_Kind::Png ? 1 : 2, area);
     if (!drawn) {
         error = Failure(path, file.errorString());
         file.cancelWriting();

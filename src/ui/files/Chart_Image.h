@@ -8,6 +8,7 @@
 // it is whole.
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,10 @@ Image_Kind Image_Kind_Of_Filter(const QString& filter);
 QString Image_Extension(Image_Kind kind);
 
 // The window drawn at scale times its size (in device-independent pixels).
-QImage Window_Image(QWidget& window, int scale);
+// With an area, only that part of the window, at scale times the area's size.
+QImage Window_Image(QWidget& window, int scale, QRect area = QRect());
 
-// False with error set (naming the file and the cause) when the file could not be written.
-bool Save_Window_Image(QWidget& window, const QString& path, Image_Kind kind, QString& error);
+// False with error set (naming the file and the cause) when the file could
+// not be written. With an area, the picture is that part of the window.
+bool Save_Window_Image(QWidget& window, const QString& path, Image_Kind kind, QString& error,
+                       QRect area = QRect());

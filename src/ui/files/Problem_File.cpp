@@ -16,9 +16,9 @@ namespace problem_file {
 
 namespace {
 
-// No problem file comes near this: a dozen texts of at most Max_Text_Length
+// No problem file comes near this: fifteen texts of at most Max_Text_Length
 // characters, each written as six-byte escapes at worst.
-constexpr qint64 Max_File_Bytes = 16 * 1024 * 1024;
+constexpr qint64 Max_File_Bytes = 16LL * 6 * Max_Text_Length;
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 

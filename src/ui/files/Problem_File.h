@@ -19,6 +19,8 @@
 #include <QString>
 #include <array>
 
+#include "ui/toolkit/Text_Fields.h"
+
 // The methods that have a parameter dialog, in the order of the menu.
 enum class Dialog_Method { RK, Adams, Adams_PK, Eiler };
 inline constexpr std::array<Dialog_Method, 4> Dialog_Methods{
@@ -52,8 +54,9 @@ inline constexpr const char* Extension = ".odeproblem";
 inline constexpr const char* Filter = QT_TRANSLATE_NOOP("Problem_File", "Задачи (*.odeproblem)");
 inline constexpr const char* Format_Name = "ode-methods-problem";
 inline constexpr int Version = 1;
-// The longest text a field takes: a line edit's own limit.
-inline constexpr int Max_Text_Length = 32767;
+// The longest text a field takes: what the main window's fields and the step
+// box hold whole, so that every problem that can be saved can be opened again.
+inline constexpr int Max_Text_Length = Field_Text_Limit;
 
 // The member name of a method in the file.
 const char* Method_Key(Dialog_Method method);

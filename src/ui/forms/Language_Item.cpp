@@ -2,8 +2,8 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QSettings>
 
+#include "ui/files/Program_Settings.h"
 #include "ui/files/Settings_Store.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Language.h"
@@ -40,16 +40,10 @@ QAction* Add_Language_Item(QMenu* menu) {
     QAction* item = menu->addAction(Caption(Offered()));
     item->setObjectName(QStringLiteral("Language_Menu"));
     item->setCheckable(true);
-    {
-        QSettings settings(Settings_Organization(), Settings_Application());
-        item->setChecked(Settings_Store(settings).Chosen_Language() == Offered());
-    }
+    item->setChecked(Program_Settings().Chosen_Language() == Offered());
     QObject::connect(item, &QAction::triggered, item, [](bool checked) {
         const Language next = checked ? Offered() : Current_Language();
-        {
-            QSettings settings(Settings_Organization(), Settings_Application());
-            Settings_Store(settings).Set_Chosen_Language(next);
-        }
+        Program_Settings().Set_Chosen_Language(next);
         if (next != Current_Language()) Tell_At_Next_Start(next);
     });
     return item;

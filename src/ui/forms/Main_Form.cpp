@@ -24,6 +24,7 @@
 #include "ui/results/Benchmark_Form.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Study_Form.h"
+#include "ui/results/Window_Files.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Menu_Access_Keys.h"
@@ -90,6 +91,7 @@ void TMain_Form::Build_Menu() {
     QMenu* file = MainMenu1->addMenu(QStringLiteral("&Файл"));
     file->setObjectName(QStringLiteral("File_Menu"));
     Build_Examples_Menu(file);
+    Build_File_Menu(file);
     add(file, Exit_Menu, "Exit_Menu", QStringLiteral("&Выход"), &TMain_Form::Exit_MenuClick);
 
     QMenu* work = MainMenu1->addMenu(QStringLiteral("&Решение"));
@@ -205,14 +207,19 @@ void TMain_Form::Check_And_Show(TForm* window) {
     });
 }
 
-bool TMain_Form::Input_Checked() {
-    // A text over the limit is refused before anything reads it.
+bool TMain_Form::Fields_Fit() const {
     const std::pair<const QLineEdit*, const char*> named[] = {
         {Func_Edit, "Уравнение"},     {X0_Edit, "x0"},
         {Y0_Edit, "y0"},              {Xn_Edit, "Конечная точка"},
         {Precision_Edit, "Точность"}, {Yn_Edit, "Точное значение Y(Xn)"}};
     for (const auto& [edit, name] : named)
         if (!Field_Text_Fits(edit, QString::fromUtf8(name))) return false;
+    return true;
+}
+
+bool TMain_Form::Input_Checked() {
+    // A text over the limit is refused before anything reads it.
+    if (!Fields_Fit()) return false;
     const Main_Fields fields{Func_Edit->text().toStdString(),      X0_Edit->text().toStdString(),
                              Y0_Edit->text().toStdString(),        Xn_Edit->text().toStdString(),
                              Precision_Edit->text().toStdString(), Yn_Edit->text().toStdString()};
@@ -221,7 +228,10 @@ bool TMain_Form::Input_Checked() {
         // The reference value can take long: a progress window comes up after
         // half a second and lets the user stop it.
         Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Reference));
-        if (Check_Input(fields, warning, &progress)) return true;
+        if (Check_Input(fields, warning, &progress)) {
+            Note_Yn_Typed(!fields.Yn.empty());  // for the reports
+            return true;
+        }
     } catch (const ECancelled&) {
         // Stopped by the user: Yn and Func_Changed are as they were, no dialog opens.
         return false;

@@ -2,9 +2,14 @@
 
 // The main window: the problem's input fields and the menu of commands.
 
+#include <QString>
+#include <array>
+
 #include "ui/toolkit/Form.h"
 
 class QAction;
+class QMenu;
+struct Problem_Document;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +36,13 @@ public:
     QLineEdit* Yn_Edit;
 
     QMenuBar* MainMenu1;
+    // «Файл»: the problem files (Main_Form_Files.cpp).
+    QAction* Open_Menu;
+    QAction* Save_Menu;
+    QAction* Save_As_Menu;
+    // The last files, «&1 name» to «&5 name»; hidden when unused.
+    std::array<QAction*, 5> Recent_Menu;
+    QAction* Recent_Separator;
     QAction* Exit_Menu;
     QAction* RungeKutta_Menu;
     QAction* Adams_Menu;
@@ -40,6 +52,21 @@ public:
     QAction* Study_Menu;  // «Порядок сходимости…»
     QMenu* Examples_Menu;  // «Примеры»: the problems of the book
     QAction* About_Menu;
+
+    // The problem file open now (its absolute path); "" when none.
+    QString Current_File() const { return current_file_; }
+    // Opens the file as «Открыть…» does: the fields filled as if typed, Y(x)
+    // and the dialogs' last choices. A file that does not open changes nothing
+    // and a message box names it and the problem. True when it opened.
+    bool Open_Problem(const QString& path);
+    // Saves the problem into the file; a failure is shown with its cause.
+    bool Save_Problem(const QString& path);
+    // The file named on the command line: opened as by «Открыть…». When it
+    // does not open, the message is returned (for standard error) and shown
+    // in a box over this window as soon as the event loop runs.
+    QString Open_Start_File(const QString& path);
+    // The list of the last files in «Файл», as the settings hold it now.
+    void Update_Recent_Files();
 
 protected:
     void FormCreate() override;
@@ -67,8 +94,25 @@ private:
     // progress window for the reference value.
     bool Input_Checked();
 
+    // False, after its warning, when a field holds more than a field takes.
+    bool Fields_Fit() const;
+
     void Build_Menu();
     void Build_Fields();
+
+    // The problem files (Main_Form_Files.cpp).
+    void Build_File_Menu(QMenu* file);
+    void Open_MenuClick();
+    void Save_MenuClick();
+    void Save_As_MenuClick();
+    void Recent_MenuClick(int index);
+    bool Open_Problem(const QString& path, QString& error);
+    bool Apply_Document(const Problem_Document& document, const QString& path, QString& error);
+    Problem_Document Current_Document() const;
+    void Set_Current_File(const QString& path);
+
+    QString caption_;  // the window's own, before a file's name
+    QString current_file_;
 };
 
 extern TMain_Form* Main_Form;

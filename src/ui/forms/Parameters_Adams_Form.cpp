@@ -11,7 +11,7 @@
 TParameters_Adams_Form* Parameters_Adams_Form = nullptr;
 
 TParameters_Adams_Form::TParameters_Adams_Form(QWidget* parent)
-    : TParameters_Form(parent, true, Label_Rule::With_Automatic_Step) {
+    : TParameters_Form(parent, Dialog_Method::Adams, true, Label_Rule::With_Automatic_Step) {
     setObjectName(QStringLiteral("Parameters_Adams_Form"));
     setWindowTitle(tr("Метод Адамса"));
     // Laid out to fit the client area that a usual frame leaves of the

@@ -11,7 +11,7 @@
 TParameters_Adams_PK_Form* Parameters_Adams_PK_Form = nullptr;
 
 TParameters_Adams_PK_Form::TParameters_Adams_PK_Form(QWidget* parent)
-    : TParameters_Form(parent, true, Label_Rule::With_Automatic_Step) {
+    : TParameters_Form(parent, Dialog_Method::Adams_PK, true, Label_Rule::With_Automatic_Step) {
     setObjectName(QStringLiteral("Parameters_Adams_PK_Form"));
     setWindowTitle(tr("Метод прогноза и коррекции на основе формул Адамса"));
     Label2->move(16, 16);

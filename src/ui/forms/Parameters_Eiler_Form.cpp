@@ -11,7 +11,7 @@
 TParameters_Eiler_Form* Parameters_Eiler_Form = nullptr;
 
 TParameters_Eiler_Form::TParameters_Eiler_Form(QWidget* parent)
-    : TParameters_Form(parent, false, Label_Rule::Never) {
+    : TParameters_Form(parent, Dialog_Method::Eiler, false, Label_Rule::Never) {
     setObjectName(QStringLiteral("Parameters_Eiler_Form"));
     setWindowTitle(tr("Усовершенствованный метод Эйлера"));
     Label2->move(16, 20);

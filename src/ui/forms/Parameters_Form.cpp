@@ -10,11 +10,14 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "ui/files/Program_Settings.h"
+#include "ui/files/Settings_Store.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
 
-TParameters_Form::TParameters_Form(QWidget* parent, bool step_choice, Label_Rule label_rule)
-    : TForm(parent), step_choice_(step_choice), label_rule_(label_rule) {
+TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
+                                   Label_Rule label_rule)
+    : TForm(parent), method_(method), step_choice_(step_choice), label_rule_(label_rule) {
     Label2 = new QLabel(tr("Порядок точности:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 
@@ -72,8 +75,18 @@ void TParameters_Form::Show_Root_For_Order(const QString& order_text) {
 }
 
 void TParameters_Form::FormShow() {
-    Precision_Type->setCurrentText(QStringLiteral("2"));
-    Show_Root_For_Order(QStringLiteral("2"));
+    const Method_Choices& last = last_choices_;
+    Precision_Type->setCurrentText(last.Order);
+    Show_Root_For_Order(last.Order);
+    if (step_choice_ && !last.Constant_Step) {
+        // The automatic step as last chosen: the step box holds the typed step.
+        Step_RadioButton->setChecked(true);
+        Step_Edit->setEnabled(true);
+        Set_Label_For_Mode(true);
+        Step_Edit->setText(last.Step);
+        Problem_Settings.Const_Step = false;
+        return;
+    }
     if (step_choice_) NoStep_RadioButton->setChecked(true);
     Step_Edit->setEnabled(false);
     if (label_rule_ != Label_Rule::With_Constant_Step) Label1->setEnabled(false);
@@ -142,6 +155,9 @@ bool TParameters_Form::Store_Choices() {
 void TParameters_Form::Work_ButtonClick() {
     Guarded([this] {
         if (!Store_Choices()) return;
+        last_choices_ = {Precision_Type->currentText(),
+                         !step_choice_ || Problem_Settings.Const_Step, Step_Edit->text()};
+        Program_Settings().Set_Choices(method_, last_choices_, Decimal_Separator());
         Result_Window()->ShowModal();
         close();
     });

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "platform/Extended.h"
+#include "ui/files/Problem_File.h"
 #include "ui/toolkit/Form.h"
 
 class QComboBox;
@@ -31,6 +32,13 @@ public:
     QLineEdit* Step_Edit;
     QPushButton* Work_Button;
 
+    Dialog_Method Method() const { return method_; }
+    // The choices the dialog opens with: the last ones its button stored, or
+    // those a problem file brought; order "2" and constant step until then.
+    // Storing them by the button also keeps them in the program's settings.
+    const Method_Choices& Last_Choices() const { return last_choices_; }
+    void Set_Last_Choices(const Method_Choices& choices) { last_choices_ = choices; }
+
 protected:
     // When the "h = " label is enabled.
     enum class Label_Rule {
@@ -39,7 +47,8 @@ protected:
         Never,
     };
 
-    TParameters_Form(QWidget* parent, bool step_choice, Label_Rule label_rule);
+    TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
+                     Label_Rule label_rule);
 
     void FormShow() override;
 
@@ -63,6 +72,8 @@ private:
     void Show_Root_For_Order(const QString& order_text);
     void Set_Label_For_Mode(bool automatic);
 
+    const Dialog_Method method_;
     const bool step_choice_;
     const Label_Rule label_rule_;
+    Method_Choices last_choices_;
 };

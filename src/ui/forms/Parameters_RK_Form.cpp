@@ -11,7 +11,7 @@
 TParameters_RK_Form* Parameters_RK_Form = nullptr;
 
 TParameters_RK_Form::TParameters_RK_Form(QWidget* parent)
-    : TParameters_Form(parent, true, Label_Rule::With_Constant_Step) {
+    : TParameters_Form(parent, Dialog_Method::RK, true, Label_Rule::With_Constant_Step) {
     setObjectName(QStringLiteral("Parameters_RK_Form"));
     setWindowTitle(tr("Метод Рунге-Кутта"));
     Label2->move(16, 20);

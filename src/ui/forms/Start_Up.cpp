@@ -1,10 +1,12 @@
 #include "ui/forms/Start_Up.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
 
 #include "platform/Numbers.h"
+#include "ui/files/File_Dialogs.h"
+#include "ui/files/Program_Settings.h"
 #include "ui/files/Settings_Store.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
@@ -33,17 +35,39 @@ void Create_Forms() {
     About_Form = Create_Form<TAbout_Form>();
 }
 
+TParameters_Form* Parameters_Dialog(Dialog_Method method) {
+    switch (method) {
+        case Dialog_Method::RK:
+            return Parameters_RK_Form;
+        case Dialog_Method::Adams:
+            return Parameters_Adams_Form;
+        case Dialog_Method::Adams_PK:
+            return Parameters_Adams_PK_Form;
+        case Dialog_Method::Eiler:
+            break;
+    }
+    return Parameters_Eiler_Form;
+}
+
+void Restore_Dialog_Choices() {
+    for (Dialog_Method method : Dialog_Methods)
+        if (const auto kept = Program_Settings().Choices(method, Decimal_Separator()))
+            Parameters_Dialog(method)->Set_Last_Choices(*kept);
+}
+
 void Start_Up(std::optional<Language> language) {
     Set_Decimal_Separator(Decimal_Separator_Of(QLocale::system()));
-    if (!language) {
-        QSettings settings(Settings_Organization(), Settings_Application());
-        language = Settings_Store(settings).Chosen_Language();
-    }
-    if (!Set_Language(*language))
+    Use_User_Settings();
+    // Before any text of a window is made.
+    if (!Set_Language(language.value_or(Program_Settings().Chosen_Language())))
         qWarning(
             "ode-methods: the English translation cannot be loaded; the windows stay Russian.");
     Set_Up_Application_Identity();
+    // The file dialogs open where the last problem file lies.
+    const QStringList recent = Program_Settings().Recent_Files();
+    if (!recent.isEmpty()) Set_Last_Folder(QFileInfo(recent.constFirst()).absolutePath());
     Create_Forms();
+    Restore_Dialog_Choices();
     Set_Hint_Delay(100);
     // Closing the main window, by its menu or its close box, ends the program.
     QObject::connect(Main_Form, &QDialog::finished, qApp, &QCoreApplication::quit);

@@ -6,12 +6,14 @@
 #include <algorithm>
 
 #include "ui/charts/Diagram_Window.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/results/Benchmark_Labels.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Column_Widths.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
+#include "ui/results/Window_Files.h"
 #include "ui/toolkit/Error_Display.h"
 
 TBenchmark_Form* Benchmark_Form = nullptr;
@@ -28,6 +30,8 @@ constexpr QSize Client_Size(1090, 358);
 constexpr QRect Group_Box(8, 8, 1073, 305);
 constexpr QPoint Close_Place(504, 328);
 constexpr QPoint Diagram_Place(587, 328);
+constexpr const char* Heading_2 = "МЕТОДЫ 2-ого ПОРЯДКА";
+constexpr const char* Heading_3 = "МЕТОДЫ 3-его ПОРЯДКА";
 
 // Both grids change together in a showing; whatever ends it, the views are
 // told of the new cells.
@@ -66,8 +70,8 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     Table_2->setObjectName("Table_2");
     Table_3 = Make_Grid(model_3_, Grid_Left + Half_Width);
     Table_3->setObjectName("Table_3");
-    Make_Labels(0, QStringLiteral("МЕТОДЫ 2-ого ПОРЯДКА"));
-    Make_Labels(Half_Width, QStringLiteral("МЕТОДЫ 3-его ПОРЯДКА"));
+    Make_Labels(0, QString::fromUtf8(Heading_2));
+    Make_Labels(Half_Width, QString::fromUtf8(Heading_3));
 
     Close_Button = new QPushButton(QStringLiteral("Закрыть"), this);
     Close_Button->setObjectName("Close_Button");
@@ -90,6 +94,70 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     QWidget::setTabOrder(Table_2, Table_3);
     QWidget::setTabOrder(Table_3, Close_Button);
     QWidget::setTabOrder(Close_Button, Diagram_Button);
+    Add_File_Buttons();
+}
+
+// A group of their own at the right edge of the group box, each as wide as
+// its text needs; they keep to that edge when the grids grow.
+void TBenchmark_Form::Add_File_Buttons() {
+    Save_Table_Button = new QPushButton(QString::fromUtf8(Save_Table_Text), this);
+    Save_Table_Button->setObjectName("Save_Table_Button");
+    Report_Button = new QPushButton(QString::fromUtf8(Report_Text), this);
+    Report_Button->setObjectName("Report_Button");
+    for (QPushButton* button : {Save_Table_Button, Report_Button}) {
+        button->setAutoDefault(false);
+        button->resize(std::max(75, button->sizeHint().width()), 25);
+    }
+    connect(Save_Table_Button, &QPushButton::clicked, this, &TBenchmark_Form::Save_Table);
+    connect(Report_Button, &QPushButton::clicked, this, &TBenchmark_Form::Report);
+    QWidget::setTabOrder(Diagram_Button, Save_Table_Button);
+    QWidget::setTabOrder(Save_Table_Button, Report_Button);
+    Place_File_Buttons();
+}
+
+void TBenchmark_Form::Place_File_Buttons() {
+    constexpr int Gap = 8;
+    const int right = GroupBox1->geometry().right() + 1;
+    Report_Button->move(right - Report_Button->width(), Close_Button->y());
+    Save_Table_Button->move(Report_Button->x() - Gap - Save_Table_Button->width(),
+                            Close_Button->y());
+}
+
+// Beside each grid row the method and its mode, as the labels show them.
+QStringList TBenchmark_Form::Row_Labels() const {
+    QStringList labels{QStringLiteral("Метод")};
+    for (int row = 1; row <= 7; ++row)
+        labels << Method_Label(row) + QStringLiteral(", ") + Mode_Label(row);
+    return labels;
+}
+
+void TBenchmark_Form::Save_Table() {
+    Guarded([this] {
+        const QStringList labels = Row_Labels();
+        Save_Table_Command(this,
+                           {Csv_Part{&Table_2_Data(), QString::fromUtf8(Heading_2), labels},
+                            Csv_Part{&Table_3_Data(), QString::fromUtf8(Heading_3), labels}},
+                           File_Name_Of(windowTitle(), QStringLiteral("сравнение")));
+    });
+}
+
+void TBenchmark_Form::Report() {
+    Guarded([this] {
+        const QString path =
+            Choose_Report_File(this, File_Name_Of(windowTitle(), QStringLiteral("сравнение")));
+        if (path.isEmpty()) return;
+        const QStringList labels = Row_Labels();
+        Report_Content content;
+        content.Title = QStringLiteral("Сравнение методов");
+        content.Problem = Report_Problem_Of(run_settings_);
+        content.Tables = {{QString::fromUtf8(Heading_2), &Table_2_Data(), labels, true},
+                          {QString::fromUtf8(Heading_3), &Table_3_Data(), labels, true}};
+        // The diagram, as «Диаграмма» shows it, drawn off the screen.
+        Diagram_Window diagram(results_, this);
+        Lay_Out_Offscreen(diagram);
+        content.Charts = {diagram.Chart()};
+        Write_Report(this, content, path);
+    });
 }
 
 Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
@@ -160,6 +228,7 @@ void TBenchmark_Form::Fit_Layout() {
     for (const Placed& p : placed_)
         p.Widget->move(p.Base + QPoint(p.Half * grow + (p.Centred ? grow / 2 : 0), 0));
     GroupBox1->setGeometry(Group_Box.adjusted(0, 0, 2 * grow, 0));
+    Place_File_Buttons();
     Close_Button->move(Close_Place + QPoint(grow, 0));
     Diagram_Button->move(Diagram_Place + QPoint(grow, 0));
     Set_Client_Size(Client_Size + QSize(2 * grow, 0));
@@ -167,6 +236,7 @@ void TBenchmark_Form::Fit_Layout() {
 
 void TBenchmark_Form::FormShow() {
     results_ = {};
+    run_settings_ = Problem_Settings;
     // Last of all, after a failure too: the widths the texts of both grids need.
     struct Fit_At_End {
         TBenchmark_Form& form;

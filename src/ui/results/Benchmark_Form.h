@@ -5,8 +5,10 @@
 // end point, its count of routine calls and its time.
 
 #include <QPoint>
+#include <QStringList>
 #include <vector>
 
+#include "problem/Parameters.h"
 #include "runs/Runs.h"
 #include "ui/toolkit/Form.h"
 
@@ -25,6 +27,8 @@ public:
     Grid_View* Table_3;
     QPushButton* Close_Button;
     QPushButton* Diagram_Button;  // "Диаграмма": the work-precision diagram of the last showing
+    QPushButton* Save_Table_Button;  // "Сохранить таблицу…": both grids in one CSV file
+    QPushButton* Report_Button;      // "Отчёт…": the problem, both grids and the diagram as a PDF
 
     const Result_Table& Table_2_Data() const;
     const Result_Table& Table_3_Data() const;
@@ -38,6 +42,11 @@ private:
     Grid_View* Make_Grid(Result_Model* model, int left);
     void Make_Labels(int left, const QString& heading);
     void Fit_Layout();
+    void Add_File_Buttons();
+    void Place_File_Buttons();
+    void Save_Table();
+    void Report();
+    QStringList Row_Labels() const;
 
     // A label where the layout put it, in the left (0) or right (1) half; a
     // heading stays centred over its half.
@@ -52,6 +61,7 @@ private:
     Result_Model* model_2_;
     Result_Model* model_3_;
     Benchmark_Results results_{};
+    TProblem_Settings run_settings_;  // as the showing started
 };
 
 extern TBenchmark_Form* Benchmark_Form;

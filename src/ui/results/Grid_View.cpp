@@ -287,6 +287,14 @@ void Grid_View::Select_Columns(int from, int to, bool move_current) {
     setFocus(Qt::MouseFocusReason);
 }
 
+void Grid_View::Finish_Edit() {
+    if (state() != EditingState) return;
+    QWidget* editor = indexWidget(currentIndex());
+    if (editor == nullptr) return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
 void Grid_View::Copy_Selection() const {
     if (!selectionModel()) return;
     QGuiApplication::clipboard()->setText(Selection_Text(*model(), selectionModel()->selection()));

@@ -33,6 +33,9 @@ public:
     // current cell. The grid takes the focus.
     void Select_Columns(int from, int to, bool move_current);
 
+    // Closes an editor open in a cell, its text taken into the cell.
+    void Finish_Edit();
+
     void Copy_Selection() const;
     void Select_All();
     // The context menu of the grid: "Копировать", "Выделить всё".

@@ -3,14 +3,18 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
 
+#include "platform/Numbers.h"
 #include "problem/Parameters.h"
 #include "ui/charts/Plot_Window.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Column_Widths.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
+#include "ui/results/Window_Files.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Form.h"
 
@@ -69,10 +73,13 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
     Plot_Button->setAutoDefault(false);
     connect(Plot_Button, &QPushButton::clicked, this, &Result_Window::Open_Plot);
 
+    Add_File_Buttons();
+
     (design.Button_First ? static_cast<QWidget*>(Close_Form_Button) : Work_Table)->setFocus();
 
     form.Set_Border(Border_Style::Sizeable, /*minimise_box=*/false, /*maximise_box=*/true);
-    form.Set_Window_Size(design.Window);
+    form.Set_Window_Size(design_.Window);
+    form.setMinimumWidth(least_width_);
     Place(form.size());
     form.installEventFilter(this);
 }
@@ -80,6 +87,9 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
 const Result_Table& Result_Window::Table() const { return model_->Table(); }
 
 void Result_Window::Show_Run(Run run) {
+    // The run moves its step along (the last one ends on Xn): the report
+    // tells the choices the run started from.
+    run_settings_ = Problem_Settings;
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Run));
     Show_Guard guard(form_, *model_, *Work_Table);
     run(model_->Table(), &progress);
@@ -92,6 +102,46 @@ void Result_Window::Place(QSize client) {
     Close_Form_Button->setGeometry(QRect(close, Button_Size));
     Plot_Button->setGeometry(
         QRect(close - QPoint(Button_Size.width() + Button_Gap, 0), Button_Size));
+    // The file buttons, each as wide as its text needs, go on to the left.
+    int right = Plot_Button->x() - Button_Gap;
+    for (QPushButton* button : {Report_Button, Save_Table_Button}) {
+        const int width = std::max(Button_Size.width(), button->sizeHint().width());
+        button->setGeometry(
+            QRect(QPoint(right - width, close.y()), QSize(width, Button_Size.height())));
+        right = button->x() - Button_Gap;
+    }
+}
+
+// The report and the CSV file: made after the other controls, as their
+// places in the focus chain are set here (the grid, then the buttons from
+// left to right). A window drawn too narrow for the row of four buttons is
+// widened, its grid with it, so that none covers another; nor can the user
+// make it narrower than that.
+void Result_Window::Add_File_Buttons() {
+    Report_Button = new QPushButton(QString::fromUtf8(Report_Text), &form_);
+    Save_Table_Button = new QPushButton(QString::fromUtf8(Save_Table_Text), &form_);
+    Report_Button->setObjectName("Report_Button");
+    Save_Table_Button->setObjectName("Save_Table_Button");
+    for (QPushButton* button : {Report_Button, Save_Table_Button}) button->setAutoDefault(false);
+    connect(Save_Table_Button, &QPushButton::clicked, this, &Result_Window::Save_Table);
+    connect(Report_Button, &QPushButton::clicked, this, &Result_Window::Report);
+    QWidget::setTabOrder(Work_Table, Save_Table_Button);
+    QWidget::setTabOrder(Save_Table_Button, Report_Button);
+    QWidget::setTabOrder(Report_Button, Plot_Button);
+
+    int row = 0;
+    for (QPushButton* button : {Save_Table_Button, Report_Button})
+        row += std::max(Button_Size.width(), button->sizeHint().width()) + Button_Gap;
+    row += 2 * (Button_Size.width() + Button_Gap);
+    const int close_margin =
+        design_client_.width() - design_.Close_Button.x() - Button_Size.width();
+    const int needed = design_.Grid.left() + row - Button_Gap + close_margin;
+    const int widen = std::max(0, needed - design_client_.width());
+    design_.Window.rwidth() += widen;
+    design_.Grid.setWidth(design_.Grid.width() + widen);
+    design_.Close_Button.rx() += widen;
+    design_client_ = Design_Client_Size(design_.Window);
+    least_width_ = needed;
 }
 
 void Result_Window::Open_Plot() {
@@ -99,6 +149,42 @@ void Result_Window::Open_Plot() {
         Plot_Window plot(Table(), Problem_Settings.Xn, Problem_Settings.Yn, form_.windowTitle(),
                          &form_);
         plot.exec();
+    });
+}
+
+void Result_Window::Save_Table() {
+    Guarded([this] {
+        // An edit still open in a cell is taken into the table first: the
+        // export reads the table on other threads while the progress window
+        // runs events, which would otherwise commit the edit meanwhile.
+        Work_Table->Finish_Edit();
+        Save_Table_Command(&form_, {Csv_Part{&Table(), {}, {}}},
+                           File_Name_Of(form_.windowTitle(), QStringLiteral("таблица")));
+    });
+}
+
+void Result_Window::Report() {
+    Guarded([this] {
+        Work_Table->Finish_Edit();
+        const QString path =
+            Choose_Report_File(&form_, File_Name_Of(form_.windowTitle(), QStringLiteral("отчёт")));
+        if (path.isEmpty()) return;
+        const TProblem_Settings& s = run_settings_;
+        const QString step = QString::fromStdString(FloatToStr(Extended(s.Step)));
+        Report_Content content;
+        content.Title = form_.windowTitle();
+        content.Problem = Report_Problem_Of(s);
+        content.Method = {
+            {QStringLiteral("Порядок точности:"), QString::number(s.Order)},
+            {QStringLiteral("Шаг:"),
+             s.Const_Step ? QStringLiteral("постоянный, h = ") + step
+                          : QStringLiteral("с автоматическим выбором, начальный h = ") + step}};
+        content.Tables = {{QStringLiteral("Таблица"), &Table(), {}, false}};
+        // The plot of the run, as «График» shows it, drawn off the screen.
+        Plot_Window plot(Table(), s.Xn, s.Yn, form_.windowTitle(), &form_);
+        Lay_Out_Offscreen(plot);
+        content.Charts = {plot.Chart()};
+        Write_Report(&form_, content, path);
     });
 }
 

@@ -1,15 +1,16 @@
 #pragma once
 
 // What the four result windows share: the grid Work_Table over the window's
-// Result_Table, the buttons at the bottom-right (close, and the plot of the
-// run beside it), their anchoring, and the show step that runs the method
-// into the table.
+// Result_Table, the buttons at the bottom-right (close; left of it the plot of
+// the run, the report and the table's CSV file), their anchoring, and the
+// show step that runs the method into the table.
 
 #include <QObject>
 #include <QRect>
 #include <QSize>
 
 #include "platform/Progress.h"
+#include "problem/Parameters.h"
 #include "runs/Result_Table.h"
 
 class Grid_View;
@@ -40,6 +41,8 @@ public:
     Grid_View* Work_Table = nullptr;
     QPushButton* Close_Form_Button = nullptr;
     QPushButton* Plot_Button = nullptr;  // "График", left of the close button
+    QPushButton* Report_Button = nullptr;  // "Отчёт…", left of the plot button
+    QPushButton* Save_Table_Button = nullptr;  // "Сохранить таблицу…", left of the report
 
     Result_Model& Model() { return *model_; }
     const Result_Table& Table() const;
@@ -55,9 +58,14 @@ protected:
 private:
     void Place(QSize client);
     void Open_Plot();
+    void Add_File_Buttons();
+    void Save_Table();
+    void Report();
 
     TForm& form_;
     Result_Window_Design design_;
     QSize design_client_;
+    int least_width_ = 0;             // of the client area: the row of buttons
+    TProblem_Settings run_settings_;  // as the last run started
     Result_Model* model_;
 };

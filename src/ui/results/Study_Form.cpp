@@ -4,15 +4,11 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -22,11 +18,13 @@
 #include "problem/Parameters.h"
 #include "ui/charts/Study_Chart.h"
 #include "ui/files/Lab_Report.h"
+#include "ui/files/Save_Image_Button.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Column_Widths.h"
 #include "ui/results/Grid_View.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
+#include "ui/results/Window_Files.h"
 #include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
@@ -153,6 +151,11 @@ TStudy_Form::TStudy_Form(QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
+    // The chart with its note, as the pane shows it.
+    auto* image = Make_Button(QString::fromUtf8(Save_Image_Text), "Save_Image_Button", this);
+    buttons->addWidget(image);
+    connect(image, &QPushButton::clicked, this,
+            [chart_pane] { Guarded([chart_pane] { Save_Image_Command(*chart_pane); }); });
     Report_Button = Make_Button(tr("Отчёт…"), "Report_Button", this);
     buttons->addWidget(Report_Button);
     Close_Button = Make_Button(tr("Закрыть"), "Close_Button", this);
@@ -299,13 +302,10 @@ bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
 
 void TStudy_Form::Report_ButtonClick() {
     Guarded([this] {
-        const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        QString path = QFileDialog::getSaveFileName(
-            this, tr("Отчёт"), QDir(folder).filePath(tr("Порядок сходимости.pdf")),
-            QStringLiteral("PDF (*.pdf)"));
+        // The file dialog of every report (Window_Files.h).
+        const QString path = Choose_Report_File(this, tr("Порядок сходимости"));
         if (path.isEmpty()) return;
-        if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
         QString error;
-        if (!Write_Report(path, error)) Show_Warning(error);
+        if (!Write_Report(path, error)) Show_Error_Message(error, this);
     });
 }

@@ -12,8 +12,10 @@ namespace {
 
 // One modal message box over the window the user works in. The text is shown
 // as it stands: it may carry what the user typed, and a '<' in it is no markup.
-void Show_Message_Box(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+void Show_Message_Box(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                      QWidget* parent = nullptr) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok,
+                    parent ? parent : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.exec();
@@ -47,4 +49,8 @@ void Show_Warning(const QString& text) {
 
 void Show_Information(const QString& caption, const QString& text) {
     Show_Message_Box(QMessageBox::Information, caption, text);
+}
+
+void Show_Error_Message(const QString& text, QWidget* parent) {
+    Show_Message_Box(QMessageBox::Critical, Application_Title(), text, parent);
 }

@@ -19,6 +19,12 @@ QString Application_Title();
 void Show_Error(const std::exception& error);
 QString Error_Display_Text(const QString& message);
 
+// A message of the program's own (a file that could not be read or written,
+// which names the file and the cause) in the box of the default error
+// display: the application title, the error icon, OK. Over parent, or the
+// active window when none is given.
+void Show_Error_Message(const QString& text, QWidget* parent = nullptr);
+
 // A modal box titled "Warning" with a warning icon and one "OK" button.
 void Show_Warning(const QString& text);
 

@@ -1,6 +1,6 @@
-// Chart windows as pictures: the PNG is the window as it shows, at its size
-// and drawn anew at twice its size; the SVG is a vector drawing of the
-// window's size.
+// Chart windows as pictures: the PNG is the window as it shows (all of it but
+// the bar of «Сохранить изображение…»), at its size and drawn anew at twice
+// its size; the SVG is a vector drawing of that size.
 
 #include "ui/files/Chart_Image.h"
 
@@ -15,6 +15,7 @@
 
 #include "Sample_Tables.h"
 #include "ui/charts/Plot_Window.h"
+#include "ui/files/Save_Image_Button.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ class Chart_Image_Test : public QObject {
     Result_Table table_;
     std::unique_ptr<Plot_Window> window_;
     QTemporaryDir dir_;
+    QRect area_;  // what the picture shows: the window above the button's bar
+    QSize size_;
 
 private slots:
     void initTestCase() {
@@ -48,6 +51,11 @@ private slots:
         window_->resize(640, 450);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+        area_ = Image_Area(*window_);
+        size_ = area_.size();
+        QCOMPARE(area_.topLeft(), QPoint(0, 0));
+        QCOMPARE(size_.width(), 640);
+        QVERIFY(size_.height() > 380 && size_.height() < 450);  // less the bar
     }
     void cleanupTestCase() {
         window_.reset();
@@ -57,10 +65,11 @@ private slots:
     void png_is_what_the_window_shows() {
         const QString path = dir_.filePath(QStringLiteral("plot.png"));
         QString error;
-        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Png, error), qPrintable(error));
+        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Png, error, area_),
+                 qPrintable(error));
         const QImage saved(path);
-        QCOMPARE(saved.size(), QSize(640, 450));
-        const QImage shown = window_->grab().toImage().convertToFormat(saved.format());
+        QCOMPARE(saved.size(), size_);
+        const QImage shown = window_->grab(area_).toImage().convertToFormat(saved.format());
         QCOMPARE(shown.size(), saved.size());
         QVERIFY(saved == shown);
     }
@@ -68,30 +77,31 @@ private slots:
     void double_png_is_drawn_anew() {
         const QString path = dir_.filePath(QStringLiteral("plot@2x.png"));
         QString error;
-        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Png_Double, error),
+        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Png_Double, error, area_),
                  qPrintable(error));
         const QImage saved(path);
-        QCOMPARE(saved.size(), QSize(1280, 900));
+        QCOMPARE(saved.size(), size_ * 2);
         QVERIFY(Drawn_Anew(saved));
         // The same picture: scaled back down it is close to the window's own.
-        const QImage small = saved.scaled(640, 450, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        const QImage small = saved.scaled(size_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                  .convertToFormat(QImage::Format_RGB32);
-        const QImage shown = window_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = window_->grab(area_).toImage().convertToFormat(QImage::Format_RGB32);
         long long difference = 0;
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)
                 difference += std::abs(qGray(small.pixel(x, y)) - qGray(shown.pixel(x, y)));
-        QVERIFY2(difference / (640.0 * 450) < 12,
-                 qPrintable(QString::number(difference / (640.0 * 450))));
+        const double pixels = double(size_.width()) * size_.height();
+        QVERIFY2(difference / pixels < 12, qPrintable(QString::number(difference / pixels)));
     }
 
     void svg_is_a_vector_drawing_of_the_window() {
         const QString path = dir_.filePath(QStringLiteral("plot.svg"));
         QString error;
-        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Svg, error), qPrintable(error));
+        QVERIFY2(Save_Window_Image(*window_, path, Image_Kind::Svg, error, area_),
+                 qPrintable(error));
         QSvgRenderer svg(path);
         QVERIFY(svg.isValid());
-        QCOMPARE(svg.viewBox(), QRect(0, 0, 640, 450));
+        QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size_));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray text = file.readAll();
@@ -101,8 +111,8 @@ private slots:
                 QStringLiteral("<svg[^>]* width=\"([0-9.]+)mm\" height=\"([0-9.]+)mm\""))
                 .match(QString::fromUtf8(text));
         QVERIFY(size.hasMatch());
-        QCOMPARE(qRound(size.captured(1).toDouble() / 25.4 * 96), 640);
-        QCOMPARE(qRound(size.captured(2).toDouble() / 25.4 * 96), 450);
+        QCOMPARE(qRound(size.captured(1).toDouble() / 25.4 * 96), size_.width());
+        QCOMPARE(qRound(size.captured(2).toDouble() / 25.4 * 96), size_.height());
         QVERIFY(text.contains("<path") || text.contains("<polyline"));
         QVERIFY(!text.contains("<image"));
         QVERIFY(text.contains(">y(x)<"));  // the legend, as text

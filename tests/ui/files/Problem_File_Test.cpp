@@ -14,7 +14,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLineEdit>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -281,14 +280,14 @@ private slots:
             << Json_With([](QJsonObject& r) { Set_Member(r, "methods.adams_pk.order", 3); })
             << QStringLiteral("повреждён: поле «methods.adams_pk.order» должно быть текстом.");
         QTest::newRow("formula too long") << Json_With([](QJsonObject& r) {
-            Set_Member(r, "problem.function", QString(32768, QLatin1Char('x')));
-        }) << QStringLiteral("повреждён: текст поля «problem.function» длиннее 32767 знаков.");
+            Set_Member(r, "problem.function", QString(1000001, QLatin1Char('x')));
+        }) << QStringLiteral("повреждён: текст поля «problem.function» длиннее 1000000 знаков.");
         QTest::newRow("step too long")
             << Json_With([](QJsonObject& r) {
-                   Set_Member(r, "methods.runge_kutta.step", QString(40000, QLatin1Char('1')));
+                   Set_Member(r, "methods.runge_kutta.step", QString(1200000, QLatin1Char('1')));
                })
             << QStringLiteral(
-                   "повреждён: текст поля «methods.runge_kutta.step» длиннее 32767 знаков.");
+                   "повреждён: текст поля «methods.runge_kutta.step» длиннее 1000000 знаков.");
     }
     void bad_files_change_nothing() {
         QFETCH(QByteArray, bytes);
@@ -306,9 +305,9 @@ private slots:
         QVERIFY(held == Sample(','));
     }
 
-    // The longest text a field takes is a line edit's own limit, and it is taken.
+    // The longest text a field takes whole is taken: what can be saved opens again.
     void longest_text_is_taken() {
-        QCOMPARE(QLineEdit().maxLength(), problem_file::Max_Text_Length);
+        QCOMPARE(problem_file::Max_Text_Length, Field_Text_Limit);
         Problem_Document d = Sample('.');
         d.Func = QString(problem_file::Max_Text_Length, QLatin1Char('x'));
         Problem_Document opened;

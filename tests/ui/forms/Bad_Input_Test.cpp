@@ -136,6 +136,9 @@ void Bad_Input_Test::init() {
     Func_Changed = true;
     Problem_Settings.Yn = No_Exact_Value;
     Quick_Problem();
+    // Each case opens the dialogs as at the first start, not with the choices
+    // an earlier case stored.
+    for (Dialog_Method method : Dialog_Methods) Parameters_Dialog(method)->Set_Last_Choices({});
 }
 
 void Bad_Input_Test::main_window_field_data() {

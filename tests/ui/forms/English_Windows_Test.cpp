@@ -11,8 +11,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "../results/Problem_Setup.h"
@@ -116,14 +114,9 @@ private slots:
     void study_window();
     void examples_menu();
     void numbers_keep_the_locales_separator();
-
-private:
-    QTemporaryDir settings_dir_;
 };
 
 void English_Windows_Test::initTestCase() {
-    QVERIFY(settings_dir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
     QVERIFY(Set_Language(Language::English));
     Set_Up_Application_Identity();
     Create_Forms();

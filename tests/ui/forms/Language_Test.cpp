@@ -26,6 +26,7 @@
 #include "runs/Integral_Curve.h"
 #include "runs/Result_Table.h"
 #include "runs/Runs.h"
+#include "ui/files/Program_Settings.h"
 #include "ui/files/Settings_Store.h"
 #include "ui/forms/Language_Item.h"
 #include "ui/results/Benchmark_Labels.h"
@@ -52,18 +53,23 @@ private slots:
     void the_translation_file_is_whole_and_consistent();
 
 private:
+    // The program's settings in a file of the test's own, empty at first.
+    void Fresh_Settings() {
+        Use_Settings_File(settings_dir_.filePath(QStringLiteral("program-%1.ini").arg(++files_)));
+    }
+
     QTemporaryDir settings_dir_;
+    int files_ = 0;
 };
 
 void Language_Test::initTestCase() {
     QVERIFY(settings_dir_.isValid());
-    // The user's own settings are never read or written here.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings_dir_.path());
+    Fresh_Settings();
 }
 
 void Language_Test::cleanup() {
     Set_Language(Language::Russian);
-    QSettings(Settings_Organization(), Settings_Application()).clear();
+    Fresh_Settings();
 }
 
 void Language_Test::codes_data() {
@@ -238,15 +244,9 @@ void Language_Test::the_choice_kept_in_the_settings() {
 
 namespace {
 
-Language Stored_Language() {
-    QSettings settings(Settings_Organization(), Settings_Application());
-    return Settings_Store(settings).Chosen_Language();
-}
+Language Stored_Language() { return Program_Settings().Chosen_Language(); }
 
-void Store_Language(Language language) {
-    QSettings settings(Settings_Organization(), Settings_Application());
-    Settings_Store(settings).Set_Chosen_Language(language);
-}
+void Store_Language(Language language) { Program_Settings().Set_Chosen_Language(language); }
 
 }  // namespace
 

@@ -20,6 +20,7 @@
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -105,6 +106,11 @@ private slots:
 
 void Main_Form_Test::initTestCase() {
     Pin_Separator(',');
+    // The file commands' dialogs answer at once, as a user who cancels them.
+    Set_Open_Dialog(
+        [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
+    Set_Save_Dialog(
+        [](QWidget*, const QString&, const QString&, const QStringList&) { return Save_Choice{}; });
     Create_Forms();
     QVERIFY(Main_Form && Parameters_RK_Form && About_Form && Benchmark_Form);
 }
@@ -228,14 +234,35 @@ void Main_Form_Test::menu_items_and_access_keys() {
         QCOMPARE(items[i]->objectName(), QString::fromLatin1(work[i].name));
         QCOMPARE(items[i]->text(), QString::fromUtf8(work[i].text));
     }
+    // The examples, the file commands with their shortcuts, the last files
+    // (none yet, so hidden, and the separator after them too), "Выход".
+    const Item file_items[] = {{"Examples_Item", "&Примеры"},
+                               {"", ""},
+                               {"Open_Menu", "&Открыть…"},
+                               {"Save_Menu", "&Сохранить"},
+                               {"Save_As_Menu", "Сохранить &как…"},
+                               {"", ""},
+                               {"Recent_Menu_1", ""},
+                               {"Recent_Menu_2", ""},
+                               {"Recent_Menu_3", ""},
+                               {"Recent_Menu_4", ""},
+                               {"Recent_Menu_5", ""},
+                               {"Recent_Separator", ""},
+                               {"Exit_Menu", "&Выход"}};
     const QList<QAction*> file = tops[0]->menu()->actions();
-    QCOMPARE(file.size(), 3);
-    QCOMPARE(file[0]->objectName(), QStringLiteral("Examples_Item"));
-    QCOMPARE(file[0]->text(), QString::fromUtf8("&Примеры"));
+    QCOMPARE(file.size(), 13);
+    for (int i = 0; i < 13; ++i) {
+        const QString name = QString::fromLatin1(file_items[i].name);
+        QCOMPARE(file[i]->objectName(), name);
+        QCOMPARE(file[i]->isSeparator(), name.isEmpty() || name == "Recent_Separator");
+        const bool recent = name.startsWith("Recent_");
+        QCOMPARE(file[i]->isVisible(), !recent);
+        if (!recent) QCOMPARE(file[i]->text(), QString::fromUtf8(file_items[i].text));
+    }
     QVERIFY(file[0]->menu());
-    QVERIFY(file[1]->isSeparator());
-    QCOMPARE(file[2]->objectName(), QStringLiteral("Exit_Menu"));
-    QCOMPARE(file[2]->text(), QString::fromUtf8("&Выход"));
+    QCOMPARE(file[2]->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    QCOMPARE(file[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(file[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     const QList<QAction*> help = tops[2]->menu()->actions();
     QCOMPARE(help.size(), 2);
     QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
@@ -323,6 +350,9 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu_data() {
         Qt::Key latin;
     };
     for (const Item& item : {Item{"Exit_Menu", "Выход", Qt::Key_A, u'в', Qt::Key_D},
+                             Item{"Open_Menu", "Открыть", Qt::Key_A, u'о', Qt::Key_J},
+                             Item{"Save_Menu", "Сохранить", Qt::Key_A, u'с', Qt::Key_C},
+                             Item{"Save_As_Menu", "Сохранить как", Qt::Key_A, u'к', Qt::Key_R},
                              Item{"About_Menu", "О программе", Qt::Key_C, u'о', Qt::Key_J}}) {
         // The letter alone, as in every menu: Alt pressed in an open menu
         // closes it.
@@ -361,8 +391,11 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu() {
     if (item == QStringLiteral("About_Menu")) {
         QCOMPARE(watch.Windows().size(), size_t(1));
         QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(About_Form));
-    } else {
+    } else if (item == QStringLiteral("Exit_Menu")) {
         QVERIFY(!Main_Form->isVisible());  // "Выход" closed it
+    } else {
+        QVERIFY(watch.Seen.empty());  // the file dialog, answered at once, was cancelled
+        QVERIFY(Main_Form->Current_File().isEmpty());
     }
     Main_Form->hide();
 }

@@ -171,6 +171,9 @@ void Parameter_Dialogs_Test::initTestCase() {
 void Parameter_Dialogs_Test::init() {
     Default_Problem();
     Mark_Untouched();
+    // Each case opens the dialogs as at the first start, not with the choices
+    // an earlier case stored.
+    for (Dialog_Method method : Dialog_Methods) Parameters_Dialog(method)->Set_Last_Choices({});
 }
 
 void Parameter_Dialogs_Test::Add_Dialog_Rows() {

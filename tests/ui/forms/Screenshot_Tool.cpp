@@ -1,5 +1,6 @@
 // Writes a picture of every window of the program with the default problem
-// into a folder, for a person to look at: the main window and its menu, each
+// into a folder, for a person to look at: the main window and its menus (the
+// file menu with a problem file open and a list of the last files), each
 // parameter dialog in both step modes, and the about box.
 //
 //   ode-screenshots [folder]     (default: screenshots)
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 #include <functional>
@@ -21,6 +23,7 @@
 #include "Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
+#include "ui/files/Problem_File.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -60,6 +63,14 @@ void Shoot_Main_Window() {
     work->popup(Main_Form->mapToGlobal(QPoint(0, Main_Form->MainMenu1->height())));
     Save(work, QStringLiteral("main-menu-work"));
     work->hide();
+
+    // Three problems saved in turn: the last one is open, all three are listed.
+    const QTemporaryDir problems;
+    for (const char* name : {"вариант 7", "лабораторная 2", "жёсткая задача"}) {
+        if (!Main_Form->Save_Problem(problems.filePath(QString::fromUtf8(name) +
+                                                       QLatin1String(problem_file::Extension))))
+            ++Failures;
+    }
     QMenu* file = Main_Form->findChild<QMenu*>(QStringLiteral("File_Menu"));
     file->popup(Main_Form->mapToGlobal(QPoint(0, Main_Form->MainMenu1->height())));
     Save(file, QStringLiteral("main-menu-file"));

@@ -1,15 +1,20 @@
 // The start of the program: what it sets before and after creating the
-// windows, and that closing the main window ends the event loop.
+// windows, what it takes from the user's settings of the last session, and
+// that closing the main window ends the event loop.
 
 #include <QApplication>
 #include <QAction>
 #include <QLineEdit>
 #include <QLocale>
 #include <QTest>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "ui/files/File_Dialogs.h"
+#include "ui/files/Settings_Store.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -33,6 +38,18 @@ private slots:
 };
 
 void Start_Up_Test::start_up_prepares_the_program() {
+    // The user's settings, in a folder of the test's own: the last session
+    // kept the Runge-Kutta dialog's choices and one problem file.
+    const QTemporaryDir config;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
+    {
+        QSettings user(QSettings::IniFormat, QSettings::UserScope, Settings_Organization(),
+                       Settings_Application());
+        Settings_Store kept(user);
+        kept.Set_Choices(Dialog_Method::RK, {QStringLiteral("3"), false, QStringLiteral("0.05")},
+                         '.');
+        kept.Add_Recent_File(config.filePath(QStringLiteral("lab/one.odeproblem")));
+    }
     // The separator comes from the system's locale, not a default set by a test.
     const char expected = Decimal_Separator_Of(QLocale::system());
     Set_Decimal_Separator(expected == ',' ? '.' : ',');
@@ -52,6 +69,17 @@ void Start_Up_Test::start_up_prepares_the_program() {
     }
     QCOMPARE(Problem_Settings.Yn, No_Exact_Value);
     QVERIFY(Func_Changed);
+
+    // What the last session kept: the dialog's choices (with this locale's
+    // separator), the list of files, and the folder the file dialogs open in.
+    const Method_Choices kept{QStringLiteral("3"), false,
+                              QStringLiteral("0") + QLatin1Char(expected) + QStringLiteral("05")};
+    QVERIFY(Parameters_RK_Form->Last_Choices() == kept);
+    QVERIFY(Parameters_Adams_Form->Last_Choices() == Method_Choices{});
+    QCOMPARE(Main_Form->Recent_Menu[0]->text(), QStringLiteral("&1 one.odeproblem"));
+    QVERIFY(Main_Form->Recent_Menu[0]->isVisible());
+    QVERIFY(!Main_Form->Recent_Menu[1]->isVisible());
+    QCOMPARE(Last_Folder(), config.filePath(QStringLiteral("lab")));
 
     QCOMPARE(Hint_Delay(), 100);
     QCOMPARE(QApplication::applicationName(), Application_Title());

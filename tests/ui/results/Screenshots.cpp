@@ -1,7 +1,9 @@
 // Writes a picture of each result window, the comparison window, a plot and
 // the work-precision diagram for the main window's default problem, to look
-// at by eye; then a result window at a fine precision, a selection across the
-// coloured cells, a comparison after a failing showing and one at many digits.
+// at by eye, and the lab reports of a run and of the comparison as their
+// buttons write them; then a result window at a fine precision, a selection
+// across the coloured cells, a comparison after a failing showing and one at
+// many digits.
 // Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
 // an X server, where the pictures of tool tips show the whole screen)
 
@@ -20,7 +22,9 @@
 
 #include "Modal_Driver.h"
 #include "Problem_Setup.h"
+#include "problem/Exact_Solution.h"
 #include "runs/Run_Guard.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/results/Adams_Form.h"
@@ -31,6 +35,7 @@
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
 #include "ui/results/Study_Form.h"
+#include "ui/results/Window_Files.h"
 
 namespace {
 
@@ -128,6 +133,21 @@ void Shoot_Benchmark(const QString& name, int tip_row = -1) {
     Benchmark_Form->ShowModal();
 }
 
+// The report its window's «Отчёт…» writes, into the folder under name.
+void Write_Report(TForm& form, QPushButton* report, const QString& name) {
+    Set_Save_Dialog([name](QWidget*, const QString&, const QString&, const QStringList&) {
+        return Save_Choice{QDir(folder).filePath(name), QString()};
+    });
+    Modal_Driver driver([&](QWidget* window) {
+        if (window != &form) return true;
+        report->click();
+        std::printf("%s\n", qPrintable(QDir(folder).filePath(name)));
+        return true;
+    });
+    form.ShowModal();
+    Set_Save_Dialog({});
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -173,6 +193,15 @@ int main(int argc, char** argv) {
         });
         Benchmark_Form->ShowModal();
     }
+
+    // The reports: a run with its exact solution known, and the comparison.
+    Default_Problem(3, true, 0.1);
+    Note_Yn_Typed(true);
+    Exact_Solution = "2*x/3 - 2/9 + 11/9*exp(-3*x)";
+    Write_Report(*RK_Form, RK_Form->Window().Report_Button, "report_run.pdf");
+    Exact_Solution.clear();
+    Default_Problem(2, true, 0.001);
+    Write_Report(*Benchmark_Form, Benchmark_Form->Report_Button, "report_comparison.pdf");
 
     // A fine precision: twelve digits and exponents in the k columns.
     Set_Problem({.Func = "2 * x - 3 * y",

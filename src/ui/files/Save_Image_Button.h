@@ -1,0 +1,33 @@
+#pragma once
+
+// «Сохранить изображение…» of every chart window: a bar at the foot of the
+// window with the button, which asks for a file (PNG at the window's size or
+// at twice it, or SVG: the filters of Chart_Image) and writes the picture.
+//
+// A chart window adds it with one call at the end of its constructor:
+//
+//     Add_Save_Image_Button(this);           // pictures the window above the bar
+//     Add_Save_Image_Button(this, content);  // pictures the widget content whole
+//
+// The picture shows what the window shows, without the bar itself. The
+// window's layout must be a vertical QBoxLayout: the bar goes to its end.
+
+#include <QRect>
+
+class QPushButton;
+class QWidget;
+
+inline constexpr const char* Save_Image_Text = "Сохранить изображение…";
+
+// The button, named "Save_Image_Button" (its bar "Save_Image_Bar"); nullptr
+// when the window has no box layout to take the bar.
+QPushButton* Add_Save_Image_Button(QWidget* window, QWidget* what = nullptr);
+
+// The part of a chart window its picture shows when the window itself is
+// pictured: all above the bar of the button; the whole window without one.
+QRect Image_Area(const QWidget& window);
+
+// The command the button runs: asks for the file and writes the picture of
+// the area of what (all of it when the area is empty); a failure is shown in a
+// message box that says why. True when a file was written.
+bool Save_Image_Command(QWidget& what, QRect area = QRect());

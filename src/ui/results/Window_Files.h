@@ -1,0 +1,44 @@
+#pragma once
+
+// What «Сохранить таблицу…» and «Отчёт…» of the result windows and the
+// comparison share: the file dialog, the CSV written with the progress window
+// and its «Отмена», the PDF with the window's charts, and a message box that
+// says why when a file could not be written.
+
+#include <QString>
+#include <vector>
+
+#include "ui/files/Csv_Export.h"
+#include "ui/files/Lab_Report.h"
+
+class QWidget;
+
+inline constexpr const char* Save_Table_Text = "Сохранить таблицу…";
+inline constexpr const char* Report_Text = "Отчёт…";
+// The name of the export's work in the progress window.
+inline constexpr const char* Work_Table_Export = "Сохранение таблицы…";
+
+// Where the exact value Yn of Problem_Settings came from: the main window's
+// check notes whether its field held it (typed) or the reference computation
+// gave it.
+void Note_Yn_Typed(bool typed);
+
+// Asks for a CSV file (suggested_name in the last folder) and writes the parts
+// into it with the progress window over window. Cancelled when the user
+// cancels the dialog or the export (no file is left then); Failed after the
+// message box has said why.
+Export_Outcome Save_Table_Command(QWidget* window, const std::vector<Csv_Part>& parts,
+                                  const QString& suggested_name);
+
+// Asks for a PDF file for the report; "" when the user cancels.
+QString Choose_Report_File(QWidget* window, const QString& suggested_name);
+// Writes the report dated now; false after the message box has said why.
+bool Write_Report(QWidget* window, Report_Content content, const QString& path);
+
+// The problem of a run that started with these settings, for its report: the
+// numbers, where Y(Xn) came from, and Y(x).
+Report_Problem Report_Problem_Of(const TProblem_Settings& settings);
+
+// Lays a chart window out at its own size without showing it on the screen,
+// so that its charts can be drawn into a report.
+void Lay_Out_Offscreen(QWidget& window);

@@ -1,0 +1,92 @@
+// The program started with a problem file, as the desktop entry starts it
+// (Exec=ode-methods %f): a file that opens lands in the recent files of the
+// settings; one that does not is told on standard error, and the program
+// runs on all the same.
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "ui/files/Problem_File.h"
+
+namespace {
+
+// The program with the offscreen platform and settings of its own.
+class Program {
+public:
+    Program(const QString& config, const QString& file) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+        process_.setProcessEnvironment(environment);
+        process_.start(QStringLiteral(PROGRAM_PATH), {file});
+    }
+    ~Program() {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    QProcess& Process() { return process_; }
+
+private:
+    QProcess process_;
+};
+
+// Waits up to 20 s for done to hold.
+template <class Done>
+bool Within_Time(Done done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+        if (clock.elapsed() > 20000) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+}  // namespace
+
+class Start_File_Test : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+
+private slots:
+    void a_file_that_opens_becomes_the_last_file() {
+        const QString path = dir_.filePath(QStringLiteral("start.odeproblem"));
+        QString error;
+        QVERIFY2(problem_file::Save(Problem_Document{}, path, '.', error), qPrintable(error));
+        const QString config = dir_.filePath(QStringLiteral("config-good"));
+        Program program(config, path);
+        QVERIFY(program.Process().waitForStarted());
+        // The settings name it once the program has opened it.
+        const QString settings = config + QStringLiteral("/OdeMethods/ode-methods.ini");
+        QVERIFY(Within_Time([&] {
+            QFile file(settings);
+            return file.open(QIODevice::ReadOnly) && file.readAll().contains("start.odeproblem");
+        }));
+        QCOMPARE(program.Process().state(), QProcess::Running);
+        QCOMPARE(program.Process().readAllStandardError().contains("ode-methods:"), false);
+    }
+
+    void a_file_that_does_not_open_is_told_and_the_program_runs() {
+        const QString path = dir_.filePath(QStringLiteral("missing.odeproblem"));
+        Program program(dir_.filePath(QStringLiteral("config-bad")), path);
+        QVERIFY(program.Process().waitForStarted());
+        QByteArray told;
+        QVERIFY(Within_Time([&] {
+            told += program.Process().readAllStandardError();
+            return told.contains('\n') && told.contains("ode-methods: ");
+        }));
+        const QString line = QString::fromUtf8(told);
+        QVERIFY2(line.contains(QStringLiteral("ode-methods: Не удалось открыть файл «%1»: ")
+                                   .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(line));
+        QTest::qWait(200);
+        QCOMPARE(program.Process().state(), QProcess::Running);  // under its message box
+    }
+};
+
+QTEST_GUILESS_MAIN(Start_File_Test)
+#include "Start_File_Test.moc"

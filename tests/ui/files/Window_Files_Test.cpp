@@ -1,0 +1,464 @@
+// The file buttons of the windows as the user presses them: «Сохранить
+// таблицу…» of every result window and of the comparison writes the grid as
+// shown (an edit still open in a cell included), with the progress window
+// whose «Отмена» leaves no file; «Отчёт…» writes the PDF with the problem, the
+// table and the window's chart; «Сохранить изображение…» of the plot and the
+// diagram writes what the window shows; and the buttons fit their windows.
+// The file dialog is replaced by answers the tests give.
+
+#include "ui/results/Window_Files.h"
+
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "../forms/Modal_Watch.h"
+#include "Csv_Reader.h"
+#include "Pdf_Text.h"
+#include "Sample_Tables.h"
+#include "problem/Exact_Solution.h"
+#include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Plot_Window.h"
+#include "ui/files/Chart_Image.h"
+#include "ui/files/File_Dialogs.h"
+#include "ui/files/Save_Image_Button.h"
+#include "ui/forms/Start_Up.h"
+#include "ui/results/Adams_Form.h"
+#include "ui/results/Adams_PK_Form.h"
+#include "ui/results/Benchmark_Form.h"
+#include "ui/results/Benchmark_Labels.h"
+#include "ui/results/Eiler_Form.h"
+#include "ui/results/Grid_View.h"
+#include "ui/results/RK_Form.h"
+#include "ui/results/Result_Model.h"
+#include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
+
+namespace {
+
+struct Result_Form {
+    const char* name;
+    TForm* (*form)();
+    Result_Window& (*window)();
+};
+
+const Result_Form Result_Forms[] = {
+    {"Runge-Kutta", [] { return static_cast<TForm*>(RK_Form); },
+     []() -> Result_Window& { return RK_Form->Window(); }},
+    {"Adams", [] { return static_cast<TForm*>(Adams_Form); },
+     []() -> Result_Window& { return Adams_Form->Window(); }},
+    {"predictor-corrector", [] { return static_cast<TForm*>(Adams_PK_Form); },
+     []() -> Result_Window& { return Adams_PK_Form->Window(); }},
+    {"improved Euler", [] { return static_cast<TForm*>(Eiler_Form); },
+     []() -> Result_Window& { return Eiler_Form->Window(); }},
+};
+
+// Shows form modally and works it in look while it is open; the steps after
+// look work the windows it opens in turn.
+void While_Shown(TForm* form, std::vector<Modal_Watch::Step> steps, bool* timed_out = nullptr,
+                 std::vector<Modal_Seen>* boxes = nullptr) {
+    Modal_Watch watch(std::move(steps));
+    form->ShowModal();
+    if (timed_out) *timed_out = watch.Timed_Out;
+    if (boxes) *boxes = watch.Message_Boxes();
+}
+
+QStringList Comparison_Labels() {
+    QStringList labels{QStringLiteral("Метод")};
+    for (int row = 1; row <= 7; ++row)
+        labels << Method_Label(row) + QStringLiteral(", ") + Mode_Label(row);
+    return labels;
+}
+
+// The button's text has room inside its frame.
+bool Text_Fits(const QPushButton& button) {
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect room =
+        button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    return room.width() >= button.fontMetrics().horizontalAdvance(button.text());
+}
+
+// None of the widgets covers another.
+bool Apart(const QList<QWidget*>& widgets) {
+    for (QWidget* a : widgets)
+        for (QWidget* b : widgets)
+            if (a != b && a->geometry().intersects(b->geometry())) return false;
+    return true;
+}
+
+}  // namespace
+
+class Window_Files_Test : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    Save_Choice save_answer_;
+    int save_asked_ = 0;
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    void Answer(const QString& name, const QString& filter = QString()) {
+        save_answer_ = {Path(name), filter};
+    }
+
+private slots:
+    void initTestCase() {
+        Set_Decimal_Separator(',');
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        Set_Save_Dialog([this](QWidget*, const QString&, const QString&, const QStringList&) {
+            ++save_asked_;
+            return save_answer_;
+        });
+        Create_Forms();
+    }
+    void init() {
+        Set_Sample_Problem(',', 2, 0.001);  // the step a dialog gives for 0,000001
+        Note_Yn_Typed(true);
+        Exact_Solution.clear();
+        save_answer_ = {};
+        save_asked_ = 0;
+    }
+
+    void result_windows_save_their_tables_with_the_open_edit();
+    void cancelled_export_leaves_no_file();
+    void result_window_report_holds_the_problem_the_table_and_the_plot();
+    void comparison_saves_both_grids_and_its_report();
+    void chart_windows_save_what_they_show();
+    void convergence_window_saves_its_chart_and_report();
+    void buttons_fit_their_windows();
+};
+
+void Window_Files_Test::result_windows_save_their_tables_with_the_open_edit() {
+    for (const Result_Form& r : Result_Forms) {
+        Set_Sample_Problem(',', 2, 0.001);  // as a dialog stores it before each run
+        const QString name = QString::fromLatin1(r.name) + QStringLiteral(" table");
+        bool editor_closed = false;
+        bool timed_out = false;
+        std::vector<Modal_Seen> boxes;
+        While_Shown(r.form(), {[&](QWidget*) {
+                        Grid_View* grid = r.window().Work_Table;
+                        const QModelIndex cell = grid->model()->index(2, 1);
+                        grid->setCurrentIndex(cell);
+                        grid->edit(cell);
+                        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(cell));
+                        QVERIFY(editor);
+                        editor->setText(QStringLiteral("правка; 1"));
+                        Answer(name, QStringLiteral("Таблица CSV (*.csv)"));
+                        r.window().Save_Table_Button->click();
+                        editor_closed = grid->indexWidget(cell) == nullptr;
+                    }},
+                    &timed_out, &boxes);
+        QVERIFY(!timed_out);
+        QVERIFY(boxes.empty());
+        QCOMPARE(save_asked_, 1);
+        save_asked_ = 0;
+        QVERIFY2(editor_closed, r.name);
+        // The name without its extension got ".csv"; the cells as the grid
+        // shows them, ';' between them under the decimal comma.
+        bool ok = false;
+        const Csv_Rows rows = Read_Csv(Read_All(Path(name + QStringLiteral(".csv"))), ';', ok);
+        QVERIFY2(ok, r.name);
+        const Result_Table& table = r.window().Table();
+        QVERIFY2(rows == Grid_Texts(table), r.name);
+        QCOMPARE(rows[2][1], std::string("правка; 1"));
+        QCOMPARE(rows.back()[1], std::string("Yn - Y = "));
+    }
+}
+
+void Window_Files_Test::cancelled_export_leaves_no_file() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.csv"));
+    bool progress_seen = false;
+    bool timed_out = false;
+    std::vector<Modal_Seen> boxes;
+    While_Shown(RK_Form,
+                {[&](QWidget*) {
+                     // The file dialog cancelled: nothing is written, nothing said.
+                     save_answer_ = {};
+                     RK_Form->Window().Save_Table_Button->click();
+                     // A table long enough for the progress window to come up.
+                     Result_Model& model = RK_Form->Window().Model();
+                     model.Begin_Change();
+                     Long_Table(model.Table(), 3'000'000);
+                     model.End_Change();
+                     save_answer_ = {path, QString()};
+                     RK_Form->Window().Save_Table_Button->click();
+                 },
+                 [&](QWidget* progress) {
+                     progress_seen = progress->objectName() == QStringLiteral("Progress_Window");
+                     auto* cancel =
+                         progress->findChild<QPushButton*>(QStringLiteral("Cancel_Button"));
+                     QVERIFY(cancel);
+                     QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+                     cancel->click();
+                 }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QCOMPARE(save_asked_, 2);
+    QVERIFY(progress_seen);
+    QVERIFY(boxes.empty());
+    QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the_plot() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    Set_Sample_Problem(',', 3, 0.1);
+    Exact_Solution = "2*x/3 - 2/9 + 11/9*exp(-3*x)";
+    const QString pdf = Path(QStringLiteral("run.pdf"));
+    bool timed_out = false;
+    std::vector<Modal_Seen> boxes;
+    While_Shown(RK_Form, {[&](QWidget*) {
+                    Answer(QStringLiteral("run"), QStringLiteral("Отчёт PDF (*.pdf)"));
+                    RK_Form->Window().Report_Button->click();
+                }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QVERIFY(boxes.empty());
+    QCOMPARE(Page_Count(pdf), 2);  // the text, then the plot
+    const QString text = Text_Of(pdf, 1, 1);
+    QVERIFY2(text.contains(QStringLiteral("Метод Рунге-Кутта 3 порядка")), qPrintable(text));
+    QVERIFY(Squeezed(text).contains(QStringLiteral("y'=f(x,y)=2*x-3*y")));
+    QVERIFY(text.contains(QStringLiteral("1,11414069710481 (задано пользователем)")));
+    QVERIFY(Squeezed(text).contains(QStringLiteral("Y(x)=2*x/3-2/9+11/9*exp(-3*x)")));
+    QVERIFY(Squeezed(text).contains(QStringLiteral("Порядокточности:3")));
+    QVERIFY2(text.contains(QStringLiteral("постоянный, h = 0,1")), qPrintable(text));
+    const Result_Table& table = RK_Form->Window().Table();
+    const int last = table.Row_Count() - 1;
+    for (int row : {last - 1, last})
+        for (int col = 0; col < table.Col_Count(); ++col) {
+            const QString cell = QString::fromStdString(table.Cell(col, row));
+            QVERIFY2(text.contains(cell), qPrintable(cell));
+        }
+    const QString chart_page = Text_Of(pdf, 2, 2);
+    QVERIFY2(chart_page.contains(QStringLiteral("y(x)")), qPrintable(chart_page));
+
+    // Where no file can be written, a box says why.
+    Set_Sample_Problem(',', 3, 0.1);
+    While_Shown(RK_Form, {[&](QWidget*) {
+                    Answer(QStringLiteral("no such folder/run.pdf"));
+                    RK_Form->Window().Report_Button->click();
+                }},
+                &timed_out, &boxes);
+    QCOMPARE(boxes.size(), size_t(1));
+    QVERIFY2(boxes[0].Text.startsWith(QStringLiteral("Не удалось сохранить отчёт в файл «")),
+             qPrintable(boxes[0].Text));
+    QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+}
+
+void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    Note_Yn_Typed(false);  // the reference gave Y(Xn)
+    bool timed_out = false;
+    std::vector<Modal_Seen> boxes;
+    While_Shown(Benchmark_Form, {[&](QWidget*) {
+                    Answer(QStringLiteral("comparison"));
+                    Benchmark_Form->Save_Table_Button->click();
+                    Answer(QStringLiteral("comparison.pdf"));
+                    Benchmark_Form->Report_Button->click();
+                }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QVERIFY(boxes.empty());
+
+    // Both grids under their headings, the method and mode of each row first.
+    bool ok = false;
+    const Csv_Rows rows = Read_Csv(Read_All(Path(QStringLiteral("comparison.csv"))), ';', ok);
+    QVERIFY(ok);
+    const QStringList labels = Comparison_Labels();
+    Csv_Rows expected{{"МЕТОДЫ 2-ого ПОРЯДКА"}};
+    for (const auto& row : Grid_Texts(Benchmark_Form->Table_2_Data(), labels))
+        expected.push_back(row);
+    expected.push_back({""});
+    expected.push_back({"МЕТОДЫ 3-его ПОРЯДКА"});
+    for (const auto& row : Grid_Texts(Benchmark_Form->Table_3_Data(), labels))
+        expected.push_back(row);
+    QVERIFY(rows == expected);
+    QCOMPARE(rows[2][0], std::string("метод Рунге-Кутта, с постоянным шагом"));
+
+    const QString pdf = Path(QStringLiteral("comparison.pdf"));
+    QCOMPARE(Page_Count(pdf), 2);  // the grids, then the diagram
+    const QString text = Text_Of(pdf, 1, 1);
+    QVERIFY2(text.contains(QStringLiteral("Сравнение методов")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("(вычислено программой как эталонное")));
+    QVERIFY(text.contains(QStringLiteral("МЕТОДЫ 3-его ПОРЯДКА")));
+    for (const Result_Table* grid :
+         {&Benchmark_Form->Table_2_Data(), &Benchmark_Form->Table_3_Data()})
+        for (int row = 0; row < grid->Row_Count(); ++row)
+            for (int col = 0; col < grid->Col_Count(); ++col) {
+                const QString cell = QString::fromStdString(grid->Cell(col, row));
+                QVERIFY2(text.contains(cell), qPrintable(cell));
+            }
+    QVERIFY(
+        Squeezed(text).contains(QStringLiteral("усовершенствованныйметодЭйлера,спостояннымшагом")));
+    QVERIFY(Text_Of(pdf, 2, 2).contains(QStringLiteral("число вызовов")));
+}
+
+void Window_Files_Test::chart_windows_save_what_they_show() {
+    const QStringList filters = Image_Filters();
+    struct Saved {
+        QSize area, png, png_double, svg, named_svg;
+        bool png_as_shown = false;
+        std::vector<Modal_Seen> boxes;
+    };
+    auto save_all = [&](QWidget* chart, const QString& stem, Saved& saved) {
+        auto* button = chart->findChild<QPushButton*>(QStringLiteral("Save_Image_Button"));
+        QVERIFY(button);
+        QCOMPARE(button->text(), QStringLiteral("Сохранить изображение…"));
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QApplication::processEvents();
+        saved.area = Image_Area(*chart).size();
+        // The name gets the extension of the filter chosen.
+        const QString kinds[] = {stem, stem + QStringLiteral("@2x"), stem};
+        for (int k = 0; k < 3; ++k) {
+            Answer(kinds[k], filters[k]);
+            button->click();
+        }
+        const QImage png(Path(stem + QStringLiteral(".png")));
+        saved.png = png.size();
+        saved.png_as_shown =
+            png == chart->grab(Image_Area(*chart)).toImage().convertToFormat(png.format());
+        saved.png_double = QImage(Path(stem + QStringLiteral("@2x.png"))).size();
+        saved.svg = QSvgRenderer(Path(stem + QStringLiteral(".svg"))).viewBox().size();
+        // A name's own extension wins over the filter.
+        Answer(stem + QStringLiteral("-named.svg"), filters[0]);
+        button->click();
+        saved.named_svg = QSvgRenderer(Path(stem + QStringLiteral("-named.svg"))).viewBox().size();
+        // Nowhere to write: the box says why.
+        Answer(QStringLiteral("no such folder/") + stem);
+        button->click();
+    };
+
+    Saved plot, diagram;
+    bool timed_out = false;
+    While_Shown(RK_Form,
+                {[&](QWidget*) { RK_Form->Window().Plot_Button->click(); },
+                 [&](QWidget* window) { save_all(window, QStringLiteral("plot"), plot); }},
+                &timed_out, &plot.boxes);
+    QVERIFY(!timed_out);
+    While_Shown(Benchmark_Form,
+                {[&](QWidget*) { Benchmark_Form->Diagram_Button->click(); },
+                 [&](QWidget* window) { save_all(window, QStringLiteral("diagram"), diagram); }},
+                &timed_out, &diagram.boxes);
+    QVERIFY(!timed_out);
+
+    for (const Saved* s : {&plot, &diagram}) {
+        QVERIFY(s->area.width() > 600 && s->area.height() > 400);
+        QCOMPARE(s->png, s->area);
+        QVERIFY(s->png_as_shown);  // all the window shows above the button, not the button
+        QCOMPARE(s->png_double, s->area * 2);
+        QCOMPARE(s->svg, s->area);
+        QCOMPARE(s->named_svg, s->area);
+        QCOMPARE(s->boxes.size(), size_t(1));
+        QVERIFY2(s->boxes[0].Text.startsWith(
+                     QStringLiteral("Не удалось сохранить изображение в файл «")),
+                 qPrintable(s->boxes[0].Text));
+    }
+}
+
+// The convergence-order window: its chart pane as a picture, its report
+// through the same file dialog as every other.
+void Window_Files_Test::convergence_window_saves_its_chart_and_report() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    std::unique_ptr<TStudy_Form> form(Create_Form<TStudy_Form>());
+    form->Show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->Halvings_Edit->setText(QStringLiteral("3"));
+    Modal_Watch watch;
+    form->Work_Button->click();
+    QVERIFY(form->Report_Button->isEnabled());
+
+    auto* image = form->findChild<QPushButton*>(QStringLiteral("Save_Image_Button"));
+    QVERIFY(image);
+    Answer(QStringLiteral("study"), Image_Filters()[0]);
+    image->click();
+    const QImage png(Path(QStringLiteral("study.png")));
+    QCOMPARE(png.size(), form->Chart_View->parentWidget()->size());
+
+    Answer(QStringLiteral("study"));
+    form->Report_Button->click();
+    QCOMPARE(save_asked_, 2);
+    const QString pdf = Path(QStringLiteral("study.pdf"));
+    QVERIFY(Page_Count(pdf) >= 1);
+    QVERIFY(Text_Of(pdf).contains(QStringLiteral("Порядок сходимости")));
+    QVERIFY(watch.Message_Boxes().empty());
+}
+
+void Window_Files_Test::buttons_fit_their_windows() {
+    for (const Result_Form& r : Result_Forms) {
+        Result_Window& w = r.window();
+        const QList<QWidget*> buttons{w.Save_Table_Button, w.Report_Button, w.Plot_Button,
+                                      w.Close_Form_Button};
+        QString trouble;
+        While_Shown(r.form(), {[&](QWidget* form) {
+                        for (const QSize extra : {QSize(0, 0), QSize(-400, 0), QSize(150, 40)}) {
+                            form->resize(form->size() + extra);
+                            QApplication::processEvents();
+                            const QString where = QStringLiteral("%1 at %2 wide: ")
+                                                      .arg(QLatin1String(r.name))
+                                                      .arg(form->width());
+                            if (!Apart(buttons)) trouble += where + QStringLiteral("overlap; ");
+                            int left = w.Work_Table->x();
+                            for (QWidget* b : buttons) {
+                                auto* button = static_cast<QPushButton*>(b);
+                                if (!Text_Fits(*button))
+                                    trouble += where + button->text() + QStringLiteral(" cut; ");
+                                if (button->x() < left || button->y() != w.Close_Form_Button->y() ||
+                                    button->y() <= w.Work_Table->geometry().bottom() ||
+                                    button->geometry().right() >= form->width())
+                                    trouble +=
+                                        where + button->text() + QStringLiteral(" out of place; ");
+                                left = button->geometry().right() + 1;
+                            }
+                        }
+                    }});
+        QVERIFY2(trouble.isEmpty(), qPrintable(trouble));
+        // From the grid, left to right along the buttons.
+        QList<QWidget*> order;
+        const QList<QWidget*> wanted{w.Work_Table, w.Save_Table_Button, w.Report_Button,
+                                     w.Plot_Button};
+        for (QWidget* next = w.Work_Table; order.size() < 4; next = next->nextInFocusChain())
+            if (wanted.contains(next) && !order.contains(next)) order << next;
+        QVERIFY2(order == wanted, r.name);
+    }
+
+    // The comparison, as drawn and with grids grown wide for many digits.
+    TBenchmark_Form& form = *Benchmark_Form;
+    for (const int digits : {8, 18}) {
+        Problem_Settings.Digits = static_cast<std::uint8_t>(digits);
+        QList<QWidget*> parts{form.Close_Button, form.Diagram_Button, form.Save_Table_Button,
+                              form.Report_Button, form.GroupBox1};
+        While_Shown(&form, {[](QWidget*) {}});
+        QVERIFY2(Apart(parts), qPrintable(QString::number(digits)));
+        QCOMPARE(form.Report_Button->geometry().right(), form.GroupBox1->geometry().right());
+        QVERIFY(form.Save_Table_Button->x() > form.Diagram_Button->geometry().right());
+        for (QWidget* b : parts.mid(0, 4)) {
+            QVERIFY(Text_Fits(*static_cast<QPushButton*>(b)));
+            QVERIFY(b->geometry().right() < form.width());
+            QCOMPARE(b->y(), form.Close_Button->y());
+        }
+        QCOMPARE(form.Diagram_Button->nextInFocusChain(),
+                 static_cast<QWidget*>(form.Save_Table_Button));
+        QCOMPARE(form.Save_Table_Button->nextInFocusChain(),
+                 static_cast<QWidget*>(form.Report_Button));
+        if (digits == 8) QCOMPARE(form.Close_Button->pos(), QPoint(504, 328));  // as drawn
+    }
+}
+
+QTEST_MAIN(Window_Files_Test)
+#include "Window_Files_Test.moc"
