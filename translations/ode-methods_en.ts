@@ -55,6 +55,51 @@
     </message>
 </context>
 <context>
+    <name>Diagram_Window</name>
+    <message>
+        <source>методы 2-ого порядка</source>
+        <translation>second-order methods</translation>
+    </message>
+    <message>
+        <source>методы 3-его порядка</source>
+        <translation>third-order methods</translation>
+    </message>
+    <message>
+        <source>, порядок %1</source>
+        <translation>, order %1</translation>
+    </message>
+    <message>
+        <source>вызовов: %1
+|Yn − y| = %2</source>
+        <translation>calls: %1
+|Yn − y| = %2</translation>
+    </message>
+    <message>
+        <source> — на нижней границе</source>
+        <translation> — at the lower edge</translation>
+    </message>
+    <message>
+        <source>Точность и число вызовов</source>
+        <translation>Accuracy and the number of calls</translation>
+    </message>
+    <message>
+        <source>число вызовов</source>
+        <translation>number of calls</translation>
+    </message>
+    <message>
+        <source>погрешность 0 — на нижней границе</source>
+        <translation>error 0 — at the lower edge</translation>
+    </message>
+    <message>
+        <source>Незакрашенные значки: погрешность 0 — на нижней границе (так же показаны погрешности меньше %1).</source>
+        <translation>Hollow markers: an error of 0, at the lower edge (errors below %1 are shown so too).</translation>
+    </message>
+    <message>
+        <source>Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).</source>
+        <translation>Runs not shown: %1 — the error is above the largest double (%2).</translation>
+    </message>
+</context>
+<context>
     <name>Error_Display</name>
     <message>
         <source>Курсовая работа. Решение ОДУ.</source>
@@ -255,6 +300,64 @@
         <source>Порядок сходимости…</source>
         <translation>Order of convergence…</translation>
     </message>
+    <message>
+        <source>Сохранение таблицы…</source>
+        <translation>Saving the table…</translation>
+    </message>
+</context>
+<context>
+    <name>Result_Window</name>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Plot</translation>
+    </message>
+    <message>
+        <source>таблица</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>отчёт</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>Порядок точности:</source>
+        <translation>Order of accuracy:</translation>
+    </message>
+    <message>
+        <source>Шаг:</source>
+        <translation>Step:</translation>
+    </message>
+    <message>
+        <source>постоянный, h = </source>
+        <translation>constant, h = </translation>
+    </message>
+    <message>
+        <source>с автоматическим выбором, начальный h = </source>
+        <translation>automatic, first h = </translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+</context>
+<context>
+    <name>Save_Image_Button</name>
+    <message>
+        <source>Сохранить изображение</source>
+        <translation>Save the picture</translation>
+    </message>
+    <message>
+        <source>график</source>
+        <translation>plot</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение…</source>
+        <translation>Save picture…</translation>
+    </message>
 </context>
 <context>
     <name>Study_Chart</name>
@@ -300,6 +403,39 @@ Study group: numerical methods</translation>
     <message>
         <source>© 2026 ODE Methods. Все права защищены.</source>
         <translation>© 2026 ODE Methods. All rights reserved.</translation>
+    </message>
+</context>
+<context>
+    <name>TMain_Form</name>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;as…</translation>
+    </message>
+    <message>
+        <source>Открыть задачу</source>
+        <translation>Open a problem</translation>
+    </message>
+    <message>
+        <source>задача</source>
+        <translation>problem</translation>
+    </message>
+    <message>
+        <source>Сохранить задачу</source>
+        <translation>Save the problem</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не открыт: точное решение Y(x) не принято.
+%2</source>
+        <translation>The file “%1” was not opened: its exact solution Y(x) is not accepted.
+%2</translation>
     </message>
 </context>
 <context>
@@ -444,14 +580,6 @@ Study group: numerical methods</translation>
         <translation>p = log2(|e(2h)| / |e(h)|) — the observed order from the errors e = Yn − y(Xn); p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — Runge&apos;s estimate, which needs no exact value. “≈ rounding”: the error is at most %1 units in the last place of Yn; there the order can no longer be read.</translation>
     </message>
     <message>
-        <source>Отчёт</source>
-        <translation>Report</translation>
-    </message>
-    <message>
-        <source>Порядок сходимости.pdf</source>
-        <translation>Order of convergence.pdf</translation>
-    </message>
-    <message>
         <source>Yn вычислено программой с заданной точностью: где погрешности сравнимы с погрешностью этого значения, p показывает её, а не порядок метода; оценке Рунге p* Yn не нужно.</source>
         <translation>Yn was computed by the program to the given precision: where the errors are comparable with the error of that value, p shows it rather than the order of the method; Runge&apos;s estimate p* needs no Yn.</translation>
     </message>
@@ -461,6 +589,33 @@ Study group: numerical methods</translation>
     <message>
         <source>Ошибка. В поле «%1» больше %2 знаков.</source>
         <translation>Error. The field “%1” holds more than %2 characters.</translation>
+    </message>
+</context>
+<context>
+    <name>Window_Files</name>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation>Save the table</translation>
+    </message>
+    <message>
+        <source>Таблица CSV (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF (*.pdf)</source>
+        <translation>PDF report (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу…</source>
+        <translation>Save table…</translation>
+    </message>
+    <message>
+        <source>Отчёт…</source>
+        <translation>Report…</translation>
     </message>
 </context>
 <context>

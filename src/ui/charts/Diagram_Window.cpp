@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLegend>
@@ -53,8 +54,8 @@ QColor Order_Colour(int order) {
 const QColor Neutral(0x60, 0x60, 0x60);
 
 QString Order_Name(int order) {
-    return order == 2 ? QStringLiteral("методы 2-ого порядка")
-                      : QStringLiteral("методы 3-его порядка");
+    return order == 2 ? QCoreApplication::translate("Diagram_Window", "методы 2-ого порядка")
+                      : QCoreApplication::translate("Diagram_Window", "методы 3-его порядка");
 }
 
 // The first grid row of each method, for its name.
@@ -119,10 +120,12 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
         point.At_Floor = !(drawn >= DBL_MIN);
         point.Error = drawn;
         point.Label = Method_Label(run.Grid_Row) + QStringLiteral(", ") + Mode_Label(run.Grid_Row) +
-                      QStringLiteral(", порядок %1").arg(run.Order);
-        point.Numbers =
-            QStringLiteral("вызовов: %1\n|Yn − y| = %2").arg(run.Count).arg(Number(error));
-        if (point.At_Floor) point.Numbers += QStringLiteral(" — на нижней границе");
+                      QCoreApplication::translate("Diagram_Window", ", порядок %1").arg(run.Order);
+        point.Numbers = QCoreApplication::translate("Diagram_Window", "вызовов: %1\n|Yn − y| = %2")
+                            .arg(run.Count)
+                            .arg(Number(error));
+        if (point.At_Floor)
+            point.Numbers += QCoreApplication::translate("Diagram_Window", " — на нижней границе");
         point.Tip = point.Label + QLatin1Char('\n') + point.Numbers;
         calls_low = any_calls ? std::min(calls_low, point.Calls) : point.Calls;
         calls_high = any_calls ? std::max(calls_high, point.Calls) : point.Calls;
@@ -158,7 +161,7 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
 Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent)
     : QDialog(parent), content_(Diagram_Contents(results)), chart_(new QChart) {
     setObjectName("Diagram_Window");
-    setWindowTitle(QStringLiteral("Точность и число вызовов"));
+    setWindowTitle(tr("Точность и число вызовов"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -166,7 +169,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
 
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(Chart_Locale(Decimal_Separator()));
-    calls_axis_ = Make_Axis(QStringLiteral("число вызовов"), content_.Calls_Axis);
+    calls_axis_ = Make_Axis(tr("число вызовов"), content_.Calls_Axis);
     error_axis_ = Make_Axis(QStringLiteral("|Yn − y|"), content_.Error_Axis);
     chart_->addAxis(calls_axis_, Qt::AlignBottom);
     chart_->addAxis(error_axis_, Qt::AlignLeft);
@@ -216,7 +219,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
     }
     if (content_.Any_At_Floor) {
         auto* series = new QScatterSeries;
-        series->setName(QStringLiteral("погрешность 0 — на нижней границе"));
+        series->setName(tr("погрешность 0 — на нижней границе"));
         series->setBrush(Qt::white);
         series->setPen(QPen(Neutral, 2));
         add(series);
@@ -228,13 +231,11 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
 
     QStringList notes;
     if (content_.Any_At_Floor)
-        notes << QStringLiteral(
-                     "Незакрашенные значки: погрешность 0 — на нижней границе (так же показаны "
-                     "погрешности меньше %1).")
+        notes << tr("Незакрашенные значки: погрешность 0 — на нижней границе (так же показаны "
+                    "погрешности меньше %1).")
                      .arg(Number(DBL_MIN));
     if (content_.Left_Out > 0)
-        notes << QStringLiteral(
-                     "Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).")
+        notes << tr("Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).")
                      .arg(content_.Left_Out)
                      .arg(Number(DBL_MAX));
 

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -152,7 +153,8 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // The chart with its note, as the pane shows it.
-    auto* image = Make_Button(QString::fromUtf8(Save_Image_Text), "Save_Image_Button", this);
+    auto* image = Make_Button(QCoreApplication::translate("Save_Image_Button", Save_Image_Text),
+                              "Save_Image_Button", this);
     buttons->addWidget(image);
     connect(image, &QPushButton::clicked, this,
             [chart_pane] { Guarded([chart_pane] { Save_Image_Command(*chart_pane); }); });

@@ -28,7 +28,13 @@
 #include "ui/forms/Parameters_Eiler_Form.h"
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/forms/Start_Up.h"
+#include "ui/charts/Diagram_Window.h"
+#include "ui/results/Adams_Form.h"
+#include "ui/results/Adams_PK_Form.h"
+#include "ui/results/Eiler_Form.h"
 #include "ui/results/Grid_View.h"
+#include "ui/results/RK_Form.h"
+#include "ui/results/Result_Window.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
 #include "ui/results/Study_Form.h"
@@ -112,6 +118,9 @@ private slots:
     void a_too_long_field();
     void grid_context_menu();
     void study_window();
+    void result_windows_data();
+    void result_windows();
+    void diagram();
     void examples_menu();
     void numbers_keep_the_locales_separator();
 };
@@ -316,6 +325,73 @@ void English_Windows_Test::study_window() {
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes[0].Text, QStringLiteral(
                                 "Error. The number of step halvings must be a whole number from 1 to 12."));
+}
+
+void English_Windows_Test::result_windows_data() {
+    QTest::addColumn<TForm*>("form");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<bool>("constant");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Runge-Kutta 2") << static_cast<TForm*>(RK_Form) << 2 << true
+                                   << QString::fromUtf8("Runge–Kutta method of order 2");
+    QTest::newRow("Runge-Kutta 3, automatic") << static_cast<TForm*>(RK_Form) << 3 << false
+                                              << QString::fromUtf8("Runge–Kutta method of order 3");
+    QTest::newRow("Adams 3") << static_cast<TForm*>(Adams_Form) << 3 << true
+                             << QStringLiteral("Adams method of order 3");
+    QTest::newRow("predictor-corrector 2, automatic")
+        << static_cast<TForm*>(Adams_PK_Form) << 2 << false
+        << QString::fromUtf8("Adams predictor–corrector method of order 2");
+    QTest::newRow("improved Euler") << static_cast<TForm*>(Eiler_Form) << 2 << true
+                                    << QStringLiteral("Improved Euler method");
+}
+
+void English_Windows_Test::result_windows() {
+    QFETCH(TForm*, form);
+    QFETCH(int, order);
+    QFETCH(bool, constant);
+    QFETCH(QString, caption);
+    Problem problem;
+    problem.Order = order;
+    problem.Const_Step = constant;
+    problem.Step = constant ? 0.125 : 0.5;
+    Set_Problem(problem);
+    QList<Shown_Text> texts;
+    QString layout;
+    Modal_Watch watch({[&](QWidget* window) {
+        texts = Visible_Texts(window);
+        layout = Layout_Problems(window);
+        auto* grid = window->findChild<Grid_View*>(QStringLiteral("Work_Table"));
+        std::unique_ptr<QMenu> menu(grid->Make_Context_Menu(nullptr));
+        texts += Visible_Texts(menu.get());
+    }});
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(watch.Message_Boxes().empty());
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QCOMPARE(form->windowTitle(), caption);
+    for (const char* wanted : {"Close", "Plot", "Save table…", "Report…", "Copy", "i", "x", "y"})
+        QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
+}
+
+void English_Windows_Test::diagram() {
+    Set_Problem({});
+    Result_Table order_2, order_3;
+    Benchmark_Results results;
+    Run_Benchmark(order_2, order_3, nullptr, &results);
+    results[3].Error = 0;  // a run on the floor, for its note and its legend entry
+    Diagram_Window diagram(results);
+    diagram.resize(860, 560);
+    const QList<Shown_Text> texts = Visible_Texts(&diagram);
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QCOMPARE(diagram.windowTitle(), QStringLiteral("Accuracy and the number of calls"));
+    for (const char* wanted : {"number of calls", "second-order methods", "third-order methods",
+                               "predictor–corrector method", "error 0 — at the lower edge"})
+        QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
+    // The hints of the points, made with the content.
+    const Diagram_Content content = Diagram_Contents(results);
+    for (const Diagram_Point& point : content.Points)
+        QVERIFY2(!Has_Cyrillic(point.Tip), qPrintable(point.Tip));
 }
 
 // The book's problems, named in English, each with a Latin access letter of
