@@ -208,6 +208,21 @@
     </message>
 </context>
 <context>
+    <name>Plot_Window</name>
+    <message>
+        <source>График — %1</source>
+        <translation>Plot — %1</translation>
+    </message>
+    <message>
+        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
+        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+    <message>
+        <source>На оси %1 — значения, делённые на %2.</source>
+        <translation>The %1 axis shows the values divided by %2.</translation>
+    </message>
+</context>
+<context>
     <name>Problem_File</name>
     <message>
         <source>Файл «%1» не является задачей этой программы.</source>
@@ -406,6 +421,41 @@ Study group: numerical methods</translation>
     </message>
 </context>
 <context>
+    <name>TBenchmark_Form</name>
+    <message>
+        <source>МЕТОДЫ 2-ого ПОРЯДКА</source>
+        <translation>SECOND-ORDER METHODS</translation>
+    </message>
+    <message>
+        <source>МЕТОДЫ 3-его ПОРЯДКА</source>
+        <translation>THIRD-ORDER METHODS</translation>
+    </message>
+    <message>
+        <source>Сравнение методов...</source>
+        <translation>Comparison of methods...</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Диаграмма</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Метод</source>
+        <translation>Method</translation>
+    </message>
+    <message>
+        <source>сравнение</source>
+        <translation>comparison</translation>
+    </message>
+    <message>
+        <source>Сравнение методов</source>
+        <translation>Comparison of methods</translation>
+    </message>
+</context>
+<context>
     <name>TMain_Form</name>
     <message>
         <source>&amp;Открыть…</source>
@@ -436,6 +486,98 @@ Study group: numerical methods</translation>
 %2</source>
         <translation>The file “%1” was not opened: its exact solution Y(x) is not accepted.
 %2</translation>
+    </message>
+    <message>
+        <source>Курсовая работа.  Решение ОДУ.</source>
+        <translation>Course project. Solving ODEs.</translation>
+    </message>
+    <message>
+        <source>&amp;Файл</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Выход</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>&amp;Решение</source>
+        <translation>&amp;Solution</translation>
+    </message>
+    <message>
+        <source>метод Рунге-Кутта</source>
+        <translation>Runge–Kutta method</translation>
+    </message>
+    <message>
+        <source>метод Адамса</source>
+        <translation>Adams method</translation>
+    </message>
+    <message>
+        <source>метод прогноза и коррекции на основе формул Адамса</source>
+        <translation>Adams predictor–corrector method</translation>
+    </message>
+    <message>
+        <source>усовершенствованный метод Эйлера</source>
+        <translation>Improved Euler method</translation>
+    </message>
+    <message>
+        <source>Сравнение методов</source>
+        <translation>Compare methods</translation>
+    </message>
+    <message>
+        <source>Порядок сходимости…</source>
+        <translation>Order of convergence…</translation>
+    </message>
+    <message>
+        <source>&amp;Справка</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;О программе</source>
+        <translation>&amp;About</translation>
+    </message>
+    <message>
+        <source>Уравнение:</source>
+        <translation>Equation:</translation>
+    </message>
+    <message>
+        <source>введите функцию f(x,y)</source>
+        <translation>enter the function f(x,y)</translation>
+    </message>
+    <message>
+        <source>Начальное условие:</source>
+        <translation>Initial condition:</translation>
+    </message>
+    <message>
+        <source>Конечная точка:</source>
+        <translation>End point:</translation>
+    </message>
+    <message>
+        <source>Точность:</source>
+        <translation>Precision:</translation>
+    </message>
+    <message>
+        <source>Точное значение Y(Xn) = </source>
+        <translation>Exact value Y(Xn) = </translation>
+    </message>
+    <message>
+        <source>Если известо точное значение функции в конечной точке, введите его сюда</source>
+        <translation>If you know the exact value of the function at the end point, enter it here</translation>
+    </message>
+    <message>
+        <source>Уравнение</source>
+        <translation>Equation</translation>
+    </message>
+    <message>
+        <source>Конечная точка</source>
+        <translation>End point</translation>
+    </message>
+    <message>
+        <source>Точность</source>
+        <translation>Precision</translation>
+    </message>
+    <message>
+        <source>Точное значение Y(Xn)</source>
+        <translation>Exact value Y(Xn)</translation>
     </message>
 </context>
 <context>

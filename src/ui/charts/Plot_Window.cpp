@@ -67,7 +67,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
                          QWidget* parent)
     : QDialog(parent), chart_(new QChart), solution_(new QLineSeries) {
     setObjectName("Plot_Window");
-    setWindowTitle(QStringLiteral("График — ") + title);
+    setWindowTitle(tr("График — %1").arg(title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -137,11 +137,11 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
 
     QStringList notes;
     if (left_out_ > 0)
-        notes << QStringLiteral("Не показано точек: %1 — их значения вне диапазона чисел double.")
+        notes << tr("Не показано точек: %1 — их значения вне диапазона чисел double.")
                      .arg(left_out_);
     for (const auto& [name, range] : {std::pair{"x", x_range}, std::pair{"y", y_range}})
         if (range.Divisor != 1)
-            notes << QStringLiteral("На оси %1 — значения, делённые на %2.")
+            notes << tr("На оси %1 — значения, делённые на %2.")
                          .arg(QLatin1String(name), Number(range.Divisor));
 
     auto* view = new QChartView(chart_, this);

@@ -29,7 +29,9 @@
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/forms/Start_Up.h"
 #include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Plot_Window.h"
 #include "ui/results/Adams_Form.h"
+#include "ui/results/Benchmark_Form.h"
 #include "ui/results/Adams_PK_Form.h"
 #include "ui/results/Eiler_Form.h"
 #include "ui/results/Grid_View.h"
@@ -108,6 +110,9 @@ private slots:
     void initTestCase();
     void init();
 
+    void main_window();
+    void main_window_warnings_data();
+    void main_window_warnings();
     void parameter_dialogs_data();
     void parameter_dialogs();
     void a_refused_step_is_told_in_english();
@@ -121,6 +126,8 @@ private slots:
     void result_windows_data();
     void result_windows();
     void diagram();
+    void comparison_and_its_diagram();
+    void plot_of_a_run();
     void examples_menu();
     void numbers_keep_the_locales_separator();
 };
@@ -135,6 +142,94 @@ void English_Windows_Test::initTestCase() {
 void English_Windows_Test::init() {
     Set_Problem({});  // a decimal comma, as a Russian locale writes it
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+}
+
+// The access letters of the items of one menu (or bar), upper case, in order.
+QString Access_Letters(const QList<QAction*>& actions) {
+    QString letters;
+    for (const QAction* action : actions) {
+        if (action->isSeparator() || !action->isVisible()) continue;
+        const QString text = action->text();
+        for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+            if (text[i] != u'&') continue;
+            if (text[i + 1] != u'&') letters += text[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return letters;
+}
+
+void English_Windows_Test::main_window() {
+    Main_Form->Show();
+    const QList<Shown_Text> texts = Visible_Texts(Main_Form);
+    // Russian, named in Russian: the one text that is meant to be Cyrillic.
+    const QStringList allowed{QString::fromUtf8("&Язык: русский"),
+                              QString::fromUtf8("Язык: русский")};  // its tool tip
+    QVERIFY2(Cyrillic_Texts(texts, allowed).isEmpty(), qPrintable(Cyrillic_Texts(texts, allowed)));
+    QCOMPARE(Main_Form->windowTitle(), QStringLiteral("Course project. Solving ODEs."));
+    const QList<QAction*> tops = Main_Form->MainMenu1->actions();
+    QCOMPARE(tops.size(), 3);
+    QCOMPARE(tops[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(tops[1]->text(), QStringLiteral("&Solution"));
+    QCOMPARE(tops[2]->text(), QStringLiteral("&Help"));
+    for (const char* wanted : {"Runge–Kutta method", "Compare methods", "Order of convergence…",
+                               "&About", "E&xit", "&Open…", "&Examples", "Equation:",
+                               "Initial condition:", "End point:", "Precision:",
+                               "Exact value Y(Xn) = ", "enter the function f(x,y)"})
+        QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
+    // Each menu's access letters are Latin and its own.
+    QList<QList<QAction*>> menus{tops};
+    for (QAction* top : tops) {
+        menus.append(top->menu()->actions());
+        for (QAction* item : top->menu()->actions())
+            if (item->menu()) menus.append(item->menu()->actions());
+    }
+    for (const QList<QAction*>& menu : menus) {
+        const QString letters = Access_Letters(menu);
+        for (qsizetype i = 0; i < letters.size(); ++i) {
+            QVERIFY2(letters.indexOf(letters[i], i + 1) < 0, qPrintable(letters));
+            QVERIFY2(letters[i].unicode() < 0x80 || letters[i] == QChar(u'Я'),
+                     qPrintable(letters));
+        }
+    }
+    const QString layout = Layout_Problems(Main_Form);
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
+    Main_Form->hide();
+}
+
+void English_Windows_Test::main_window_warnings_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("no function") << "Func_Edit" << "" << "Error. You have not entered a function.";
+    QTest::newRow("a bad field") << "X0_Edit" << "abc"
+                                 << "Error. One of the fields is filled in wrongly.";
+    QTest::newRow("bad precision") << "Precision_Edit" << "-1"
+                                   << "Error. The precision must be a positive number.";
+    QTest::newRow("too long") << "Xn_Edit" << QString(Field_Text_Limit + 1, u'1')
+                              << QString::fromUtf8(
+                                     "Error. The field “End point” holds more than 1 000 000 "
+                                     "characters.");
+}
+
+void English_Windows_Test::main_window_warnings() {
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    Main_Form->Func_Edit->setText(QStringLiteral("2 * x"));
+    Main_Form->X0_Edit->setText(QStringLiteral("0"));
+    Main_Form->Y0_Edit->setText(QStringLiteral("1"));
+    Main_Form->Xn_Edit->setText(QStringLiteral("1"));
+    Main_Form->Precision_Edit->setText(QStringLiteral("0,001"));
+    Main_Form->Yn_Edit->setText(QStringLiteral("2"));
+    Main_Form->findChild<QLineEdit*>(field)->setText(text);
+    Modal_Watch watch;
+    Main_Form->N2->trigger();
+    const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Text, warning);
+    QVERIFY(watch.Windows().empty());
 }
 
 void English_Windows_Test::parameter_dialogs_data() {
@@ -392,6 +487,48 @@ void English_Windows_Test::diagram() {
     const Diagram_Content content = Diagram_Contents(results);
     for (const Diagram_Point& point : content.Points)
         QVERIFY2(!Has_Cyrillic(point.Tip), qPrintable(point.Tip));
+}
+
+void English_Windows_Test::comparison_and_its_diagram() {
+    Set_Problem({});
+    QList<Shown_Text> texts, diagram_texts;
+    QString layout;
+    Modal_Watch watch({[&](QWidget* window) {
+                           texts = Visible_Texts(window);
+                           layout = Layout_Problems(window);
+                           Benchmark_Form->Diagram_Button->click();
+                       },
+                       [&](QWidget* window) { diagram_texts = Visible_Texts(window); }});
+    Benchmark_Form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Windows().size(), std::size_t(2));
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY2(Cyrillic_Texts(diagram_texts).isEmpty(), qPrintable(Cyrillic_Texts(diagram_texts)));
+    QCOMPARE(Benchmark_Form->windowTitle(), QStringLiteral("Comparison of methods..."));
+    for (const char* wanted :
+         {"SECOND-ORDER METHODS", "THIRD-ORDER METHODS", "Runge–Kutta method",
+          "with a constant step", "with an automatic step", "accuracy", "time", "Close",
+          "Diagram", "Save table…", "Report…"})
+        QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
+    // A time cell's hint: the microseconds in English.
+    bool microseconds = false;
+    for (const Shown_Text& text : texts)
+        microseconds = microseconds || text.Text.endsWith(QString::fromUtf8(" µs"));
+    QVERIFY(microseconds);
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
+}
+
+void English_Windows_Test::plot_of_a_run() {
+    Set_Problem({});
+    QList<Shown_Text> texts;
+    Modal_Watch watch({[](QWidget*) { RK_Form->Window().Plot_Button->click(); },
+                       [&](QWidget* window) { texts = Visible_Texts(window); }});
+    RK_Form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Windows().size(), std::size_t(2));
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY2(Shows(texts, QString::fromUtf8("Plot — Runge–Kutta method of order 2")),
+             qPrintable(All(texts)));
 }
 
 // The book's problems, named in English, each with a Latin access letter of
