@@ -12,6 +12,7 @@
 
 #include "Bench_Formulas.h"
 #include "formula/Formula.h"
+#include "formula/Func_Value.h"
 
 namespace {
 

@@ -14,8 +14,10 @@
 
 #include "Bench_Formulas.h"
 #include "Heap_Count.h"
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 #include "problem/Parameters.h"
+#include "problem/Reference_Value.h"
 #include "runs/Result_Table.h"
 #include "runs/Runs.h"
 

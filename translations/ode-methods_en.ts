@@ -934,5 +934,45 @@ Study group: numerical methods</translation>
         <source>погрешность в пределах округления: порядок здесь не читается</source>
         <translation>the error is within rounding: the order cannot be read here</translation>
     </message>
+    <message>
+        <source>метод Рунге-Кутта</source>
+        <translation>Runge–Kutta method</translation>
+    </message>
+    <message>
+        <source>Метод Рунге-Кутта</source>
+        <translation>Runge–Kutta</translation>
+    </message>
+    <message>
+        <source>метод Адамса</source>
+        <translation>Adams method</translation>
+    </message>
+    <message>
+        <source>Метод Адамса</source>
+        <translation>Adams method</translation>
+    </message>
+    <message>
+        <source>метод прогноза и коррекции на основе формул Адамса</source>
+        <translation>Adams predictor–corrector method</translation>
+    </message>
+    <message>
+        <source>Метод прогноза и коррекции на основе формул Адамса</source>
+        <translation>Adams predictor–corrector method</translation>
+    </message>
+    <message>
+        <source>метод прогноза и коррекции</source>
+        <translation>predictor–corrector method</translation>
+    </message>
+    <message>
+        <source>усовершенствованный метод Эйлера</source>
+        <translation>improved Euler method</translation>
+    </message>
+    <message>
+        <source>с постоянным шагом</source>
+        <translation>with a constant step</translation>
+    </message>
+    <message>
+        <source>с автоматическим шагом</source>
+        <translation>with an automatic step</translation>
+    </message>
 </context>
 </TS>

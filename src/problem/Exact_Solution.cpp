@@ -1,3 +1,4 @@
+#include "formula/Func_Value.h"
 #include "problem/Exact_Solution.h"
 
 #include "formula/Formula.h"

@@ -1,3 +1,4 @@
+#include "formula/Func_Value.h"
 #include "runs/Plot_Sampling.h"
 
 #include <algorithm>

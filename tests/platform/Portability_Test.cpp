@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Number_Test_Support.h"
+#include "platform/Decimal_Reader.h"
 #include "platform/Exact_Digits.h"
 #include "platform/Numbers.h"
 

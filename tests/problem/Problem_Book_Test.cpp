@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 #include "platform/Numbers.h"
 #include "problem/Exact_Solution.h"

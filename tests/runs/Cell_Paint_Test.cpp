@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "runs/Cell_Paint.h"
 #include "runs/Result_Table.h"
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Plot_Sampling.h"

@@ -10,6 +10,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "runs/Cell_Paint.h"
 #include "runs/Result_Table.h"
 
 namespace {

@@ -4,6 +4,7 @@
 // nothing; a failed save keeps the old file. And what QSettings keeps between
 // sessions: the recent files and the dialogs' choices.
 
+#include "formula/Func_Value.h"
 #include "ui/files/Problem_File.h"
 
 #include <unistd.h>

@@ -24,6 +24,7 @@
 #include "problem/Problem_Book.h"
 #include "runs/Convergence_Study.h"
 #include "runs/Integral_Curve.h"
+#include "runs/Method_Table.h"
 #include "runs/Result_Table.h"
 #include "runs/Runs.h"
 #include "ui/files/Program_Settings.h"
@@ -159,6 +160,13 @@ void Language_Test::every_core_text_has_its_english() {
         Message_Curve_Out_Of_Range, Message_Cancelled,      Hint_Earlier_Value,
         Text_Rounding,          ECancelled().what()};
     for (const char* header : Study_Headers) texts.emplace_back(header);
+    for (const Method& method : Methods) {
+        for (const char* label : {method.Menu_Label, method.Dialog_Caption, method.Comparison_Label})
+            texts.emplace_back(label);
+        for (const Method_Order& order : method.Orders) texts.emplace_back(order.Title);
+    }
+    for (const Step_Mode mode : {Step_Mode::Constant, Step_Mode::Automatic})
+        texts.emplace_back(Comparison_Mode_Label(mode));
     for (const Book_Problem& problem : Problem_Book) {
         texts.emplace_back(problem.Name);
         texts.emplace_back(problem.Description);

@@ -17,6 +17,7 @@
 
 #include "Key_Typing.h"
 #include "Modal_Watch.h"
+#include "formula/Func_Value.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
