@@ -192,6 +192,47 @@ void Print_File_Summary(const Median_Reporter& r, std::FILE* out) {
                  Verdict(csv, *csv * ms < 3000).c_str());
 }
 
+// The plot lab: only when the benchmark program was built with the Qt layer.
+void Print_Lab_Summary(const Median_Reporter& r, std::FILE* out) {
+    const double ms = 1e-6;
+    auto in_ms = [&](Value v) { return v ? Value(*v * ms) : std::nullopt; };
+    const Value plot = in_ms(r.Median("BM_Plot_Open_4M_Error"));
+    const Value plot_step = in_ms(r.Median("BM_Plot_Open_4M_Step"));
+    const Value chart = in_ms(r.Median("BM_Runs_Chart_Open_1e9"));
+    const Value field = in_ms(r.Median("BM_Field_Redraw_Default"));
+    const Value field_long = in_ms(r.Median("BM_Field_Redraw_4M"));
+    const Value plain = in_ms(r.Median("BM_Comparison_Plain"));
+    const Value keeping = in_ms(r.Median("BM_Comparison_Keeping_Points"));
+    if (!plot && !chart && !field && !plain) return;
+    std::fprintf(out, "\n## Plot lab (median ms)\n\n| what | ms |\n|---|---:|\n");
+    std::fprintf(out,
+                 "| plot of a 4,000,000-row run, Y(x) known: error pane, opened and drawn | %s |\n",
+                 Fixed(plot, "%.0f").c_str());
+    std::fprintf(out, "| the same without Y(x): step pane | %s |\n",
+                 Fixed(plot_step, "%.0f").c_str());
+    std::fprintf(
+        out, "| chart of the fourteen runs at eps = 1e-9, Y(x) known, opened and drawn | %s |\n",
+        Fixed(chart, "%.0f").c_str());
+    std::fprintf(out, "| a zoom step with the direction field, redrawn (2,001 rows) | %s |\n",
+                 Fixed(field, "%.1f").c_str());
+    std::fprintf(out, "| the same for the 4,000,000-row run | %s |\n",
+                 Fixed(field_long, "%.1f").c_str());
+    std::fprintf(out, "| comparison at eps = 1e-8, plain / keeping the points | %s / %s |\n",
+                 Fixed(plain, "%.0f").c_str(), Fixed(keeping, "%.0f").c_str());
+    std::fprintf(out,
+                 "| the runs' own times (the time cells) in those: plain / keeping | %s / %s |\n",
+                 Fixed(r.Counter("BM_Comparison_Plain", "runs_ms"), "%.0f").c_str(),
+                 Fixed(r.Counter("BM_Comparison_Keeping_Points", "runs_ms"), "%.0f").c_str());
+    std::fprintf(out, "\nGoals:\n");
+    std::fprintf(out, "- the 4,000,000-row plot, both panes, within 1 s: %s\n",
+                 Verdict(plot, plot && *plot < 1000).c_str());
+    std::fprintf(out, "- the fourteen-run chart at eps = 1e-9 within 1 s: %s\n",
+                 Verdict(chart, chart && *chart < 1000).c_str());
+    std::fprintf(
+        out, "- the direction field redrawn within 100 ms: %s\n",
+        Verdict(field_long, field && field_long && *field < 100 && *field_long < 100).c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -211,6 +252,7 @@ int main(int argc, char** argv) {
     Print_Formula_Summary(reporter, out);
     Print_Run_Summary(reporter, out);
     Print_File_Summary(reporter, out);
+    Print_Lab_Summary(reporter, out);
     std::fflush(out);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include "runs/Convergence_Study.h"
 #include "runs/Integral_Curve.h"
 #include "runs/Plot_Sampling.h"
+#include "runs/Run_Points_Keeper.h"
+#include "runs/Runs.h"
 
 namespace {
 
@@ -68,5 +70,42 @@ void BM_Integral_Curve(benchmark::State& state) {
     state.counters["points"] = static_cast<double>(points);
 }
 BENCHMARK(BM_Integral_Curve)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The comparison at eps = 1e-8, plain and keeping the points of its fourteen
+// runs for its chart (the keeper made anew, as each showing makes it): what
+// keeping costs the runs.
+namespace {
+
+void Comparison(benchmark::State& state, bool keeping) {
+    Set_Default_Problem();
+    Problem_Settings.Precision = 1e-8;
+    long long kept = 0;
+    double run_ms = 0;  // what the time cells add up to, per showing
+    for (auto _ : state) {
+        Result_Table table_2, table_3;
+        Benchmark_Results results{};
+        if (keeping) {
+            Run_Points_Keeper keeper(bench::Default_X0, bench::Default_Xn);
+            Run_Benchmark(table_2, table_3, nullptr, &results, &keeper);
+            kept = 0;
+            for (int i = 0; i < Run_Points_Keeper::Run_Count; ++i)
+                kept += static_cast<long long>(keeper.Run(i).Points.size());
+        } else {
+            Run_Benchmark(table_2, table_3, nullptr, &results);
+        }
+        benchmark::DoNotOptimize(results[13].Error);
+        for (const Benchmark_Run& run : results) run_ms += run.Microseconds / 1000.0;
+    }
+    state.counters["runs_ms"] = run_ms / static_cast<double>(state.iterations());
+    if (keeping) state.counters["kept_points"] = static_cast<double>(kept);
+}
+
+void BM_Comparison_Plain(benchmark::State& state) { Comparison(state, false); }
+BENCHMARK(BM_Comparison_Plain)->Unit(benchmark::kMillisecond);
+
+void BM_Comparison_Keeping_Points(benchmark::State& state) { Comparison(state, true); }
+BENCHMARK(BM_Comparison_Keeping_Points)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -34,17 +34,20 @@ struct Run_Outcome {
     long count;
 };
 
-Run_Outcome Make_Run(const Comparison_Run& run, int index, Progress_Sink* progress) {
+Run_Outcome Make_Run(const Comparison_Run& run, int index, Progress_Sink* progress,
+                     Run_Point_Sink* points) {
     const Method_Order& order = run.Order_Row();
     const Comparison_Steps& steps = run.Steps();
     const Method_Step step = run.Step();
     Step_State state;
     state.x = S().X0;
     state.y = S().Y0;
+    if (points != nullptr) points->Point(index, state.x, state.y);
     S().Step = Rule_Step(steps.Initial, S().Precision, S().Step);
     run_guard::Check_Step(S().Step);
     // One count per start-routine call, each with h = Step.
     for (int call = 0; call < order.Start_Calls; ++call) order.Start(S().Func, state, S().Step);
+    if (points != nullptr && order.Start_Calls > 0) points->Point(index, state.x, state.y);
     long count = order.Start_Calls;
     S().Step = Rule_Step(steps.Marching, S().Precision, S().Step);
     run_guard::Check_Step(S().Step);
@@ -60,6 +63,7 @@ Run_Outcome Make_Run(const Comparison_Run& run, int index, Progress_Sink* progre
         });
         ++steps_made;
         ++count;
+        if (points != nullptr) points->Point(index, state.x, state.y);
         if (progress != nullptr)
             progress->Report((index + run_frame::Covered(state.x)) /
                              static_cast<double>(Comparison_Runs.size()));
@@ -70,7 +74,7 @@ Run_Outcome Make_Run(const Comparison_Run& run, int index, Progress_Sink* progre
 }  // namespace
 
 void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* progress,
-                   Benchmark_Results* results) {
+                   Benchmark_Results* results, Run_Point_Sink* points) {
     Prepare(table_2);
     Prepare(table_3);
     if (results != nullptr) {
@@ -85,7 +89,7 @@ void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* 
         const Comparison_Run& plan = Comparison_Runs[k];
         const std::uint32_t start_ms = Tick_Count();
         const std::int64_t start_us = Tick_Microseconds();
-        const Run_Outcome outcome = Make_Run(plan, static_cast<int>(k), progress);
+        const Run_Outcome outcome = Make_Run(plan, static_cast<int>(k), progress, points);
         const std::uint32_t end_ms = Tick_Count();
         const std::int64_t end_us = Tick_Microseconds();
 

@@ -28,5 +28,17 @@ using Benchmark_Results = std::array<Benchmark_Run, Comparison_Run_Count>;
 // The hint of a comparison's time cell: the run's time in microseconds in place of %1.
 inline constexpr const char* Hint_Microseconds = TRANSLATABLE("core", "%1 мкс");
 
-void Run_Benchmark(Result_Table& table_2, Result_Table& table_3,
-                   Progress_Sink* progress = nullptr, Benchmark_Results* results = nullptr);
+// Hears the points of the comparison's runs as they are made, for charts:
+// for run `run` (its index in Benchmark_Results) the starting point, the point
+// its start routines reach, then each point a marching step reaches. Nothing a
+// run computes, counts or writes depends on it.
+class Run_Point_Sink {
+public:
+    virtual void Point(int run, const Extended& x, const Extended& y) = 0;
+
+protected:
+    ~Run_Point_Sink() = default;
+};
+
+void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* progress = nullptr,
+                   Benchmark_Results* results = nullptr, Run_Point_Sink* points = nullptr);

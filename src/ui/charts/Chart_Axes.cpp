@@ -72,7 +72,7 @@ QLocale Chart_Locale(char separator) {
     return locale;
 }
 
-Value_Axis_Range Value_Range(double low, double high) {
+Value_Axis_Range Value_Range(double low, double high, int ticks) {
     if (!std::isfinite(low) || !std::isfinite(high)) low = high = 0;  // never reached by the charts
     if (low > high) std::swap(low, high);
     constexpr long double Biggest = DBL_MAX;
@@ -94,12 +94,12 @@ Value_Axis_Range Value_Range(double low, double high) {
     span.High = std::min(span.High, Biggest);
     range.Low = static_cast<double>(span.Low);
     range.High = static_cast<double>(span.High);
-    // About five ticks over the data. The chart finds its ticks by adding the
+    // About `ticks` ticks over the data. The chart finds its ticks by adding the
     // interval to the anchor again and again; with an interval of 45 bits the
     // sums of up to 255 intervals are exact, so a tick that is meant to be 0
     // is 0, not a rounding residue that exponent notation would show.
     const double interval =
-        Short_Mantissa(Nice_Step((span.High - span.Low) / (5 * (1 + 2 * Room))));
+        Short_Mantissa(Nice_Step((span.High - span.Low) / (std::max(ticks, 1) * (1 + 2 * Room))));
     double anchor = std::floor(range.Low / interval) * interval;  // a tick at or below Low
     if (!std::isfinite(anchor)) anchor = range.Low;
     range.Interval = interval;
@@ -116,15 +116,16 @@ QString Value_Label_Format(double low, double high, double interval) {
     return QStringLiteral("%.%1E").arg(std::clamp(digits, 0, 15));
 }
 
-Log_Axis_Range Log_Range(double low, double high) {
+Log_Axis_Range Log_Range(double low, double high, int labels) {
     if (!(low >= DBL_MIN) || !std::isfinite(low)) low = DBL_MIN;  // never reached by the charts
     if (!(high >= low) || !std::isfinite(high)) high = low;
     // A tenth of a decade of room, whole decades at the ends, at least one decade.
     int from = static_cast<int>(std::floor(std::log10(static_cast<long double>(low)) - 0.1L));
     int to = static_cast<int>(std::ceil(std::log10(static_cast<long double>(high)) + 0.1L));
     to = std::max(to, from + 1);
-    // At most about eight labels: one every `step` decades.
-    const int step = std::max(1, (to - from + 7) / 8);
+    // At most about `labels` labels: one every `step` decades.
+    labels = std::max(labels, 1);
+    const int step = std::max(1, (to - from + labels - 1) / labels);
     from = static_cast<int>(std::floor(from / static_cast<double>(step))) * step;
     to = static_cast<int>(std::ceil(to / static_cast<double>(step))) * step;
     // The chart counts its ticks from ln(end) / ln(Base), where a rounding may

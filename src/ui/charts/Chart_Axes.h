@@ -24,7 +24,9 @@ struct Value_Axis_Range {
     double Interval = 0.2, Anchor = 0;
     double Divisor = 1;
 };
-Value_Axis_Range Value_Range(double low, double high);
+// ticks: about how many intervals the axis is divided into (a short axis
+// takes fewer, so that its labels keep clear of each other).
+Value_Axis_Range Value_Range(double low, double high, int ticks = 5);
 
 // The printf-style label format (as QValueAxis::setLabelFormat takes it, with
 // an explicit precision so that a chart with localized numbers writes the
@@ -42,7 +44,8 @@ struct Log_Axis_Range {
     double Low = 1, High = 10;
     double Base = 10;
 };
-Log_Axis_Range Log_Range(double low, double high);
+// labels: about how many labels at most (a short axis takes fewer).
+Log_Axis_Range Log_Range(double low, double high, int labels = 8);
 
 // The label format of a logarithmic axis over [low, high] (powers of ten):
 // plain numbers while all lie within about [1E-4, 1E6], powers of ten in

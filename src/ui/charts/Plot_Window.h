@@ -2,8 +2,10 @@
 
 // The plot of a run: y(x) through the points of the result table, as a line
 // (with markers while there are few points), and the exact value at the end
-// point when the run had one. The chart takes only values that are finite as
-// doubles; a line under the chart says how many points it had to leave out.
+// point when the run had one; around it the plot lab (Lab_Chart): the exact
+// curve Y(x), the lower pane of the error or the step, the direction field,
+// integral curves and the zoom. The chart takes only values that are finite
+// as doubles; the status line says how many points it had to leave out.
 
 #include <QDialog>
 #include <QLocale>
@@ -12,9 +14,9 @@
 #include <vector>
 
 #include "ui/charts/Chart_Axes.h"
+#include "ui/charts/Lab_Chart.h"
 
 class QChart;
-class QLabel;
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
@@ -38,26 +40,27 @@ class Plot_Window : public QDialog {
 public:
     // The marker of the exact value goes to (xn, yn) when the table's run had
     // one. The window's title is "График — " and the result window's title.
+    // The lab takes f, Y(x), the starting point and eps from problem (by
+    // default the problem as the main window and the dialog of Y(x) left it).
     Plot_Window(const Result_Table& table, double xn, double yn, const QString& title,
                 QWidget* parent = nullptr);
+    Plot_Window(const Result_Table& table, double xn, double yn, const QString& title,
+                const Lab_Problem& problem, QWidget* parent = nullptr);
 
-    QChart* Chart() const { return chart_; }
-    QLineSeries* Solution() const { return solution_; }
+    Lab_Chart* Lab() const { return lab_; }
+    QChart* Chart() const;  // the upper pane
+    QLineSeries* Solution() const { return lab_->Run_Series(0); }
     QScatterSeries* Exact_Value() const { return exact_; }  // null without one
-    QValueAxis* X_Axis() const { return x_axis_; }
-    QValueAxis* Y_Axis() const { return y_axis_; }
+    QValueAxis* X_Axis() const { return lab_->X_Axis(); }
+    QValueAxis* Y_Axis() const { return lab_->Y_Axis(); }
     int Run_Point_Count() const { return run_points_; }
     int Left_Out_Count() const { return left_out_; }  // points not finite as doubles
-    // The line under the chart: "" when there is nothing to say.
-    QString Note() const;
+    // The status line besides the coordinates: "" when there is nothing to say.
+    QString Note() const { return lab_->Note(); }
 
 private:
-    QChart* chart_;
-    QLineSeries* solution_;
+    Lab_Chart* lab_ = nullptr;
     QScatterSeries* exact_ = nullptr;
-    QValueAxis* x_axis_ = nullptr;
-    QValueAxis* y_axis_ = nullptr;
-    QLabel* note_ = nullptr;
     int run_points_ = 0;
     int left_out_ = 0;
 };

@@ -8,13 +8,14 @@
 #include <string>
 #include <utility>
 
-#include "platform/Numbers.h"
 #include "platform/Errors.h"
+#include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
 #include "problem/Problem_Book.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Language_Item.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -109,6 +110,9 @@ void TMain_Form::Build_Menu() {
     add(work, N2, "N2", tr("Сравнение методов"), &TMain_Form::N2Click);
     add(work, Study_Menu, "Study_Menu", tr("Порядок сходимости…"),
         &TMain_Form::Study_MenuClick);
+    work->addSeparator();
+    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", QStringLiteral("&Точное решение…"),
+        &TMain_Form::Exact_Solution_MenuClick);
 
     QMenu* help = MainMenu1->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
@@ -175,6 +179,11 @@ void TMain_Form::Study_MenuClick() {
     if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
     Study_Form->Set_Yn_Typed(!Yn_Edit->text().isEmpty());
     Check_And_Show(Study_Form);
+}
+
+void TMain_Form::Exact_Solution_MenuClick() {
+    TExact_Solution_Form dialog(X0_Edit->text().toStdString(), this);
+    dialog.ShowModal();
 }
 
 void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }

@@ -49,8 +49,9 @@ public:
     QAction* Adams_PK_Menu;
     QAction* Eiler_Menu;
     QAction* N2;
-    QAction* Study_Menu;  // «Порядок сходимости…»
-    QMenu* Examples_Menu;  // «Примеры»: the problems of the book
+    QAction* Study_Menu;           // «Порядок сходимости…»
+    QAction* Exact_Solution_Menu;  // «Точное решение…»: the dialog of Y(x)
+    QMenu* Examples_Menu;          // «Примеры»: the problems of the book
     QAction* About_Menu;
 
     // The problem file open now (its absolute path); "" when none.
@@ -80,6 +81,7 @@ private:
     void Eiler_MenuClick();
     void N2Click();
     void Study_MenuClick();
+    void Exact_Solution_MenuClick();
     void About_MenuClick();
 
     // «Примеры» in «Файл»; a chosen problem fills the fields as if typed and

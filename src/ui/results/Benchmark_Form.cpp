@@ -4,8 +4,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 
+#include "problem/Exact_Solution.h"
+#include "problem/Parameters.h"
+#include "runs/Run_Points_Keeper.h"
 #include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Runs_Chart_Window.h"
 #include "ui/files/File_Dialogs.h"
 #include "ui/results/Benchmark_Labels.h"
 #include "ui/results/Cell_Delegate.h"
@@ -30,6 +35,7 @@ constexpr QSize Client_Size(1090, 358);
 constexpr QRect Group_Box(8, 8, 1073, 305);
 constexpr QPoint Close_Place(504, 328);
 constexpr QPoint Diagram_Place(587, 328);
+constexpr int Button_Gap = 8;
 constexpr const char* Heading_2 = QT_TRANSLATE_NOOP("TBenchmark_Form", "МЕТОДЫ 2-ого ПОРЯДКА");
 constexpr const char* Heading_3 = QT_TRANSLATE_NOOP("TBenchmark_Form", "МЕТОДЫ 3-его ПОРЯДКА");
 
@@ -59,7 +65,8 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     : TForm(parent),
       GroupBox1(new QGroupBox(this)),
       model_2_(new Result_Model(/*editable=*/false, this)),
-      model_3_(new Result_Model(/*editable=*/false, this)) {
+      model_3_(new Result_Model(/*editable=*/false, this)),
+      points_(std::make_unique<Run_Points_Keeper>(0, 0, 1)) {  // nothing shown yet
     setWindowTitle(tr("Сравнение методов..."));
     Set_Border(Border_Style::Fixed, /*minimise_box=*/true, /*maximise_box=*/false);
     Set_Client_Size(Client_Size);
@@ -91,9 +98,27 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
         });
     });
 
+    Charts_Button = new QPushButton(QStringLiteral("Графики"), this);
+    Charts_Button->setObjectName("Charts_Button");
+    Charts_Button->setAutoDefault(false);
+    Charts_Button->setGeometry(
+        QRect(Diagram_Button->geometry().topRight() + QPoint(1 + Button_Gap, 0),
+              QSize(std::max(75, Charts_Button->sizeHint().width()), 25)));
+    connect(Charts_Button, &QPushButton::clicked, this, [this] {
+        Guarded([this] {
+            // The problem as the showing started.
+            const TProblem_Settings& s = run_settings_;
+            const double yn = s.Yn != No_Exact_Value ? s.Yn : std::nan("");
+            const Lab_Problem problem{s.Func, Exact_Solution, s.X0, s.Y0, s.Precision};
+            Runs_Chart_Window charts(results_, *points_, s.Xn, yn, problem, this);
+            charts.exec();
+        });
+    });
+
     QWidget::setTabOrder(Table_2, Table_3);
     QWidget::setTabOrder(Table_3, Close_Button);
     QWidget::setTabOrder(Close_Button, Diagram_Button);
+    QWidget::setTabOrder(Diagram_Button, Charts_Button);
     Add_File_Buttons();
 }
 
@@ -110,7 +135,7 @@ void TBenchmark_Form::Add_File_Buttons() {
     }
     connect(Save_Table_Button, &QPushButton::clicked, this, &TBenchmark_Form::Save_Table);
     connect(Report_Button, &QPushButton::clicked, this, &TBenchmark_Form::Report);
-    QWidget::setTabOrder(Diagram_Button, Save_Table_Button);
+    QWidget::setTabOrder(Charts_Button, Save_Table_Button);
     QWidget::setTabOrder(Save_Table_Button, Report_Button);
     Place_File_Buttons();
 }
@@ -159,6 +184,8 @@ void TBenchmark_Form::Report() {
         Write_Report(this, content, path);
     });
 }
+
+TBenchmark_Form::~TBenchmark_Form() = default;
 
 Grid_View* TBenchmark_Form::Make_Grid(Result_Model* model, int left) {
     auto* grid = new Grid_View(Min_Column_Width, Row_Height, GroupBox1);
@@ -231,6 +258,7 @@ void TBenchmark_Form::Fit_Layout() {
     Place_File_Buttons();
     Close_Button->move(Close_Place + QPoint(grow, 0));
     Diagram_Button->move(Diagram_Place + QPoint(grow, 0));
+    Charts_Button->move(Diagram_Button->geometry().topRight() + QPoint(1 + Button_Gap, 0));
     Set_Client_Size(Client_Size + QSize(2 * grow, 0));
 }
 
@@ -244,5 +272,6 @@ void TBenchmark_Form::FormShow() {
     } fit{*this};
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark));
     Change_Guard guard(*model_2_, *model_3_);
-    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_);
+    points_ = std::make_unique<Run_Points_Keeper>(Problem_Settings.X0, Problem_Settings.Xn);
+    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_, points_.get());
 }

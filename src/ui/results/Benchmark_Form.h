@@ -6,6 +6,7 @@
 
 #include <QPoint>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "problem/Parameters.h"
@@ -16,24 +17,29 @@ class Grid_View;
 class QGroupBox;
 class QPushButton;
 class Result_Model;
+class Run_Points_Keeper;
 
 class TBenchmark_Form : public TForm {
     Q_OBJECT
 public:
     explicit TBenchmark_Form(QWidget* parent = nullptr);
+    ~TBenchmark_Form() override;
 
     QGroupBox* GroupBox1;
     Grid_View* Table_2;
     Grid_View* Table_3;
     QPushButton* Close_Button;
     QPushButton* Diagram_Button;  // "Диаграмма": the work-precision diagram of the last showing
+    QPushButton* Charts_Button;   // "Графики": y(x) of every run of the last showing
     QPushButton* Save_Table_Button;  // "Сохранить таблицу…": both grids in one CSV file
-    QPushButton* Report_Button;      // "Отчёт…": the problem, both grids and the diagram as a PDF
+    QPushButton* Report_Button;  // "Отчёт…": the problem, both grids and the diagram as a PDF
 
     const Result_Table& Table_2_Data() const;
     const Result_Table& Table_3_Data() const;
     // What the runs of the last showing gave (the finished ones are Done).
     const Benchmark_Results& Results() const { return results_; }
+    // The points the runs of the last showing made, as a chart keeps them.
+    const Run_Points_Keeper& Points() const { return *points_; }
 
 protected:
     void FormShow() override;
@@ -62,6 +68,7 @@ private:
     Result_Model* model_3_;
     Benchmark_Results results_{};
     TProblem_Settings run_settings_;  // as the showing started
+    std::unique_ptr<Run_Points_Keeper> points_;
 };
 
 extern TBenchmark_Form* Benchmark_Form;

@@ -114,7 +114,15 @@ private slots:
         QCOMPARE(qRound(size.captured(1).toDouble() / 25.4 * 96), size_.width());
         QCOMPARE(qRound(size.captured(2).toDouble() / 25.4 * 96), size_.height());
         QVERIFY(text.contains("<path") || text.contains("<polyline"));
-        QVERIFY(!text.contains("<image"));
+        // The charts are drawn as vectors; only the style's bevels of the
+        // controls under them (a list, buttons) come as small pictures.
+        const QRegularExpression image(
+            QStringLiteral("<image[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\""));
+        for (auto it = image.globalMatch(QString::fromUtf8(text)); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            QVERIFY2(m.captured(1).toInt() <= 240 && m.captured(2).toInt() <= 40,
+                     qPrintable(m.captured(0)));
+        }
         QVERIFY(text.contains(">y(x)<"));  // the legend, as text
     }
 

@@ -441,18 +441,20 @@ void Window_Files_Test::buttons_fit_their_windows() {
     TBenchmark_Form& form = *Benchmark_Form;
     for (const int digits : {8, 18}) {
         Problem_Settings.Digits = static_cast<std::uint8_t>(digits);
-        QList<QWidget*> parts{form.Close_Button, form.Diagram_Button, form.Save_Table_Button,
-                              form.Report_Button, form.GroupBox1};
+        QList<QWidget*> parts{form.Close_Button,      form.Diagram_Button, form.Charts_Button,
+                              form.Save_Table_Button, form.Report_Button,  form.GroupBox1};
         While_Shown(&form, {[](QWidget*) {}});
         QVERIFY2(Apart(parts), qPrintable(QString::number(digits)));
         QCOMPARE(form.Report_Button->geometry().right(), form.GroupBox1->geometry().right());
-        QVERIFY(form.Save_Table_Button->x() > form.Diagram_Button->geometry().right());
-        for (QWidget* b : parts.mid(0, 4)) {
+        QVERIFY(form.Save_Table_Button->x() > form.Charts_Button->geometry().right());
+        for (QWidget* b : parts.mid(0, 5)) {
             QVERIFY(Text_Fits(*static_cast<QPushButton*>(b)));
             QVERIFY(b->geometry().right() < form.width());
             QCOMPARE(b->y(), form.Close_Button->y());
         }
         QCOMPARE(form.Diagram_Button->nextInFocusChain(),
+                 static_cast<QWidget*>(form.Charts_Button));
+        QCOMPARE(form.Charts_Button->nextInFocusChain(),
                  static_cast<QWidget*>(form.Save_Table_Button));
         QCOMPARE(form.Save_Table_Button->nextInFocusChain(),
                  static_cast<QWidget*>(form.Report_Button));

@@ -227,10 +227,12 @@ void Main_Form_Test::menu_items_and_access_keys() {
                          {"Eiler_Menu", "усовершенствованный метод Эйлера"},
                          {"", ""},
                          {"N2", "Сравнение методов"},
-                         {"Study_Menu", "Порядок сходимости…"}};
+                         {"Study_Menu", "Порядок сходимости…"},
+                         {"", ""},
+                         {"Exact_Solution_Menu", "&Точное решение…"}};
     const QList<QAction*> items = tops[1]->menu()->actions();
-    QCOMPARE(items.size(), 7);
-    for (int i = 0; i < 7; ++i) {
+    QCOMPARE(items.size(), 9);
+    for (int i = 0; i < 9; ++i) {
         QCOMPARE(items[i]->isSeparator(), work[i].text[0] == '\0');
         QCOMPARE(items[i]->objectName(), QString::fromLatin1(work[i].name));
         QCOMPARE(items[i]->text(), QString::fromUtf8(work[i].text));
@@ -350,11 +352,13 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu_data() {
         char16_t russian;
         Qt::Key latin;
     };
-    for (const Item& item : {Item{"Exit_Menu", "Выход", Qt::Key_A, u'в', Qt::Key_D},
-                             Item{"Open_Menu", "Открыть", Qt::Key_A, u'о', Qt::Key_J},
-                             Item{"Save_Menu", "Сохранить", Qt::Key_A, u'с', Qt::Key_C},
-                             Item{"Save_As_Menu", "Сохранить как", Qt::Key_A, u'к', Qt::Key_R},
-                             Item{"About_Menu", "О программе", Qt::Key_C, u'о', Qt::Key_J}}) {
+    for (const Item& item :
+         {Item{"Exit_Menu", "Выход", Qt::Key_A, u'в', Qt::Key_D},
+          Item{"Open_Menu", "Открыть", Qt::Key_A, u'о', Qt::Key_J},
+          Item{"Save_Menu", "Сохранить", Qt::Key_A, u'с', Qt::Key_C},
+          Item{"Save_As_Menu", "Сохранить как", Qt::Key_A, u'к', Qt::Key_R},
+          Item{"About_Menu", "О программе", Qt::Key_C, u'о', Qt::Key_J},
+          Item{"Exact_Solution_Menu", "Точное решение", Qt::Key_H, u'т', Qt::Key_N}}) {
         // The letter alone, as in every menu: Alt pressed in an open menu
         // closes it.
         QTest::addRow("%s, Russian layout", item.name)
@@ -392,6 +396,10 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu() {
     if (item == QStringLiteral("About_Menu")) {
         QCOMPARE(watch.Windows().size(), size_t(1));
         QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(About_Form));
+    } else if (item == QStringLiteral("Exact_Solution_Menu")) {
+        QCOMPARE(watch.Seen.size(), size_t(1));
+        QCOMPARE(watch.Seen[0].Title, QStringLiteral("Точное решение"));
+        QVERIFY(Main_Form->isVisible());
     } else if (item == QStringLiteral("Exit_Menu")) {
         QVERIFY(!Main_Form->isVisible());  // "Выход" closed it
     } else {

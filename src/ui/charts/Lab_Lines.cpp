@@ -1,0 +1,265 @@
+#include <QApplication>
+#include <QChart>
+#include <QCheckBox>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QValueAxis>
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+#include "ui/charts/Field_Item.h"
+#include "ui/charts/Lab_Chart.h"
+#include "ui/charts/Lab_Parts.h"
+#include "ui/charts/Plot_Window.h"
+
+// The lines of the plot lab as the view shows them: the lower pane, the exact
+// curve, the direction field and the integral curves.
+
+using namespace lab_parts;
+
+const std::vector<double>& Lab_Chart::Lower_Source(int run, const std::vector<double>*& x,
+                                                   bool& ascending) {
+    const Lab_Line& line = runs_[static_cast<std::size_t>(run)].Line;
+    ascending = pane_ == Lower_Pane::Step ? step_ascending_[static_cast<std::size_t>(run)]
+                                          : x_ascending_[static_cast<std::size_t>(run)];
+    auto modulus = [](const std::vector<double>& values, std::vector<double>& into) {
+        if (into.size() == values.size()) return;
+        into.resize(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const double m = std::fabs(values[i]);
+            into[i] = m >= DBL_MIN ? m : std::numeric_limits<double>::quiet_NaN();
+        }
+    };
+    switch (pane_) {
+        case Lower_Pane::Error:
+            x = &line.X;
+            return line.Error;
+        case Lower_Pane::Error_Log:
+            x = &line.X;
+            modulus(line.Error, error_modulus_[static_cast<std::size_t>(run)]);
+            return error_modulus_[static_cast<std::size_t>(run)];
+        case Lower_Pane::Step:
+            break;
+    }
+    x = &line.Step_X;
+    modulus(line.Step, step_modulus_[static_cast<std::size_t>(run)]);
+    return step_modulus_[static_cast<std::size_t>(run)];
+}
+
+void Lab_Chart::Apply_Lower() {
+    const bool linear = pane_ == Lower_Pane::Error;
+    const Visible v = Visible_Area();
+    const double x_low = static_cast<double>(v.X_Low), x_high = static_cast<double>(v.X_High);
+    double low = 0, high = 0;
+    bool any = false, any_value = false, all_zero = true;
+    for (int i = 0; i < Run_Count(); ++i) {
+        const std::vector<double>* x = nullptr;
+        bool ascending = false;
+        const std::vector<double>& values = Lower_Source(i, x, ascending);
+        if (!visible_[static_cast<std::size_t>(i)]) continue;
+        double l = 0, h = 0;
+        if (Visible_Extent(*x, values, x_low, x_high, linear ? -Infinity : DBL_MIN, l, h,
+                           ascending)) {
+            low = any ? std::min(low, l) : l;
+            high = any ? std::max(high, h) : h;
+            any = true;
+        }
+        if (pane_ == Lower_Pane::Error_Log) {
+            const Lab_Line& line = runs_[static_cast<std::size_t>(i)].Line;
+            for (double e : line.Error)
+                if (std::isfinite(e)) {
+                    any_value = true;
+                    if (e != 0) all_zero = false;
+                }
+        }
+    }
+
+    double band_low = 0, band_high = 0, y_divisor = 1;
+    if (linear) {
+        // The lower pane is short: about three ticks.
+        lower_range_ = any ? Value_Range(low, high, Lower_Ticks) : Value_Range(0, 0, Lower_Ticks);
+        Configure(lower_value_axis_, lower_range_, Lower_Title(pane_));
+        y_divisor = lower_range_.Divisor;
+        const long double l = lower_range_.Low * static_cast<long double>(y_divisor);
+        const long double h = lower_range_.High * static_cast<long double>(y_divisor);
+        band_low = static_cast<double>(Clamped(l - (h - l)));
+        band_high = static_cast<double>(Clamped(h + (h - l)));
+    } else {
+        lower_range_ = Value_Axis_Range{};
+        lower_log_range_ =
+            any ? Log_Range(low, high, Lower_Log_Labels) : Log_Range(1, 1, Lower_Log_Labels);
+        Configure(lower_log_axis_, lower_log_range_, Lower_Title(pane_));
+        const long double ratio =
+            static_cast<long double>(lower_log_range_.High) / lower_log_range_.Low;
+        band_low =
+            static_cast<double>(std::max<long double>(lower_log_range_.Low / ratio, DBL_MIN));
+        band_high =
+            static_cast<double>(std::min<long double>(lower_log_range_.High * ratio, Biggest));
+    }
+    const int columns = Plot_Columns();
+    for (int i = 0; i < Run_Count(); ++i) {
+        const std::vector<double>* x = nullptr;
+        bool ascending = false;
+        const std::vector<double>& values = Lower_Source(i, x, ascending);
+        const QList<QPointF> points =
+            Clamp_To_Band(Visible_Reduced(*x, values, x_low, x_high, columns, ascending), band_low,
+                          band_high, !linear);
+        QLineSeries* series = lower_series_[static_cast<std::size_t>(i)];
+        series->replace(Scaled(points, x_range_.Divisor, y_divisor));
+        series->setPointsVisible(runs_[static_cast<std::size_t>(i)].Marker_Size > 0 &&
+                                 points.size() < Plot_Marker_Limit);
+    }
+
+    lower_note_.clear();
+    if (!any) {
+        bool any_step = false;
+        for (const Lab_Run& run : runs_) any_step = any_step || !run.Line.Step.empty();
+        if (pane_ == Lower_Pane::Step && !any_step)
+            lower_note_ = QStringLiteral("Шагов нет: в таблице одна точка.");
+        else if (pane_ == Lower_Pane::Error_Log && any_value && all_zero)
+            lower_note_ = QStringLiteral(
+                "Погрешность равна 0 во всех точках: на логарифмической шкале её не показать.");
+        else
+            lower_note_ = QStringLiteral("На нижнем графике нет точек в видимой области.");
+    }
+}
+
+QLineSeries* Lab_Chart::New_Upper_Line(const QPen& pen, const QString& name, bool in_legend) {
+    auto* series = new QLineSeries;
+    series->setName(name);
+    series->setPen(pen);
+    upper_->addSeries(series);
+    series->attachAxis(x_axis_);
+    series->attachAxis(y_axis_);
+    if (!in_legend)
+        for (QLegendMarker* marker : upper_->legend()->markers(series)) marker->setVisible(false);
+    return series;
+}
+
+void Lab_Chart::Fill_Exact(const Visible& v) {
+    exact_pieces_ = 0;
+    std::vector<QList<QPointF>> pieces;
+    if (!problem_.Exact.empty() && any_run_point_) {
+        const double low = std::max(run_x_low_, static_cast<double>(v.X_Low));
+        const double high = std::min(run_x_high_, static_cast<double>(v.X_High));
+        if (low <= high) {
+            const int n = 2 * Plot_Columns();
+            const Exact_Curve curve = Sample_Exact_Curve(problem_.Exact, low, high, n);
+            const double spacing = high > low ? (high - low) / (n - 1) : 0;
+            pieces = Exact_Pieces(curve.Points, spacing,
+                                  static_cast<double>(Clamped(v.Y_High - v.Y_Low)));
+        }
+    }
+    const long double height = v.Y_High - v.Y_Low;
+    const double band_low = static_cast<double>(Clamped(v.Y_Low - height));
+    const double band_high = static_cast<double>(Clamped(v.Y_High + height));
+    QPen pen(Exact_Colour, 2, Qt::DashLine);
+    for (const QList<QPointF>& piece : pieces) {
+        if (exact_pieces_ == static_cast<int>(exact_series_.size()))
+            exact_series_.push_back(
+                New_Upper_Line(pen, QStringLiteral("Y(x)"), exact_series_.empty()));
+        QLineSeries* series = exact_series_[static_cast<std::size_t>(exact_pieces_++)];
+        series->replace(
+            Scaled(Clamp_To_Band(piece, band_low, band_high), x_range_.Divisor, y_range_.Divisor));
+        series->setVisible(true);
+    }
+    for (std::size_t i = static_cast<std::size_t>(exact_pieces_); i < exact_series_.size(); ++i) {
+        exact_series_[i]->clear();
+        exact_series_[i]->setVisible(false);
+    }
+    // The first piece names the curve in the legend, drawn or not.
+    if (!exact_series_.empty())
+        for (QLegendMarker* marker : upper_->legend()->markers(exact_series_.front()))
+            marker->setVisible(true);
+}
+
+void Lab_Chart::Fill_Field(const Visible& v) {
+    field_failures_ = 0;
+    if (!field_check_ || !field_check_->isChecked()) {
+        field_->setVisible(false);
+        return;
+    }
+    Direction_Field field = Sample_Direction_Field(
+        problem_.Func, static_cast<double>(v.X_Low), static_cast<double>(v.X_High),
+        static_cast<double>(v.Y_Low), static_cast<double>(v.Y_High));
+    field_failures_ = field.Failures;
+    field_->Set_Field(std::move(field), x_range_.Divisor, y_range_.Divisor);
+    field_->setVisible(true);
+}
+
+void Lab_Chart::Fill_Curve(Curve_Entry& entry, const Visible& v) {
+    std::vector<double> x, y;
+    x.reserve(entry.Curve.Points.size());
+    y.reserve(entry.Curve.Points.size());
+    for (const Plot_Point& p : entry.Curve.Points) {
+        x.push_back(p.X);
+        y.push_back(p.Y);
+    }
+    const long double height = v.Y_High - v.Y_Low;
+    const QList<QPointF> points =
+        Clamp_To_Band(Visible_Reduced(x, y, static_cast<double>(v.X_Low),
+                                      static_cast<double>(v.X_High), Plot_Columns(),
+                                      /*ascending=*/true),
+                      static_cast<double>(Clamped(v.Y_Low - height)),
+                      static_cast<double>(Clamped(v.Y_High + height)));
+    entry.Series->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));
+}
+
+bool Lab_Chart::Add_Curve_At(QPointF data) {
+    curve_note_.clear();
+    const Visible v = Visible_Area();
+    Curve_Request request;
+    request.Func = problem_.Func;
+    request.X_Star = data.x();
+    request.Y_Star = data.y();
+    request.X_Low = static_cast<double>(v.X_Low);
+    request.X_High = static_cast<double>(v.X_High);
+    request.Precision = problem_.Precision;
+    const long double height = v.Y_High - v.Y_Low;
+    request.Y_Low = static_cast<double>(Clamped(v.Y_Low - 2 * height));
+    request.Y_High = static_cast<double>(Clamped(v.Y_High + 2 * height));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Integral_Curve curve = Trace_Integral_Curve(request);
+    QApplication::restoreOverrideCursor();
+
+    for (const Curve_Half* half : {&curve.Backward, &curve.Forward}) {
+        if (half->Message.empty()) continue;
+        const bool backward = half == &curve.Backward;
+        const Plot_Point& end =
+            backward || curve.Points.empty() ? curve.Points.front() : curve.Points.back();
+        curve_note_ += (curve_note_.isEmpty() ? QString() : QStringLiteral(" ")) +
+                       QStringLiteral("Интегральная кривая %1 остановлена при x = %2: %3")
+                           .arg(backward ? QStringLiteral("влево") : QStringLiteral("вправо"),
+                                Number(end.X), QString::fromStdString(half->Message));
+    }
+    if (curve.Points.empty()) {
+        Update_Note();
+        return false;
+    }
+    Curve_Entry entry;
+    entry.Curve = std::move(curve);
+    entry.Series =
+        New_Upper_Line(QPen(Curve_Colour, 1), QStringLiteral("интегральная кривая"), false);
+    entry.Series->setObjectName(QStringLiteral("Integral_Curve"));
+    Fill_Curve(entry, v);
+    curves_.push_back(std::move(entry));
+    clear_button_->setEnabled(true);
+    Update_Note();
+    return true;
+}
+
+void Lab_Chart::Clear_Curves() {
+    for (Curve_Entry& entry : curves_) {
+        upper_->removeSeries(entry.Series);
+        delete entry.Series;
+    }
+    curves_.clear();
+    curve_note_.clear();
+    clear_button_->setEnabled(false);
+    Update_Note();
+}

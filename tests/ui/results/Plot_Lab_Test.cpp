@@ -1,0 +1,692 @@
+// The plot lab of a run, through the window's own series: the exact curve is
+// Y at its points, the lower pane is y - Y(x) of the rows or their steps
+// (reduced to the same extremes), the direction field has the slopes of f, a
+// Ctrl+click traces the integral curve through the clicked point, the zoom
+// keeps every axis finite, the status line says what it must; and the bad
+// inputs of a teaching lab draw a message or nothing, never a crash.
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QStandardItemModel>
+#include <QTest>
+#include <QValueAxis>
+#include <cfloat>
+#include <cmath>
+
+#include "Problem_Setup.h"
+#include "formula/Func_Value.h"
+#include "methods/Mathematics.h"
+#include "problem/Exact_Solution.h"
+#include "runs/Runs.h"
+#include "ui/charts/Field_Item.h"
+#include "ui/charts/Lab_Chart.h"
+#include "ui/charts/Lab_Data.h"
+#include "ui/charts/Plot_Window.h"
+#include "ui/charts/Point_Reduction.h"
+
+namespace {
+
+// The exact solution of the main window's default problem y' = 2x - 3y,
+// y(0) = 1: Y' = 2/3 - 11/3 e^(-3x) = 2x - 3Y, Y(0) = -2/9 + 11/9 = 1.
+const char* const Default_Exact = "2/3*x - 2/9 + 11/9*exp(-3*x)";
+
+Problem Default_Problem(double step = 0.1) {
+    return {.Func = "2 * x - 3 * y",
+            .Xn = 2,
+            .Precision = 1e-6,
+            .Step = step,
+            .Yn = 1.11414069710481,
+            .Digits = 8};
+}
+
+Lab_Problem Lab_Of(const char* exact) {
+    Lab_Problem p = Current_Lab_Problem();
+    p.Exact = exact;
+    return p;
+}
+
+// A plot window of a fresh run, shown and laid out.
+struct Shown_Plot {
+    Result_Table Table;
+    std::unique_ptr<Plot_Window> Plot;
+    Lab_Chart* Lab = nullptr;
+
+    Shown_Plot(void (*run)(Result_Table&, Progress_Sink*), const char* exact) {
+        // A run trims the stored step at its end: the next one starts as this one.
+        struct Keep_Step {
+            double Step = Problem_Settings.Step;
+            ~Keep_Step() { Problem_Settings.Step = Step; }
+        } keep;
+        try {
+            run(Table, nullptr);
+        } catch (const std::exception&) {
+            // The table as the failing run left it.
+        }
+        Plot = std::make_unique<Plot_Window>(Table, Problem_Settings.Xn, Problem_Settings.Yn,
+                                             QStringLiteral("run"), Lab_Of(exact));
+        Lab = Plot->Lab();
+        Plot->resize(900, 700);
+        Plot->show();
+        if (!QTest::qWaitForWindowExposed(Plot.get())) qWarning("the plot was not exposed");
+        QApplication::processEvents();
+    }
+};
+
+// y - Y(x) of every data row of the table, as the lab computes each: both in
+// extended precision, rounded to double.
+std::vector<QPointF> Row_Errors(const Result_Table& table, const char* exact) {
+    std::vector<QPointF> errors;
+    for (int row = 1; row < table.Row_Count(); ++row) {
+        const auto x = table.Number(1, row), y = table.Number(2, row);
+        if (!x || !y) continue;
+        const double px = static_cast<double>(*x);
+        errors.emplace_back(px, static_cast<double>(*y - Exact_Value(exact, px).Value()));
+    }
+    return errors;
+}
+
+// The steps x_i - x_(i-1) of the data rows, at x_i.
+std::vector<QPointF> Row_Steps(const Result_Table& table) {
+    std::vector<QPointF> steps;
+    std::optional<long double> before;
+    for (int row = 1; row < table.Row_Count(); ++row) {
+        const auto x = table.Number(1, row), y = table.Number(2, row);
+        if (!x || !y) continue;
+        if (before) steps.emplace_back(static_cast<double>(*x), static_cast<double>(*x - *before));
+        before = x;
+    }
+    return steps;
+}
+
+QList<QPointF> As_List(const std::vector<QPointF>& points) {
+    return {points.begin(), points.end()};
+}
+
+// Every axis of both panes is finite and not empty to the chart.
+void Verify_Axes(Lab_Chart* lab) {
+    for (const QValueAxis* axis : {lab->X_Axis(), lab->Y_Axis(), lab->Lower_X_Axis()}) {
+        QVERIFY(std::isfinite(axis->min()) && std::isfinite(axis->max()));
+        QVERIFY(std::isfinite(axis->max() - axis->min()));
+        QVERIFY(axis->max() - axis->min() > 1e-11);
+        QCOMPARE(axis->labelFormat(),
+                 Value_Label_Format(axis->min(), axis->max(), axis->tickInterval()));
+    }
+    QCOMPARE(lab->Lower_X_Axis()->min(), lab->X_Axis()->min());
+    QCOMPARE(lab->Lower_X_Axis()->max(), lab->X_Axis()->max());
+    if (auto* linear = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis())) {
+        QVERIFY(std::isfinite(linear->min()) && std::isfinite(linear->max()));
+        QVERIFY(linear->max() - linear->min() > 1e-11);
+    } else {
+        auto* log = qobject_cast<QLogValueAxis*>(lab->Lower_Y_Axis());
+        QVERIFY(log);
+        QVERIFY(log->min() >= DBL_MIN && std::isfinite(log->max()) && log->max() > log->min());
+    }
+}
+
+// Every point of every line of both panes: finite, and none huge beside the view.
+void Verify_Lines(Lab_Chart* lab) {
+    for (QChart* chart : {lab->Upper(), lab->Lower()})
+        for (QAbstractSeries* series : chart->series())
+            for (const QPointF& p : static_cast<QXYSeries*>(series)->points())
+                QVERIFY2(std::isfinite(p.x()) && std::isfinite(p.y()), qPrintable(series->name()));
+}
+
+// Each choice of the lower pane that is offered, then the window drawn.
+void Verify_Every_Pane(Shown_Plot& shown) {
+    for (const Lower_Pane pane : {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
+        if (!shown.Lab->Pane_Offered(pane)) continue;
+        shown.Lab->Set_Pane(pane);
+        Verify_Axes(shown.Lab);
+        Verify_Lines(shown.Lab);
+        QVERIFY(!shown.Plot->grab().isNull());
+    }
+}
+
+QPointF Data_Of(const Lab_Chart* lab, QPoint at) {
+    QPointF data;
+    [&] { QVERIFY(lab->Data_At(Lab_Chart::Upper_Pane, at, data)); }();
+    return data;
+}
+
+}  // namespace
+
+class Plot_Lab_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void visible_reduction_keeps_the_extremes_of_the_points_in_view();
+    void clamping_keeps_lines_within_a_band();
+    void exact_curve_points_are_Y_at_their_x();
+    void error_pane_is_y_minus_Y_of_the_rows();
+    void error_pane_of_a_long_run_has_the_extremes_of_all_rows();
+    void step_pane_is_the_differences_of_the_rows();
+    void lower_pane_offers_the_error_only_with_Y();
+    void direction_field_has_the_slopes_of_f_at_the_grid_points();
+    void direction_field_leaves_out_failing_points_and_follows_the_view();
+    void ctrl_click_traces_the_integral_curve_through_the_point();
+    void rubber_band_wheel_and_reset_keep_the_axes_sound();
+    void panes_share_the_x_axis_and_their_plot_areas_line_up();
+    void coordinates_under_the_mouse_with_the_locale_separator();
+    void status_line_says_when_Y_misses_the_start_or_fails();
+    void bad_input_draws_a_message_or_nothing_data();
+    void bad_input_draws_a_message_or_nothing();
+    void enter_presses_the_focused_button();
+};
+
+void Plot_Lab_Test::initTestCase() { Set_Decimal_Separator(','); }
+
+void Plot_Lab_Test::init() {
+    Set_Problem(Default_Problem());
+    Exact_Solution.clear();
+}
+
+void Plot_Lab_Test::visible_reduction_keeps_the_extremes_of_the_points_in_view() {
+    std::vector<double> x, y;
+    for (int i = 0; i < 100'000; ++i) {
+        x.push_back(i * 1e-4);
+        y.push_back(std::sin(i * 0.37) * (1 + i % 7));
+    }
+    y[54'321] = 1000;                                   // a spike survives
+    y[777] = std::numeric_limits<double>::quiet_NaN();  // a point without a value is left out
+    std::vector<QPointF> finite;
+    for (std::size_t i = 0; i < x.size(); ++i)
+        if (std::isfinite(y[i])) finite.emplace_back(x[i], y[i]);
+    // The whole range: what Reduce_To_Columns makes of the finite points.
+    QCOMPARE(Visible_Reduced(x, y, 0, 10, 500), As_List(Reduce_To_Columns(finite, 500)));
+    // A part: the points in it with one neighbour on each side.
+    std::vector<QPointF> part;
+    for (std::size_t i = 0; i < finite.size(); ++i)
+        if (finite[i].x() >= 2 && finite[i].x() <= 6) {
+            if (part.empty()) part.push_back(finite[i - 1]);
+            part.push_back(finite[i]);
+        } else if (!part.empty() && part.back().x() <= 6 && finite[i].x() > 6) {
+            part.push_back(finite[i]);
+        }
+    QCOMPARE(Visible_Reduced(x, y, 2, 6, 300), As_List(Reduce_To_Columns(part, 300)));
+    // Where x never decreases, looking only near the range gives the same,
+    // points without a value beside the edges too.
+    for (const std::size_t gap : {std::size_t(20'000), std::size_t(59'999), std::size_t(60'000)})
+        y[gap] = std::numeric_limits<double>::quiet_NaN();
+    QVERIFY(Ascending(x));
+    for (const auto& [low, high] :
+         {std::pair{2.0, 6.0}, std::pair{-1.0, 20.0}, std::pair{2.00005, 2.00007},
+          std::pair{5.99995, 6.00015}, std::pair{11.0, 12.0}, std::pair{-3.0, -2.0},
+          std::pair{4.0, 4.0}}) {
+        QCOMPARE(Visible_Reduced(x, y, low, high, 300, true),
+                 Visible_Reduced(x, y, low, high, 300));
+        double a = 0, b = 0, c = 0, d = 0;
+        QCOMPARE(Visible_Extent(x, y, low, high, -INFINITY, a, b, true),
+                 Visible_Extent(x, y, low, high, -INFINITY, c, d));
+        QCOMPARE(a, c);
+        QCOMPARE(b, d);
+    }
+    QVERIFY(!Ascending({0, 2, 1}));
+
+    // Few points come whole; a view between two points: the line across it.
+    QCOMPARE(Visible_Reduced({0, 1, 2}, {5, 6, 7}, 0.2, 0.4, 10), (QList<QPointF>{{0, 5}, {1, 6}}));
+    QCOMPARE(Visible_Reduced({2, 1, 0}, {7, 6, 5}, 0.2, 0.4, 10), (QList<QPointF>{{1, 6}, {0, 5}}));
+    QCOMPARE(Visible_Reduced({0, 1, 2}, {5, 6, 7}, 3, 4, 10), QList<QPointF>());
+}
+
+void Plot_Lab_Test::clamping_keeps_lines_within_a_band() {
+    // Inside: unchanged. Out and back: along the edge, crossing where the line does.
+    const QList<QPointF> line{{0, 0}, {1, 10}, {2, 0}, {3, -1e300}, {4, 0}};
+    const QList<QPointF> clamped = Clamp_To_Band(line, -1, 1);
+    const QList<QPointF> expected{{0, 0},           {0.1, 1}, {1, 1},           {1.9, 1}, {2, 0},
+                                  {2 + 1e-300, -1}, {3, -1},  {4 - 1e-300, -1}, {4, 0}};
+    QCOMPARE(clamped.size(), expected.size());
+    for (qsizetype i = 0; i < clamped.size(); ++i) {
+        QVERIFY(std::fabs(clamped[i].x() - expected[i].x()) < 1e-12);
+        QCOMPARE(clamped[i].y(), expected[i].y());
+    }
+    // Across the whole band in one segment: both edges, in order.
+    const QList<QPointF> across = Clamp_To_Band({{0, -3}, {4, 5}}, -1, 1);
+    QCOMPARE(across, (QList<QPointF>{{0, -1}, {1, -1}, {2, 1}, {4, 1}}));
+    // On logarithms: 1E-10 to 1E10 crosses 1E-2 and 1E2 at a fifth of the way each side.
+    const QList<QPointF> log = Clamp_To_Band({{0, 1e-10}, {10, 1e10}}, 1e-2, 1e2, true);
+    QCOMPARE(log.size(), 4);
+    QVERIFY(std::fabs(log[1].x() - 4) < 1e-9 && std::fabs(log[2].x() - 6) < 1e-9);
+}
+
+void Plot_Lab_Test::exact_curve_points_are_Y_at_their_x() {
+    Set_Problem(Default_Problem(0.001));
+    Shown_Plot shown(Run_RK, Default_Exact);
+    const std::vector<QLineSeries*> pieces = shown.Lab->Exact_Series();
+    QCOMPARE(pieces.size(), size_t(1));
+    const QList<QPointF> points = pieces[0]->points();
+    QCOMPARE(points.size(), 2 * Plot_Columns());  // enough for the pixels
+    QCOMPARE(points.front().x(), 0.0);
+    QCOMPARE(points.back().x(), 2.0);
+    for (const QPointF& p : points) QCOMPARE(p.y(), To_Double(Exact_Value(Default_Exact, p.x())));
+    QCOMPARE(pieces[0]->name(), QStringLiteral("Y(x)"));
+    QCOMPARE(pieces[0]->pen().style(), Qt::DashLine);
+    // It is the solution of the problem: it passes through the start and ends at Yn.
+    QVERIFY(!Exact_Misses_Start(Default_Exact, 0, 1));
+    QVERIFY(std::fabs(points.back().y() - 1.11414069710481) < 1e-13);
+    QCOMPARE(shown.Plot->Note(), QString());
+    // The y axis holds the curve: its lowest point lies below the run's lowest.
+    double lowest = INFINITY;
+    for (const QPointF& p : points) lowest = std::min(lowest, p.y());
+    QVERIFY(shown.Lab->Y_Axis()->min() <= lowest);
+}
+
+void Plot_Lab_Test::error_pane_is_y_minus_Y_of_the_rows() {
+    Shown_Plot shown(Run_RK, Default_Exact);  // h = 0.1: 21 rows, no reduction
+    QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error);
+    QCOMPARE(shown.Lab->Pane_Choice()->currentText(), QStringLiteral("погрешность y − Y(x)"));
+    const std::vector<QPointF> errors = Row_Errors(shown.Table, Default_Exact);
+    QCOMPARE(errors.size(), size_t(21));
+    QCOMPARE(shown.Lab->Lower_Series(0)->points(), As_List(errors));
+    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("y − Y(x)"));
+    QVERIFY(errors[5].y() > 1e-3);  // h = 0.1 is coarse: the error shows
+
+    // The modulus on a logarithmic axis: the error 0 at the start has no place there.
+    shown.Lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
+    QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error_Log);
+    QVERIFY(qobject_cast<QLogValueAxis*>(shown.Lab->Lower_Y_Axis()));
+    QList<QPointF> modulus;
+    for (const QPointF& e : errors)
+        if (std::fabs(e.y()) >= DBL_MIN) modulus.append({e.x(), std::fabs(e.y())});
+    QCOMPARE(errors.front().y(), 0.0);
+    QCOMPARE(shown.Lab->Lower_Series(0)->points(), modulus);
+    Verify_Axes(shown.Lab);
+}
+
+void Plot_Lab_Test::error_pane_of_a_long_run_has_the_extremes_of_all_rows() {
+    // 200,000 rows: read on several threads, reduced to the pixel columns.
+    Set_Problem(Default_Problem(1e-5));
+    Problem_Settings.Precision = 1e-12;
+    Shown_Plot shown(Run_RK, Default_Exact);
+    const std::vector<QPointF> errors = Row_Errors(shown.Table, Default_Exact);
+    QCOMPARE(errors.size(), size_t(200'001));
+    const QList<QPointF> drawn = shown.Lab->Lower_Series(0)->points();
+    QVERIFY(drawn.size() <= 2 * Plot_Columns() + 2);
+    QCOMPARE(drawn, As_List(Reduce_To_Columns(errors, Plot_Columns())));
+    // The upper pane likewise.
+    QCOMPARE(shown.Plot->Solution()->points(),
+             As_List(Reduce_To_Columns(Run_Points(shown.Table), Plot_Columns())));
+}
+
+void Plot_Lab_Test::step_pane_is_the_differences_of_the_rows() {
+    // An automatic run whose step halves toward the pole of y' = 1/(1.1 - x).
+    Set_Problem({.Func = "1/(1,1 - x)",
+                 .Xn = 1,
+                 .Precision = 1e-6,
+                 .Step = 0.1,
+                 .Yn = No_Exact_Value,
+                 .Digits = 8,
+                 .Order = 2,
+                 .Const_Step = false});
+    Shown_Plot shown(Run_RK, "");
+    QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
+    const std::vector<QPointF> steps = Row_Steps(shown.Table);
+    QCOMPARE(int(steps.size()), shown.Table.Row_Count() - 3);  // header, summary, first row
+    QCOMPARE(shown.Lab->Lower_Series(0)->points(),
+             As_List(Reduce_To_Columns(steps, Plot_Columns())));
+    double smallest = INFINITY, largest = 0;
+    for (const QPointF& s : steps) {
+        smallest = std::min(smallest, s.y());
+        largest = std::max(largest, s.y());
+    }
+    QVERIFY(largest / smallest > 100);  // the step visibly changes
+    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("h"));
+    auto* log = qobject_cast<QLogValueAxis*>(shown.Lab->Lower_Y_Axis());
+    QVERIFY(log && log->min() <= smallest && log->max() >= largest);
+
+    // A constant step: a flat line, but for the last step trimmed to reach Xn.
+    Set_Problem(Default_Problem(0.3));
+    Shown_Plot constant(Run_RK, "");
+    const QList<QPointF> flat = constant.Lab->Lower_Series(0)->points();
+    QCOMPARE(flat, As_List(Row_Steps(constant.Table)));
+    for (qsizetype i = 0; i + 1 < flat.size(); ++i) QVERIFY(std::fabs(flat[i].y() - 0.3) < 1e-15);
+    QVERIFY(std::fabs(flat.back().y() - 0.2) < 1e-12);
+}
+
+void Plot_Lab_Test::lower_pane_offers_the_error_only_with_Y() {
+    Shown_Plot shown(Run_RK, "");
+    auto* model = qobject_cast<QStandardItemModel*>(shown.Lab->Pane_Choice()->model());
+    QVERIFY(model);
+    QCOMPARE(model->rowCount(), 3);
+    QVERIFY(!model->item(0)->isEnabled() && !model->item(1)->isEnabled());
+    QVERIFY(model->item(2)->isEnabled());
+    QCOMPARE(model->item(1)->text(), QStringLiteral("|y − Y(x)|, логарифмическая шкала"));
+    QCOMPARE(model->item(2)->text(), QStringLiteral("шаг h(x)"));
+    shown.Lab->Set_Pane(Lower_Pane::Error);
+    QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
+    QCOMPARE(shown.Lab->Exact_Series().size(), size_t(0));
+    QCOMPARE(shown.Plot->Chart()->series().size(), 2);  // y(x) and Y(Xn)
+}
+
+void Plot_Lab_Test::direction_field_has_the_slopes_of_f_at_the_grid_points() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    QVERIFY(!shown.Lab->Field()->isVisible());
+    shown.Lab->Field_Check()->setChecked(true);
+    QApplication::processEvents();
+    const Field_Item* field = shown.Lab->Field();
+    QVERIFY(field->isVisible());
+    const std::vector<Field_Segment>& segments = field->Field().Segments;
+    QCOMPARE(int(segments.size()), Field_Columns * Field_Rows);
+    QCOMPARE(field->Field().Failures, 0);
+    QChart* chart = shown.Lab->Upper();
+    QLineSeries* series = shown.Plot->Solution();
+    const double x_low = shown.Lab->X_Axis()->min(), x_high = shown.Lab->X_Axis()->max();
+    const double y_low = shown.Lab->Y_Axis()->min(), y_high = shown.Lab->Y_Axis()->max();
+    for (int i = 0; i < int(segments.size()); ++i) {
+        const Field_Segment& s = segments[size_t(i)];
+        QCOMPARE(s.Slope, To_Double(Func_Value("2 * x - 3 * y", s.X, s.Y)));
+        QVERIFY(s.X > x_low && s.X < x_high && s.Y > y_low && s.Y < y_high);
+        // As drawn: the ends, taken back to values, make the slope of f.
+        const auto [from, to] = field->Segment_Ends(i);
+        const QPointF a = chart->mapToValue(from, series), b = chart->mapToValue(to, series);
+        const double drawn = (b.y() - a.y()) / (b.x() - a.x());
+        QVERIFY2(std::fabs(drawn - s.Slope) <= 1e-6 * std::max(1.0, std::fabs(s.Slope)),
+                 qPrintable(QStringLiteral("%1 against %2").arg(drawn).arg(s.Slope)));
+        // Centred on the grid point, inside the plot area.
+        const QPointF centre = chart->mapToValue((from + to) / 2, series);
+        QVERIFY(std::fabs(centre.x() - s.X) < 1e-9 && std::fabs(centre.y() - s.Y) < 1e-9);
+        QVERIFY(chart->plotArea().contains((from + to) / 2));
+    }
+    QVERIFY(!shown.Plot->grab().isNull());
+    shown.Lab->Field_Check()->setChecked(false);
+    QVERIFY(!shown.Lab->Field()->isVisible());
+}
+
+void Plot_Lab_Test::direction_field_leaves_out_failing_points_and_follows_the_view() {
+    Set_Problem({.Func = "sqrt(y)",
+                 .Y0 = 1,
+                 .Xn = 2,
+                 .Precision = 1e-6,
+                 .Step = 0.05,
+                 .Yn = No_Exact_Value});
+    Shown_Plot shown(Run_RK, "");
+    shown.Lab->Field_Check()->setChecked(true);
+    shown.Lab->Set_View({-1, 2, -1, 4});
+    const Direction_Field& field = shown.Lab->Field()->Field();
+    QVERIFY(field.Failures > 0);
+    QCOMPARE(int(field.Segments.size()) + field.Failures, Field_Columns * Field_Rows);
+    for (const Field_Segment& s : field.Segments) {
+        QVERIFY(s.Y >= 0);
+        QCOMPARE(s.Slope, To_Double(Func_Value("sqrt(y)", s.X, s.Y)));
+    }
+    QVERIFY2(shown.Plot->Note().contains(
+                 QStringLiteral("f не вычисляется или не конечна в %1 из 500").arg(field.Failures)),
+             qPrintable(shown.Plot->Note()));
+    // A zoom redraws it over the new view.
+    shown.Lab->Set_View({0.5, 1, 2, 3});
+    for (const Field_Segment& s : shown.Lab->Field()->Field().Segments) {
+        QVERIFY(s.X > shown.Lab->X_Axis()->min() && s.X < shown.Lab->X_Axis()->max());
+        QVERIFY(s.Y > shown.Lab->Y_Axis()->min() && s.Y < shown.Lab->Y_Axis()->max());
+    }
+    QCOMPARE(int(shown.Lab->Field()->Field().Segments.size()), Field_Columns * Field_Rows);
+    QVERIFY(!shown.Plot->Note().contains(QStringLiteral("Поле направлений")));
+}
+
+void Plot_Lab_Test::ctrl_click_traces_the_integral_curve_through_the_point() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    QWidget* viewport = lab->Upper_View()->viewport();
+    QVERIFY(!lab->Clear_Button()->isEnabled());
+    const int series_before = int(lab->Upper()->series().size());
+    const QPoint at = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.0, 0.5));
+    const QPointF clicked = Data_Of(lab, at);
+    // A click without Ctrl draws no curve.
+    QTest::mouseClick(viewport, Qt::LeftButton, {}, at);
+    QCOMPARE(lab->Curve_Count(), 0);
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, at);
+    QCOMPARE(lab->Curve_Count(), 1);
+    QVERIFY(lab->Clear_Button()->isEnabled());
+    QCOMPARE(int(lab->Upper()->series().size()), series_before + 1);
+
+    const Integral_Curve& curve = lab->Curve(0);
+    int through = 0;
+    for (const Plot_Point& p : curve.Points)
+        if (p.X == clicked.x() && p.Y == clicked.y()) ++through;
+    QCOMPARE(through, 1);
+    QVERIFY(lab->Curve_Series(0)->points().contains(clicked));
+    QCOMPARE(lab->Curve_Series(0)->pen().color(), QColor(0x80, 0x80, 0x80));
+    // Over the visible x range, at the precision of the problem, as the closed
+    // form through the point: y = 2x/3 - 2/9 + C e^(-3x).
+    const double x_low = lab->X_Axis()->min(), x_high = lab->X_Axis()->max();
+    QCOMPARE(curve.Points.front().X, x_low);
+    QCOMPARE(curve.Points.back().X, x_high);
+    const long double C =
+        (clicked.y() - 2.0L * clicked.x() / 3 + 2.0L / 9) * std::exp(3.0L * clicked.x());
+    for (const Plot_Point& q : curve.Points) {
+        const long double exact = 2.0L * q.X / 3 - 2.0L / 9 + C * std::exp(-3.0L * q.X);
+        QVERIFY2(std::fabs(q.Y - exact) <= 1e-6 * std::max(1.0L, std::fabs(exact)),
+                 qPrintable(QString::number(q.X)));
+    }
+    // A second one; then both go.
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier,
+                      lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(0.5, 1.0)));
+    QCOMPARE(lab->Curve_Count(), 2);
+    QVERIFY(!shown.Plot->grab().isNull());
+    QTest::mouseClick(lab->Clear_Button(), Qt::LeftButton);
+    QCOMPARE(lab->Curve_Count(), 0);
+    QCOMPARE(int(lab->Upper()->series().size()), series_before);
+    QVERIFY(!lab->Clear_Button()->isEnabled());
+    // Ctrl+click in the lower pane draws nothing.
+    QTest::mouseClick(lab->Lower_View()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.0, 0.001)));
+    QCOMPARE(lab->Curve_Count(), 0);
+}
+
+void Plot_Lab_Test::rubber_band_wheel_and_reset_keep_the_axes_sound() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    const Lab_Chart::View whole = lab->Current_View();
+    QWidget* viewport = lab->Upper_View()->viewport();
+    // A rubber band from (0.2, 0.9) to (0.8, 0.4).
+    const QPoint from = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(0.2, 0.9));
+    const QPoint to = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(0.8, 0.4));
+    const QPointF a = Data_Of(lab, from), b = Data_Of(lab, to);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, from);
+    QTest::mouseMove(viewport, to);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
+    const Lab_Chart::View zoomed = lab->Current_View();
+    QCOMPARE(zoomed.X_Low, a.x());
+    QCOMPARE(zoomed.X_High, b.x());
+    QCOMPARE(zoomed.Y_Low, b.y());
+    QCOMPARE(zoomed.Y_High, a.y());
+    const Value_Axis_Range x_range = Value_Range(a.x(), b.x());
+    QCOMPARE(lab->X_Axis()->min(), x_range.Low);
+    QCOMPARE(lab->X_Axis()->max(), x_range.High);
+    Verify_Axes(lab);
+    // The lines hold what lies in view (and a neighbour on each side).
+    for (const QPointF& p : shown.Plot->Solution()->points())
+        QVERIFY(p.x() >= 0.1 - 1e-12 && p.x() <= 0.9 + 1e-12);
+    // The lower pane fits the errors in view.
+    double low = 0, high = 0;
+    const Table_Line rows = Line_Of_Table(shown.Table, Default_Exact);
+    QVERIFY(Visible_Extent(rows.Line.X, rows.Line.Error, lab->X_Axis()->min(), lab->X_Axis()->max(),
+                           -INFINITY, low, high));
+    QCOMPARE(static_cast<QValueAxis*>(lab->Lower_Y_Axis())->min(), Value_Range(low, high, 3).Low);
+
+    // The wheel: the point under the mouse stays where it was.
+    const QPoint mouse = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(0.5, 0.6));
+    const QPointF under = Data_Of(lab, mouse);
+    for (int i = 0; i < 3; ++i) lab->Zoom_At(Lab_Chart::Upper_Pane, mouse, 0.8);
+    const QPoint after = lab->Position_Of(Lab_Chart::Upper_Pane, under);
+    QVERIFY((after - mouse).manhattanLength() <= 2);
+    Verify_Axes(lab);
+    // Out and out again, far beyond the data, and in again to nothing: always sound.
+    for (int i = 0; i < 400; ++i) lab->Zoom_At(Lab_Chart::Upper_Pane, mouse, 10);
+    Verify_Axes(lab);
+    Verify_Lines(lab);
+    QVERIFY(!shown.Plot->grab().isNull());
+    for (int i = 0; i < 800; ++i) lab->Zoom_At(Lab_Chart::Lower_Pane_Index, mouse, 0.1);
+    Verify_Axes(lab);
+    QVERIFY(!shown.Plot->grab().isNull());
+
+    QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+    QCOMPARE(lab->Current_View().X_Low, whole.X_Low);
+    QCOMPARE(lab->Current_View().X_High, whole.X_High);
+    QCOMPARE(lab->Current_View().Y_Low, whole.Y_Low);
+    QCOMPARE(lab->Current_View().Y_High, whole.Y_High);
+}
+
+void Plot_Lab_Test::panes_share_the_x_axis_and_their_plot_areas_line_up() {
+    for (const char* exact : {Default_Exact, ""}) {
+        Shown_Plot shown(Run_RK, exact);
+        QApplication::processEvents();
+        const QRectF upper = shown.Lab->Upper()->plotArea();
+        const QRectF lower = shown.Lab->Lower()->plotArea();
+        QVERIFY2(std::fabs(upper.left() - lower.left()) <= 1 &&
+                     std::fabs(upper.right() - lower.right()) <= 1,
+                 qPrintable(QStringLiteral("%1..%2 and %3..%4")
+                                .arg(upper.left())
+                                .arg(upper.right())
+                                .arg(lower.left())
+                                .arg(lower.right())));
+        QVERIFY(upper.height() > lower.height());
+        // The same x lies at the same pixel column in both.
+        const QPoint top = shown.Lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.3, 0.6));
+        const QPoint bottom =
+            shown.Lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.3, 0.1));
+        QVERIFY(std::abs(top.x() - bottom.x()) <= 1);
+    }
+}
+
+void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    const QPoint at = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.25, 0.75));
+    QTest::mouseMove(lab->Upper_View()->viewport(), at);
+    const QPointF data = Data_Of(lab, at);
+    const QLocale locale = Chart_Locale(',');
+    QCOMPARE(lab->Coordinates(),
+             QStringLiteral("x = %1   y = %2")
+                 .arg(locale.toString(data.x(), 'g', 7), locale.toString(data.y(), 'g', 7)));
+    QVERIFY(lab->Coordinates().contains(QLatin1Char(',')));
+    QVERIFY(std::fabs(data.x() - 1.25) < 0.01 && std::fabs(data.y() - 0.75) < 0.01);
+    QVERIFY(shown.Plot->findChild<QLabel*>("Plot_Coordinates")->isVisibleTo(shown.Plot.get()));
+    // In the lower pane it names the error.
+    lab->Show_Coordinates(Lab_Chart::Lower_Pane_Index,
+                          lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.25, 0.002)));
+    QVERIFY2(lab->Coordinates().contains(QStringLiteral("y − Y(x) = 0,00")),
+             qPrintable(lab->Coordinates()));
+    // Outside the plot areas: nothing.
+    lab->Show_Coordinates(Lab_Chart::Upper_Pane, QPoint(1, 1));
+    QCOMPARE(lab->Coordinates(), QString());
+}
+
+void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
+    // -2/9 forgotten: Y(0) = 11/9.
+    {
+        Shown_Plot shown(Run_RK, "2/3*x + 11/9*exp(-3*x)");
+        QVERIFY2(shown.Plot->Note().contains(QString::fromUtf8(Message_Exact_Misses_Start)),
+                 qPrintable(shown.Plot->Note()));
+        QVERIFY(shown.Plot->findChild<QLabel*>("Plot_Note")->isVisibleTo(shown.Plot.get()));
+    }
+    // Within 1E-9 of y0 it passes.
+    {
+        Shown_Plot shown(Run_RK, "2/3*x - 2/9 + 11/9*exp(-3*x) + 1E-12");
+        QVERIFY(!shown.Plot->Note().contains(QString::fromUtf8(Message_Exact_Misses_Start)));
+    }
+    // Y fails left of x = 1: a gap, and the first x where it failed.
+    {
+        Shown_Plot shown(Run_RK, "sqrt(x - 1)");
+        QVERIFY2(shown.Plot->Note().contains(QStringLiteral(
+                     "Y(x) не вычисляется при x = 0 (Invalid floating operation): на кривой "
+                     "разрыв.")),
+                 qPrintable(shown.Plot->Note()));
+        // Y(x0) cannot be evaluated: it does not pass through the start either.
+        QVERIFY(shown.Plot->Note().contains(QString::fromUtf8(Message_Exact_Misses_Start)));
+        for (QLineSeries* piece : shown.Lab->Exact_Series())
+            for (const QPointF& p : piece->points()) QVERIFY(p.x() >= 1);
+        QCOMPARE(shown.Lab->Lower_Series(0)->count(), 11);  // the rows from x = 1 on
+        Verify_Every_Pane(shown);
+    }
+    // Y beyond the double range from x = 0.71 on: those points are left out and counted.
+    {
+        Shown_Plot shown(Run_RK, "exp(1000 * x)");
+        QVERIFY2(
+            shown.Plot->Note().contains(QStringLiteral("Не показано точек Y(x) и погрешности")),
+            qPrintable(shown.Plot->Note()));
+        for (QLineSeries* piece : shown.Lab->Exact_Series())
+            for (const QPointF& p : piece->points()) QVERIFY(p.x() < 0.71);
+        Verify_Every_Pane(shown);
+    }
+}
+
+void Plot_Lab_Test::bad_input_draws_a_message_or_nothing_data() {
+    QTest::addColumn<QString>("func");
+    QTest::addColumn<double>("x0");
+    QTest::addColumn<double>("y0");
+    QTest::addColumn<double>("xn");
+    QTest::addColumn<QString>("exact");
+    QTest::newRow("one row: zero-width range") << "2 * x - 3 * y" << 1.0 << 1.0 << 1.0 << "x";
+    QTest::newRow("Xn below x0") << "2 * x - 3 * y" << 0.0 << 1.0 << -1.0 << Default_Exact;
+    QTest::newRow("a pole of the run and of Y") << "y * y" << 0.0 << 1.0 << 2.0 << "1/(1 - x)";
+    QTest::newRow("Y fails at some x")
+        << "2 * x - 3 * y" << 0.0 << 1.0 << 2.0 << "1/(x - 1,5) + ln(x + 1)";
+    QTest::newRow("huge values") << "0" << 0.0 << -1.7e308 << 1.0 << "1E308 * x";
+    QTest::newRow("f fails in the field") << "1 / (x - 0,5) + ln(y)" << 0.0 << 1.0 << 0.4 << "";
+}
+
+void Plot_Lab_Test::bad_input_draws_a_message_or_nothing() {
+    QFETCH(QString, func);
+    QFETCH(double, x0);
+    QFETCH(double, y0);
+    QFETCH(double, xn);
+    QFETCH(QString, exact);
+    Set_Problem({.Func = func.toStdString(),
+                 .X0 = x0,
+                 .Y0 = y0,
+                 .Xn = xn,
+                 .Precision = 1e-6,
+                 .Step = 0.05,
+                 .Yn = No_Exact_Value});
+    const QByteArray exact_text = exact.toUtf8();
+    Shown_Plot shown(Run_RK, exact_text.constData());
+    Lab_Chart* lab = shown.Lab;
+    QVERIFY(shown.Plot->Run_Point_Count() >= 1);  // at least the starting point
+    Verify_Every_Pane(shown);
+    lab->Field_Check()->setChecked(true);
+    Verify_Axes(lab);
+    // Clicks everywhere in view: curves or messages, never a crash.
+    QWidget* viewport = lab->Upper_View()->viewport();
+    for (const double tx : {0.1, 0.5, 0.9})
+        for (const double ty : {0.1, 0.5, 0.9}) {
+            const QRectF area = lab->Upper()->plotArea();
+            const QPoint at = lab->Upper_View()->mapFromScene(lab->Upper()->mapToScene(
+                QPointF(area.left() + tx * area.width(), area.top() + ty * area.height())));
+            QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, at);
+        }
+    Verify_Lines(lab);
+    // A zoom into the middle and out again, the wheel in both panes.
+    const QPoint centre = viewport->rect().center();
+    lab->Zoom_At(Lab_Chart::Upper_Pane, centre, 0.01);
+    lab->Zoom_At(Lab_Chart::Lower_Pane_Index, centre, 100);
+    Verify_Axes(lab);
+    Verify_Lines(lab);
+    QVERIFY(!shown.Plot->grab().isNull());
+    QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+    Verify_Axes(lab);
+}
+
+void Plot_Lab_Test::enter_presses_the_focused_button() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    lab->Set_View({0.5, 0.6, 0.3, 0.4});
+    lab->Reset_Button()->setFocus();
+    QTest::keyClick(lab->Reset_Button(), Qt::Key_Return);
+    QCOMPARE(lab->Current_View().X_Low, 0.0);
+    QVERIFY(shown.Plot->isVisible());
+    // Escape in the chart closes the window.
+    lab->Upper_View()->setFocus();
+    QTest::keyClick(lab->Upper_View(), Qt::Key_Escape);
+    QVERIFY(!shown.Plot->isVisible());
+}
+
+QTEST_MAIN(Plot_Lab_Test)
+#include "Plot_Lab_Test.moc"
