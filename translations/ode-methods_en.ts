@@ -129,6 +129,93 @@
     </message>
 </context>
 <context>
+    <name>Lab_Chart</name>
+    <message>
+        <source>Выделите область мышью или прокрутите колесо, чтобы изменить масштаб; Ctrl+щелчок — интегральная кривая через точку</source>
+        <translation>Drag over an area or turn the wheel to zoom; Ctrl+click: the integral curve through the point</translation>
+    </message>
+    <message>
+        <source>погрешность y − Y(x)</source>
+        <translation>error y − Y(x)</translation>
+    </message>
+    <message>
+        <source>|y − Y(x)|, логарифмическая шкала</source>
+        <translation>|y − Y(x)|, logarithmic scale</translation>
+    </message>
+    <message>
+        <source>шаг h(x)</source>
+        <translation>step h(x)</translation>
+    </message>
+    <message>
+        <source>Точное решение не задано</source>
+        <translation>The exact solution is not given</translation>
+    </message>
+    <message>
+        <source>Что показывает нижний график</source>
+        <translation>What the lower chart shows</translation>
+    </message>
+    <message>
+        <source>Поле направлений</source>
+        <translation>Direction field</translation>
+    </message>
+    <message>
+        <source>Сбросить масштаб</source>
+        <translation>Reset zoom</translation>
+    </message>
+    <message>
+        <source>Очистить кривые</source>
+        <translation>Clear curves</translation>
+    </message>
+    <message>
+        <source>Шагов нет: в таблице одна точка.</source>
+        <translation>No steps: the table has one point.</translation>
+    </message>
+    <message>
+        <source>Погрешность равна 0 во всех точках: на логарифмической шкале её не показать.</source>
+        <translation>The error is 0 at every point: a logarithmic scale cannot show it.</translation>
+    </message>
+    <message>
+        <source>На нижнем графике нет точек в видимой области.</source>
+        <translation>The lower chart has no points in the visible area.</translation>
+    </message>
+    <message>
+        <source>Интегральная кривая %1 остановлена при x = %2: %3</source>
+        <translation>The integral curve %1 stopped at x = %2: %3</translation>
+    </message>
+    <message>
+        <source>влево</source>
+        <translation>to the left</translation>
+    </message>
+    <message>
+        <source>вправо</source>
+        <translation>to the right</translation>
+    </message>
+    <message>
+        <source>интегральная кривая</source>
+        <translation>integral curve</translation>
+    </message>
+    <message>
+        <source>Y(x) не вычисляется при x = %1 (%2): на кривой разрыв.</source>
+        <translation>Y(x) cannot be evaluated at x = %1 (%2): the curve has a gap.</translation>
+    </message>
+    <message>
+        <source>Не показано точек Y(x) и погрешности: %1 — значения вне диапазона чисел double.</source>
+        <translation>Points of Y(x) and of the error not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+    <message>
+        <source>На оси %1 — значения, делённые на %2.</source>
+        <translation>The %1 axis shows the values divided by %2.</translation>
+    </message>
+    <message>
+        <source>На нижнем графике — значения, делённые на %1.</source>
+        <translation>The lower chart shows the values divided by %1.</translation>
+    </message>
+    <message>
+        <source>Поле направлений: f не вычисляется или не конечна в %1 из %2 точек сетки.</source>
+        <translation>Direction field: f cannot be evaluated or is not finite at %1 of the %2 grid points.</translation>
+    </message>
+</context>
+<context>
     <name>Lab_Report</name>
     <message>
         <source>задано пользователем</source>
@@ -216,10 +303,6 @@
     <message>
         <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
         <translation>Points not shown: %1 — their values are outside the range of double.</translation>
-    </message>
-    <message>
-        <source>На оси %1 — значения, делённые на %2.</source>
-        <translation>The %1 axis shows the values divided by %2.</translation>
     </message>
 </context>
 <context>
@@ -360,6 +443,53 @@
     </message>
 </context>
 <context>
+    <name>Runs_Chart_Window</name>
+    <message>
+        <source>Рунге-Кутта</source>
+        <translation>Runge–Kutta</translation>
+    </message>
+    <message>
+        <source>Адамс</source>
+        <translation>Adams</translation>
+    </message>
+    <message>
+        <source>прогноз-коррекция</source>
+        <translation>predictor–corrector</translation>
+    </message>
+    <message>
+        <source>Эйлер</source>
+        <translation>Euler</translation>
+    </message>
+    <message>
+        <source>пост. шаг</source>
+        <translation>const. step</translation>
+    </message>
+    <message>
+        <source>авт. шаг</source>
+        <translation>auto step</translation>
+    </message>
+    <message>
+        <source>%1, %2, порядок %3</source>
+        <translation>%1, %2, order %3</translation>
+    </message>
+    <message>
+        <source>Графики методов</source>
+        <translation>Plots of the methods</translation>
+    </message>
+    <message>
+        <source>Нет завершённых прогонов: покажите сравнение ещё раз.</source>
+        <translation>No run has finished: show the comparison again.</translation>
+    </message>
+    <message>
+        <source>Не показано прогонов: %1 — они не завершились в последнем сравнении.</source>
+        <translation>Runs not shown: %1 — they did not finish in the last comparison.</translation>
+    </message>
+    <message>
+        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
+        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+</context>
+<context>
     <name>Save_Image_Button</name>
     <message>
         <source>Сохранить изображение</source>
@@ -453,6 +583,25 @@ Study group: numerical methods</translation>
     <message>
         <source>Сравнение методов</source>
         <translation>Comparison of methods</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Plots</translation>
+    </message>
+</context>
+<context>
+    <name>TExact_Solution_Form</name>
+    <message>
+        <source>Точное решение</source>
+        <translation>Exact solution</translation>
+    </message>
+    <message>
+        <source>формула точного решения от x; пусто — точное решение неизвестно</source>
+        <translation>the formula of the exact solution in x; empty: the exact solution is not known</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -578,6 +727,10 @@ Study group: numerical methods</translation>
     <message>
         <source>Точное значение Y(Xn)</source>
         <translation>Exact value Y(Xn)</translation>
+    </message>
+    <message>
+        <source>&amp;Точное решение…</source>
+        <translation>&amp;Exact solution…</translation>
     </message>
 </context>
 <context>

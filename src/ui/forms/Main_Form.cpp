@@ -111,7 +111,7 @@ void TMain_Form::Build_Menu() {
     add(work, Study_Menu, "Study_Menu", tr("Порядок сходимости…"),
         &TMain_Form::Study_MenuClick);
     work->addSeparator();
-    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", QStringLiteral("&Точное решение…"),
+    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", tr("&Точное решение…"),
         &TMain_Form::Exact_Solution_MenuClick);
 
     QMenu* help = MainMenu1->addMenu(tr("&Справка"));

@@ -98,7 +98,7 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
         });
     });
 
-    Charts_Button = new QPushButton(QStringLiteral("Графики"), this);
+    Charts_Button = new QPushButton(tr("Графики"), this);
     Charts_Button->setObjectName("Charts_Button");
     Charts_Button->setAutoDefault(false);
     Charts_Button->setGeometry(

@@ -4,6 +4,7 @@
 // themselves are what the other tests of each window check.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -18,10 +19,12 @@
 #include "Visible_Texts.h"
 #include "platform/Errors.h"
 #include "problem/Check_Input.h"
+#include "problem/Exact_Solution.h"
 #include "problem/Problem_Book.h"
 #include "runs/Runs.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Examples_Menu.h"
+#include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
@@ -29,6 +32,7 @@
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/forms/Start_Up.h"
 #include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/results/Adams_Form.h"
 #include "ui/results/Benchmark_Form.h"
@@ -128,6 +132,9 @@ private slots:
     void diagram();
     void comparison_and_its_diagram();
     void plot_of_a_run();
+    void plot_with_the_exact_solution();
+    void charts_of_the_comparison();
+    void exact_solution_dialog();
     void examples_menu();
     void numbers_keep_the_locales_separator();
 };
@@ -173,7 +180,8 @@ void English_Windows_Test::main_window() {
     QCOMPARE(tops[1]->text(), QStringLiteral("&Solution"));
     QCOMPARE(tops[2]->text(), QStringLiteral("&Help"));
     for (const char* wanted : {"Runge–Kutta method", "Compare methods", "Order of convergence…",
-                               "&About", "E&xit", "&Open…", "&Examples", "Equation:",
+                               "&Exact solution…", "&About", "E&xit", "&Open…", "&Examples",
+                               "Equation:",
                                "Initial condition:", "End point:", "Precision:",
                                "Exact value Y(Xn) = ", "enter the function f(x,y)"})
         QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
@@ -529,6 +537,73 @@ void English_Windows_Test::plot_of_a_run() {
     QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
     QVERIFY2(Shows(texts, QString::fromUtf8("Plot — Runge–Kutta method of order 2")),
              qPrintable(All(texts)));
+}
+
+// The plot lab with Y(x) known: its lower pane, the direction field, an
+// integral curve and the notes of its status line.
+void English_Windows_Test::plot_with_the_exact_solution() {
+    Set_Problem({});
+    std::string message;
+    QVERIFY(Set_Exact_Solution("x * x + 1", 0, message));
+    QList<Shown_Text> texts;
+    Modal_Watch watch({[](QWidget*) { RK_Form->Window().Plot_Button->click(); },
+                       [&](QWidget* window) {
+                           auto* lab = window->findChild<Lab_Chart*>();
+                           QVERIFY(lab);
+                           lab->Field_Check()->setChecked(true);
+                           for (const Lower_Pane pane :
+                                {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
+                               lab->Set_Pane(pane);
+                               texts += Visible_Texts(window);
+                           }
+                           // A curve from a point off the range of numbers stops there.
+                           lab->Add_Curve_At(QPointF(0.5, 1.5));
+                           texts += Visible_Texts(window);
+                       }});
+    RK_Form->ShowModal();
+    Set_Exact_Solution("", 0, message);
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    for (const char* wanted : {"Direction field", "Reset zoom", "Clear curves", "step h(x)",
+                               "What the lower chart shows", "Save picture…"})
+        QVERIFY2(Shows(texts, QString::fromUtf8(wanted)), wanted);
+}
+
+void English_Windows_Test::charts_of_the_comparison() {
+    Set_Problem({});
+    QList<Shown_Text> texts;
+    Modal_Watch watch({[](QWidget*) { Benchmark_Form->Charts_Button->click(); },
+                       [&](QWidget* window) { texts = Visible_Texts(window); }});
+    Benchmark_Form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Windows().size(), std::size_t(2));
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY2(Shows(texts, QStringLiteral("Plots of the methods")), qPrintable(All(texts)));
+    QVERIFY2(Shows(texts, QString::fromUtf8("Runge–Kutta, const. step, order 2")),
+             qPrintable(All(texts)));
+    QCOMPARE(Benchmark_Form->Charts_Button->text(), QStringLiteral("Plots"));
+}
+
+void English_Windows_Test::exact_solution_dialog() {
+    QList<Shown_Text> texts;
+    QString layout;
+    Modal_Watch watch({[&](QWidget* window) {
+        texts = Visible_Texts(window);
+        layout = Layout_Problems(window);
+        auto* form = static_cast<TExact_Solution_Form*>(window);
+        form->Exact_Edit->setText(QStringLiteral("x * y"));
+        form->OK_Button->click();
+    }});
+    Main_Form->X0_Edit->setText(QStringLiteral("0"));
+    Main_Form->Exact_Solution_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY2(Shows(texts, QStringLiteral("Exact solution")), qPrintable(All(texts)));
+    QVERIFY2(Shows(texts, QStringLiteral("Cancel")), qPrintable(All(texts)));
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
+    const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].Text, QStringLiteral("Error. The exact solution may depend on x only."));
 }
 
 // The book's problems, named in English, each with a Latin access letter of
