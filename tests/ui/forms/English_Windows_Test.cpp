@@ -271,13 +271,13 @@ void English_Windows_Test::parameter_dialogs() {
     QVERIFY(!watch.Timed_Out);
     QCOMPARE(form->windowTitle(), caption);
     QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
+    QVERIFY2(layout.isEmpty(), qPrintable(layout));
     QVERIFY2(Shows(texts, QStringLiteral("Order of accuracy:")), qPrintable(All(texts)));
     QCOMPARE(form->Work_Button->text(), QStringLiteral("Solve"));
     if (form->Step_RadioButton) {
         QCOMPARE(form->Step_RadioButton->text(), QStringLiteral("with automatic step selection"));
         QCOMPARE(form->NoStep_RadioButton->text(), QStringLiteral("with a constant step"));
     }
-    QVERIFY2(layout.isEmpty(), qPrintable(layout));
 }
 
 void English_Windows_Test::a_refused_step_is_told_in_english() {
