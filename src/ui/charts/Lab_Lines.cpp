@@ -123,7 +123,8 @@ void Lab_Chart::Apply_Lower() {
         if (pane_ == Lower_Pane::Step && !any_step)
             lower_note_ = tr("Шагов нет: в таблице одна точка.");
         else if (pane_ == Lower_Pane::Error_Log && any_value && all_zero)
-            lower_note_ = tr("Погрешность равна 0 во всех точках: на логарифмической шкале её не показать.");
+            lower_note_ =
+                tr("Погрешность равна 0 во всех точках: на логарифмической шкале её не показать.");
         else
             lower_note_ = tr("На нижнем графике нет точек в видимой области.");
     }

@@ -14,7 +14,8 @@
 class QWidget;
 
 // The buttons' captions; Window_Files_Text gives them in the windows' language.
-inline constexpr const char* Save_Table_Text = QT_TRANSLATE_NOOP("Window_Files", "Сохранить таблицу…");
+inline constexpr const char* Save_Table_Text =
+    QT_TRANSLATE_NOOP("Window_Files", "Сохранить таблицу…");
 inline constexpr const char* Report_Text = QT_TRANSLATE_NOOP("Window_Files", "Отчёт…");
 QString Window_Files_Text(const char* text);
 // The name of the export's work in the progress window.

@@ -426,8 +426,9 @@ void English_Windows_Test::study_window() {
     form.ShowModal();
     const std::vector<Modal_Seen> boxes = refused.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Text, QStringLiteral(
-                                "Error. The number of step halvings must be a whole number from 1 to 12."));
+    QCOMPARE(boxes[0].Text,
+             QStringLiteral("Error. The number of step halvings must be a whole number from 1 "
+                            "to 12."));
 }
 
 void English_Windows_Test::result_windows_data() {

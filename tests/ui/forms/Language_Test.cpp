@@ -161,7 +161,8 @@ void Language_Test::every_core_text_has_its_english() {
         Text_Rounding,          ECancelled().what()};
     for (const char* header : Study_Headers) texts.emplace_back(header);
     for (const Method& method : Methods) {
-        for (const char* label : {method.Menu_Label, method.Dialog_Caption, method.Comparison_Label})
+        for (const char* label :
+             {method.Menu_Label, method.Dialog_Caption, method.Comparison_Label})
             texts.emplace_back(label);
         for (const Method_Order& order : method.Orders) texts.emplace_back(order.Title);
     }
