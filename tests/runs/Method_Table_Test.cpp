@@ -261,3 +261,13 @@ TEST(Method_Table, TheComparisonGivesEachModeOfEachMethodARow) {
 }
 
 }  // namespace
+
+// The table tells a mode by its routine's name; the routine must be there with it.
+TEST(Method_Table, AModeHasANameExactlyWhenItHasARoutine) {
+    for (const Method& m : Methods)
+        for (const Method_Order& o : m.Orders)
+            for (const Step_Entry& e : o.Steps) {
+                SCOPED_TRACE(m.Name);
+                EXPECT_EQ(e.Name == nullptr, e.Step == nullptr);
+            }
+}

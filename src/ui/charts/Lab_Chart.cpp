@@ -147,9 +147,8 @@ void Lab_Chart::Build_Controls() {
         }
     }
     pane_choice_->setCurrentIndex(static_cast<int>(pane_));
-    // Narrow windows too: the list shows its items whole when it opens.
-    pane_choice_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    pane_choice_->setMinimumContentsLength(16);
+    // Wide enough for its longest item, so the chosen one is never cut.
+    pane_choice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     pane_choice_->setToolTip(tr("Что показывает нижний график"));
     connect(pane_choice_, &QComboBox::currentIndexChanged, this,
             [this](int index) { Set_Pane(static_cast<Lower_Pane>(index)); });

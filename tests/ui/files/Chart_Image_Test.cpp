@@ -47,14 +47,15 @@ class Chart_Image_Test : public QObject {
 private slots:
     void initTestCase() {
         Sample_Run(table_, ',');
-        window_ = std::make_unique<Plot_Window>(table_, 2, 1.11414069710481, QStringLiteral("Метод Рунге-Кутта 2 порядка"));
-        window_->resize(640, 450);
+        window_ = std::make_unique<Plot_Window>(table_, 2, 1.11414069710481,
+                                                QStringLiteral("Метод Рунге-Кутта 2 порядка"));
+        window_->resize(720, 450);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
         area_ = Image_Area(*window_);
         size_ = area_.size();
         QCOMPARE(area_.topLeft(), QPoint(0, 0));
-        QCOMPARE(size_.width(), 640);
+        QCOMPARE(size_.width(), 720);
         QVERIFY(size_.height() > 380 && size_.height() < 450);  // less the bar
     }
     void cleanupTestCase() {
@@ -120,7 +121,7 @@ private slots:
             QStringLiteral("<image[^>]* width=\"([0-9]+)\" height=\"([0-9]+)\""));
         for (auto it = image.globalMatch(QString::fromUtf8(text)); it.hasNext();) {
             const QRegularExpressionMatch m = it.next();
-            QVERIFY2(m.captured(1).toInt() <= 240 && m.captured(2).toInt() <= 40,
+            QVERIFY2(m.captured(1).toInt() <= 320 && m.captured(2).toInt() <= 40,
                      qPrintable(m.captured(0)));
         }
         QVERIFY(text.contains(">y(x)<"));  // the legend, as text

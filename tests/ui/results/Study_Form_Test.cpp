@@ -96,10 +96,15 @@ class Study_Form_Test : public QObject {
         if (!h0.isEmpty()) form_->H0_Edit->setText(h0);
         form_->Halvings_Edit->setText(k);
     }
+    // The message boxes the study showed; the progress window, which a busy
+    // machine may let appear, is no message.
     std::vector<Modal_Seen> Press_Work() {
         Modal_Driver driver;
         form_->Work_Button->click();
-        return driver.Seen;
+        std::vector<Modal_Seen> boxes;
+        for (const Modal_Seen& seen : driver.Seen)
+            if (seen.Message_Box) boxes.push_back(seen);
+        return boxes;
     }
 
 private slots:
