@@ -25,7 +25,7 @@ improved Euler methods of the second and third order, with a constant or an
 automatic step. Each run is shown as a table and a plot; a comparison puts the
 error, the number of evaluations of f and the time of every method side by
 side. The arithmetic is the 80-bit extended precision of the x87 unit; the
-interface is in Russian.")
+interface is in Russian, with an English translation.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -11,6 +11,8 @@ packages=(
   libgtest-dev
   # Qt Charts' CMake package asks for Qt's OpenGL modules
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+  # Qt's lupdate and lrelease for the English translation (translations/)
+  qt6-tools-dev qt6-l10n-tools
   # the fuzzers (scripts/fuzz.sh)
   clang libclang-rt-14-dev
   # the tests: a font for the offscreen windows, pdftotext for the reports, ru_RU for localedef

@@ -5,6 +5,8 @@
 
 QString Program_Version() { return QStringLiteral(ODE_VERSION); }
 
+QStringList Known_Languages() { return {QStringLiteral("ru"), QStringLiteral("en")}; }
+
 Command_Line_Action Read_Command_Line(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QCoreApplication::translate(
@@ -18,6 +20,14 @@ Command_Line_Action Read_Command_Line(const QStringList& arguments) {
         QCoreApplication::translate("Command_Line", "Displays this help."));
     parser.addOption(help);
     const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption language(
+        QStringLiteral("lang"),
+        QCoreApplication::translate(
+            "Command_Line",
+            "The language of the windows for this run: ru (Russian) or en (English). "
+            "Without it, the one chosen in the Help menu (Russian at first)."),
+        QCoreApplication::translate("Command_Line", "language"));
+    parser.addOption(language);
     parser.addPositionalArgument(
         QStringLiteral("file"),
         QCoreApplication::translate("Command_Line", "A problem file (.odeproblem) to open."),
@@ -32,6 +42,22 @@ Command_Line_Action Read_Command_Line(const QStringList& arguments) {
     for (const QString& argument : files.mid(1))
         wrong << QCoreApplication::translate("Command_Line", "Unexpected argument '%1'.")
                      .arg(argument);
+    // The last value given holds, as with any option that takes one; an
+    // option without its value has none (the parser has told of it).
+    const QStringList languages = parser.values(language);
+    if (!languages.isEmpty()) {
+        const QString code = languages.constLast().toLower();
+        if (Known_Languages().contains(code)) {
+            action.Language = code;
+        } else {
+            wrong << QCoreApplication::translate(
+                         "Command_Line",
+                         "Unknown language '%1' for --lang (known: %2); the "
+                         "windows are in Russian.")
+                         .arg(languages.constLast(), Known_Languages().join(QStringLiteral(", ")));
+            action.Language = QStringLiteral("ru");
+        }
+    }
     if (!wrong.isEmpty()) {
         wrong << QCoreApplication::translate("Command_Line",
                                              "The program starts all the same; see --help.");

@@ -7,6 +7,7 @@
 #include "app/Command_Line.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Start_Up.h"
+#include "ui/toolkit/Language.h"
 
 namespace {
 void Print(std::FILE* stream, const QString& text) {
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
     // Read again without the toolkit's own options, which it has taken out.
     const Command_Line_Action action = Read_Command_Line(QCoreApplication::arguments());
     Print(stderr, action.Messages);
-    Start_Up();
+    Start_Up(Language_Of_Code(action.Language));
     // A file that does not open is told here and, once the window is up, in a
     // message box; the program starts all the same.
     if (!action.File.isEmpty()) {

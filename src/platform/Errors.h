@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "platform/Translatable.h"
+
 // Base of every error the program raises. what() is the message exactly as the
 // user is to read it (the error display adds the closing full stop itself).
 class Error : public std::exception {
@@ -43,7 +45,9 @@ public:
 };
 
 // Raised by a progress observer when the user stops long work.
+inline constexpr const char* Message_Cancelled = TRANSLATABLE("core", "Вычисление прервано");
+
 class ECancelled : public Error {
 public:
-    ECancelled() : Error("Вычисление прервано") {}
+    ECancelled() : Error(Message_Cancelled) {}
 };

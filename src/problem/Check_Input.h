@@ -6,22 +6,27 @@
 #include <string>
 
 #include "platform/Progress.h"
+#include "platform/Translatable.h"
 
 struct Main_Fields {
     std::string Func, X0, Y0, Xn, Precision, Yn;
 };
 
 // The warnings the check shows.
-inline constexpr const char* Warning_No_Function = "Ошибка. Вы не ввели функцию.";
-inline constexpr const char* Warning_Bad_Field = "Ошибка. Вы неверно заполнили одно из полей.";
+inline constexpr const char* Warning_No_Function =
+    TRANSLATABLE("core", "Ошибка. Вы не ввели функцию.");
+inline constexpr const char* Warning_Bad_Field =
+    TRANSLATABLE("core", "Ошибка. Вы неверно заполнили одно из полей.");
 inline constexpr const char* Warning_Bad_Precision =
-    "Ошибка. Точность должна быть положительным числом.";
+    TRANSLATABLE("core", "Ошибка. Точность должна быть положительным числом.");
 inline constexpr const char* Warning_No_Reference =
-    "Ошибка. Не удалось вычислить точное значение Y(Xn) с заданной точностью. "
-    "Введите его в поле «Точное значение».";
+    TRANSLATABLE("core",
+                 "Ошибка. Не удалось вычислить точное значение Y(Xn) с заданной точностью. "
+                 "Введите его в поле «Точное значение».");
 inline constexpr const char* Warning_Reference_Step_Too_Small =
-    "Шаг слишком мал: x не продвигается, и точное значение Y(Xn) не вычисляется. "
-    "Введите его в поле «Точное значение».";
+    TRANSLATABLE("core",
+                 "Шаг слишком мал: x не продвигается, и точное значение Y(Xn) не вычисляется. "
+                 "Введите его в поле «Точное значение».");
 
 // True when the record is filled and the command may go on. False with warning
 // set to the text to show. Any other error (an evaluation error in the reference

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/Extended.h"
+#include "platform/Translatable.h"
 
 // The text of Y(x) as last accepted; "" when not known.
 extern std::string Exact_Solution;
@@ -15,9 +16,9 @@ extern std::string Exact_Solution;
 inline bool Exact_Solution_Known() { return !Exact_Solution.empty(); }
 
 inline constexpr const char* Message_Exact_Depends_On_Y =
-    "Ошибка. Точное решение может зависеть только от x.";
+    TRANSLATABLE("core", "Ошибка. Точное решение может зависеть только от x.");
 inline constexpr const char* Message_Exact_Misses_Start =
-    "Y(x0) ≠ y0: точное решение не проходит через начальную точку";
+    TRANSLATABLE("core", "Y(x0) ≠ y0: точное решение не проходит через начальную точку");
 
 // True when substituting y would change the text: some lower-case y stands
 // alone, as Replace_Var finds it. A y inside a word or a number (the name

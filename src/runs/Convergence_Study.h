@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Progress.h"
+#include "platform/Translatable.h"
 #include "problem/Default_Step.h"
 
 inline constexpr int Min_Halvings = 1;
@@ -26,9 +27,9 @@ inline constexpr int Default_Halvings = 6;
 inline constexpr int Rounding_Ulps = 256;
 
 inline constexpr const char* Message_Study_Bad_Step =
-    "Ошибка. Шаг h0 должен быть положительным числом.";
+    TRANSLATABLE("core", "Ошибка. Шаг h0 должен быть положительным числом.");
 inline constexpr const char* Message_Study_Bad_Halvings =
-    "Ошибка. Число делений шага должно быть целым числом от 1 до 12.";
+    TRANSLATABLE("core", "Ошибка. Число делений шага должно быть целым числом от 1 до 12.");
 
 struct Study_Request {
     Method_Kind Method = Method_Kind::RK;
@@ -75,16 +76,17 @@ double Default_Study_Step(Method_Kind method, int order);
 // the rounding mark or the error of a run that failed.
 inline constexpr int Study_Columns = 8;
 inline constexpr const char* Study_Headers[Study_Columns] = {
-    "h", "число шагов", "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*", ""};
+    "h", TRANSLATABLE("core", "число шагов"), "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*",
+    ""};
 inline constexpr const char* Text_No_Value = "—";
-inline constexpr const char* Text_Rounding = "≈ округление";
+inline constexpr const char* Text_Rounding = TRANSLATABLE("core", "≈ округление");
 std::string Study_Cell(const Study_Row& row, int column, int digits);
 
 // The study's grid: the header row of Study_Headers, then one row per run made
 // with the texts of Study_Cell. In a row in rounding the order p is greyed,
 // and it and the mark have Hint_Rounding as their hint.
 inline constexpr const char* Hint_Rounding =
-    "погрешность в пределах округления: порядок здесь не читается";
+    TRANSLATABLE("core", "погрешность в пределах округления: порядок здесь не читается");
 class Result_Table;
 void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& table);
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Translatable.h"
 #include "runs/Plot_Sampling.h"
 
 enum class Curve_End {
@@ -26,7 +27,7 @@ enum class Curve_End {
 inline constexpr long Curve_Step_Limit = 1'000'000;
 
 inline constexpr const char* Message_Curve_Out_Of_Range =
-    "Кривая уходит за пределы диапазона чисел.";
+    TRANSLATABLE("core", "Кривая уходит за пределы диапазона чисел.");
 
 struct Curve_Request {
     std::string Func;      // f(x, y)

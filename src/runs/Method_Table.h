@@ -12,6 +12,7 @@
 
 #include "methods/Mathematics.h"
 #include "platform/Progress.h"
+#include "platform/Translatable.h"
 #include "runs/Result_Table.h"
 #include "runs/Run_Adams.h"
 #include "runs/Run_Adams_PK.h"
@@ -161,18 +162,18 @@ inline constexpr std::array<Method, 4> Methods = [] {
         {.Kind = Table_Kind::RK,
          .Run = Run_RK,
          .Name = "RK",
-         .Menu_Label = "метод Рунге-Кутта",
-         .Dialog_Caption = "Метод Рунге-Кутта",
-         .Comparison_Label = "метод Рунге-Кутта",
-         .Study_Label = "Рунге–Кутта",
+         .Menu_Label = TRANSLATABLE("core", "метод Рунге-Кутта"),
+         .Dialog_Caption = TRANSLATABLE("core", "Метод Рунге-Кутта"),
+         .Comparison_Label = TRANSLATABLE("core", "метод Рунге-Кутта"),
+         .Study_Label = TRANSLATABLE("core", "Рунге–Кутта"),
          .File_Key = "runge_kutta",
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
-             {.Title = "Метод Рунге-Кутта 2 порядка",
+             {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 2 порядка"),
               .Steps = {{{"RK2_Step", Two_Stages<RK2_Step>},
                          {"RK2_Auto_Step", Two_Stages_Eps<RK2_Auto_Step>}}},
               .Comparison = {{From_Sqrt, From_Sqrt}}},
-             {.Title = "Метод Рунге-Кутта 3 порядка",
+             {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 3 порядка"),
               .Steps = {{{"RK3_Step", Three_Stages<RK3_Step>},
                          {"RK3_Auto_Step", Three_Stages_Eps<RK3_Auto_Step>}}},
               .Comparison = {{From_Cbrt, From_Cbrt}}},
@@ -180,22 +181,22 @@ inline constexpr std::array<Method, 4> Methods = [] {
         {.Kind = Table_Kind::Adams,
          .Run = Run_Adams,
          .Name = "Adams",
-         .Menu_Label = "метод Адамса",
-         .Dialog_Caption = "Метод Адамса",
-         .Comparison_Label = "метод Адамса",
-         .Study_Label = "Адамс",
+         .Menu_Label = TRANSLATABLE("core", "метод Адамса"),
+         .Dialog_Caption = TRANSLATABLE("core", "Метод Адамса"),
+         .Comparison_Label = TRANSLATABLE("core", "метод Адамса"),
+         .Study_Label = TRANSLATABLE("core", "Адамс"),
          .File_Key = "adams",
          .Automatic_First = true,
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
-             {.Title = "Метод Адамса 2 порядка",
+             {.Title = TRANSLATABLE("core", "Метод Адамса 2 порядка"),
               .Steps = {{{"Adams2_Step", With_F<Adams2_Step>},
                          {"Adams2_Auto_Step", With_F<Adams2_Auto_Step>}}},
               .Start = Adams2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              // Each start call takes two steps; the comparison starts with 0.01.
-             {.Title = "Метод Адамса 3 порядка",
+             {.Title = TRANSLATABLE("core", "Метод Адамса 3 порядка"),
               .Steps = {{{"Adams3_Step", With_F<Adams3_Step>},
                          {"Adams3_Auto_Step", With_F<Adams3_Auto_Step>}}},
               .Start = Adams3_Start_Of,
@@ -205,20 +206,23 @@ inline constexpr std::array<Method, 4> Methods = [] {
         {.Kind = Table_Kind::Adams_PK,
          .Run = Run_Adams_PK,
          .Name = "Adams_PK",
-         .Menu_Label = "метод прогноза и коррекции на основе формул Адамса",
-         .Dialog_Caption = "Метод прогноза и коррекции на основе формул Адамса",
-         .Comparison_Label = "метод прогноза и коррекции",
-         .Study_Label = "прогноз и коррекция",
+         .Menu_Label = TRANSLATABLE("core", "метод прогноза и коррекции на основе формул Адамса"),
+         .Dialog_Caption = TRANSLATABLE(
+             "core", "Метод прогноза и коррекции на основе формул Адамса"),
+         .Comparison_Label = TRANSLATABLE("core", "метод прогноза и коррекции"),
+         .Study_Label = TRANSLATABLE("core", "прогноз и коррекция"),
          .File_Key = "adams_pk",
          .Colours = Column_Colours::Column_3_Green,
          .Orders = {{
-             {.Title = "Метод прогноза и коррекции на основе формул Адамса 2 порядка",
+             {.Title = TRANSLATABLE(
+                 "core", "Метод прогноза и коррекции на основе формул Адамса 2 порядка"),
               .Steps = {{{"PK2_Step", Point_Only<PK2_Step>},
                          {"PK2_Auto_Step", Point_Only<PK2_Auto_Step>}}},
               .Start = PK2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
-             {.Title = "Метод прогноза и коррекции на основе формул Адамса 3 порядка",
+             {.Title = TRANSLATABLE(
+                 "core", "Метод прогноза и коррекции на основе формул Адамса 3 порядка"),
               .Steps = {{{"PK3_Step", Point_Only<PK3_Step>},
                          {"PK3_Auto_Step", Point_Only<PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
@@ -229,17 +233,17 @@ inline constexpr std::array<Method, 4> Methods = [] {
         {.Kind = Table_Kind::Eiler,
          .Run = Run_Eiler,
          .Name = "Eiler",
-         .Menu_Label = "усовершенствованный метод Эйлера",
-         .Dialog_Caption = "Усовершенствованный метод Эйлера",
-         .Comparison_Label = "усовершенствованный метод Эйлера",
-         .Study_Label = "усовершенствованный Эйлер",
+         .Menu_Label = TRANSLATABLE("core", "усовершенствованный метод Эйлера"),
+         .Dialog_Caption = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
+         .Comparison_Label = TRANSLATABLE("core", "усовершенствованный метод Эйлера"),
+         .Study_Label = TRANSLATABLE("core", "усовершенствованный Эйлер"),
          .File_Key = "euler",
          .Colours = Column_Colours::Column_3_Green,
          .Orders = {{
-             {.Title = "Усовершенствованный метод Эйлера",
+             {.Title = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
               .Steps = {{{"Eiler_Step", Eiler_Passes<2>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
-             {.Title = "Усовершенствованный метод Эйлера",
+             {.Title = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
               .Steps = {{{"Eiler_Step", Eiler_Passes<3>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
          }}},
@@ -291,7 +295,8 @@ constexpr Comparison_Row Comparison_Row_At(int grid_row) {
 }
 
 constexpr const char* Comparison_Mode_Label(Step_Mode mode) {
-    return mode == Step_Mode::Constant ? "с постоянным шагом" : "с автоматическим шагом";
+    return mode == Step_Mode::Constant ? TRANSLATABLE("core", "с постоянным шагом")
+                                       : TRANSLATABLE("core", "с автоматическим шагом");
 }
 
 // One run of the comparison.

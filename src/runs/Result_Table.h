@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Extended.h"
+#include "platform/Translatable.h"
 #include "runs/Number_Text.h"
 #include "runs/Table_Kind.h"
 
@@ -141,4 +142,5 @@ private:
 };
 
 // The hint of a cell that still shows a value of an earlier comparison.
-inline constexpr const char* Hint_Earlier_Value = "значение предыдущего сравнения";
+inline constexpr const char* Hint_Earlier_Value =
+    TRANSLATABLE("core", "значение предыдущего сравнения");

@@ -1,8 +1,10 @@
 #include "runs/Run_Benchmark.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/Ticks.h"
+#include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
@@ -22,9 +24,9 @@ void Prepare(Result_Table& table) {
     table.Set_Format(Table_Kind::Benchmark, S().Digits, Yn_Is_Set());
     table.Set_Col_Count(3);
     table.Set_Row_Count(Comparison_Grid_Rows + 1);  // and the header row
-    table.Set_Text(0, 0, "точность");
+    table.Set_Text(0, 0, TRANSLATABLE("core", "точность"));
     table.Set_Text(1, 0, "i");
-    table.Set_Text(2, 0, "время");
+    table.Set_Text(2, 0, TRANSLATABLE("core", "время"));
 }
 
 struct Run_Outcome {
@@ -97,7 +99,9 @@ void Run_Benchmark(Result_Table& table_2, Result_Table& table_3, Progress_Sink* 
         table.Set_Text(0, plan.Grid_Row, Number_Text(error, S().Digits, S().Digits));
         table.Set_Text(1, plan.Grid_Row, std::to_string(outcome.count));
         table.Set_Text(2, plan.Grid_Row, std::to_string(end_ms - start_ms));
-        table.Set_Hint(2, plan.Grid_Row, std::to_string(microseconds) + " мкс");
+        std::string hint = Hint_Microseconds;
+        hint.replace(hint.find("%1"), 2, std::to_string(microseconds));
+        table.Set_Hint(2, plan.Grid_Row, std::move(hint));
         if (results != nullptr) {
             Benchmark_Run& run = (*results)[k];
             run.Done = true;

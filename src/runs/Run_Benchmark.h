@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "platform/Progress.h"
+#include "platform/Translatable.h"
 #include "runs/Method_Table.h"
 #include "runs/Result_Table.h"
 
@@ -23,6 +24,9 @@ struct Benchmark_Run {
 };
 // In the order of the runs, Comparison_Runs.
 using Benchmark_Results = std::array<Benchmark_Run, Comparison_Run_Count>;
+
+// The hint of a comparison's time cell: the run's time in microseconds in place of %1.
+inline constexpr const char* Hint_Microseconds = TRANSLATABLE("core", "%1 мкс");
 
 // Hears the points of the comparison's runs as they are made, for charts:
 // for run `run` (its index in Benchmark_Results) the starting point, the point

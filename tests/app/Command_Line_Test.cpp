@@ -15,6 +15,8 @@ class Command_Line_Test : public QObject {
 private slots:
     void what_the_arguments_ask_for_data();
     void what_the_arguments_ask_for();
+    void the_language_option_data();
+    void the_language_option();
     void the_help_names_the_program_and_its_options();
     void the_version_is_the_projects();
 };
@@ -79,6 +81,48 @@ void Command_Line_Test::what_the_arguments_ask_for() {
     }
 }
 
+void Command_Line_Test::the_language_option_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");  // the code the windows get; empty: the user's choice
+    QTest::addColumn<QString>("messages");  // as in what_the_arguments_ask_for
+
+    QTest::newRow("none") << QStringList{} << QString() << QString();
+    QTest::newRow("en") << QStringList{"--lang", "en"} << "en" << QString();
+    QTest::newRow("ru") << QStringList{"--lang", "ru"} << "ru" << QString();
+    QTest::newRow("=en") << QStringList{"--lang=en"} << "en" << QString();
+    QTest::newRow("either case") << QStringList{"--lang", "EN"} << "en" << QString();
+    QTest::newRow("the last one holds")
+        << QStringList{"--lang", "en", "--lang", "ru"} << "ru" << QString();
+    QTest::newRow("unknown: Russian, told why")
+        << QStringList{"--lang", "de"} << "ru"
+        << QString(
+               "Unknown language 'de' for --lang (known: ru, en)|in Russian|"
+               "starts all the same");
+    QTest::newRow("a locale name is no language code")
+        << QStringList{"--lang", "en_US"} << "ru" << QString("'en_US'");
+    QTest::newRow("empty") << QStringList{"--lang="} << "ru" << QString("Unknown language ''");
+    QTest::newRow("no value") << QStringList{"--lang"} << QString()
+                              << QString("Missing value after '--lang'");
+    QTest::newRow("beside --version")
+        << QStringList{"--lang", "xx", "--version"} << "ru" << QString("'xx'");
+}
+
+void Command_Line_Test::the_language_option() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, messages);
+    arguments.prepend(QStringLiteral("ode-methods"));
+    const Command_Line_Action action = Read_Command_Line(arguments);
+    QCOMPARE(action.Language, language);
+    if (messages.isEmpty()) {
+        QCOMPARE(action.Messages, QString());
+    } else {
+        for (const QString& part : messages.split('|'))
+            QVERIFY2(action.Messages.contains(part), qPrintable(action.Messages));
+    }
+    QVERIFY(language.isEmpty() || Known_Languages().contains(language));
+}
+
 void Command_Line_Test::the_help_names_the_program_and_its_options() {
     const QString help = Read_Command_Line({"ode-methods", "--help"}).Output;
     // Qt names the program as it was called.
@@ -86,12 +130,13 @@ void Command_Line_Test::the_help_names_the_program_and_its_options() {
                              " [options] [file]\n"),
              qPrintable(help));
     QVERIFY(help.contains("y' = f(x, y)"));
-    for (const char* option : {"-h, --help", "-v, --version"})
+    for (const char* option : {"-h, --help", "-v, --version", "--lang <language>"})
         QVERIFY2(help.contains(option), option);
+    QVERIFY(help.contains("ru (Russian)") && help.contains("en (English)"));
     QVERIFY2(help.contains(QRegularExpression(
                  "Arguments:\n  file +A problem file \\(\\.odeproblem\\) to open\\.")),
              qPrintable(help));
-    QCOMPARE(help.count(QRegularExpression("^  -", QRegularExpression::MultilineOption)), 2);
+    QCOMPARE(help.count(QRegularExpression("^  -", QRegularExpression::MultilineOption)), 3);
 }
 
 void Command_Line_Test::the_version_is_the_projects() {

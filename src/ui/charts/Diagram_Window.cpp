@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QLegend>
@@ -19,6 +20,7 @@
 #include "runs/Method_Table.h"
 #include "runs/Number_Text.h"
 #include "ui/files/Save_Image_Button.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
@@ -53,8 +55,8 @@ QColor Order_Colour(int order) {
 const QColor Neutral(0x60, 0x60, 0x60);
 
 QString Order_Name(int order) {
-    return order == 2 ? QStringLiteral("методы 2-ого порядка")
-                      : QStringLiteral("методы 3-его порядка");
+    return order == 2 ? QCoreApplication::translate("Diagram_Window", "методы 2-ого порядка")
+                      : QCoreApplication::translate("Diagram_Window", "методы 3-его порядка");
 }
 
 QLogValueAxis* Make_Axis(const QString& title, const Log_Axis_Range& range) {
@@ -96,13 +98,13 @@ private:
 // The labels of the comparison's rows, from the table of methods (as the
 // comparison window shows them beside its grids).
 QString Method_Name(int method) {
-    return QString::fromUtf8(Methods[static_cast<std::size_t>(method)].Comparison_Label);
+    return Core_Text(Methods[static_cast<std::size_t>(method)].Comparison_Label);
 }
 int Method_Of_Row(int grid_row) { return static_cast<int>(Comparison_Row_At(grid_row).Of->Kind); }
 QString Row_Label(int grid_row) {
     const Comparison_Row row = Comparison_Row_At(grid_row);
-    return QString::fromUtf8(row.Of->Comparison_Label) + QStringLiteral(", ") +
-           QString::fromUtf8(Comparison_Mode_Label(row.Mode));
+    return Core_Text(row.Of->Comparison_Label) + QStringLiteral(", ") +
+           Core_Text(Comparison_Mode_Label(row.Mode));
 }
 
 }  // namespace
@@ -127,10 +129,13 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
         point.Calls = static_cast<double>(std::max<std::int64_t>(run.Count, 1));
         point.At_Floor = !(drawn >= DBL_MIN);
         point.Error = drawn;
-        point.Label = Row_Label(run.Grid_Row) + QStringLiteral(", порядок %1").arg(run.Order);
-        point.Numbers =
-            QStringLiteral("вызовов: %1\n|Yn − y| = %2").arg(run.Count).arg(Number(error));
-        if (point.At_Floor) point.Numbers += QStringLiteral(" — на нижней границе");
+        point.Label = Row_Label(run.Grid_Row) +
+                      QCoreApplication::translate("Diagram_Window", ", порядок %1").arg(run.Order);
+        point.Numbers = QCoreApplication::translate("Diagram_Window", "вызовов: %1\n|Yn − y| = %2")
+                            .arg(run.Count)
+                            .arg(Number(error));
+        if (point.At_Floor)
+            point.Numbers += QCoreApplication::translate("Diagram_Window", " — на нижней границе");
         point.Tip = point.Label + QLatin1Char('\n') + point.Numbers;
         calls_low = any_calls ? std::min(calls_low, point.Calls) : point.Calls;
         calls_high = any_calls ? std::max(calls_high, point.Calls) : point.Calls;
@@ -166,7 +171,7 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
 Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent)
     : QDialog(parent), content_(Diagram_Contents(results)), chart_(new QChart) {
     setObjectName("Diagram_Window");
-    setWindowTitle(QStringLiteral("Точность и число вызовов"));
+    setWindowTitle(tr("Точность и число вызовов"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -174,7 +179,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
 
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(Chart_Locale(Decimal_Separator()));
-    calls_axis_ = Make_Axis(QStringLiteral("число вызовов"), content_.Calls_Axis);
+    calls_axis_ = Make_Axis(tr("число вызовов"), content_.Calls_Axis);
     error_axis_ = Make_Axis(QStringLiteral("|Yn − y|"), content_.Error_Axis);
     chart_->addAxis(calls_axis_, Qt::AlignBottom);
     chart_->addAxis(error_axis_, Qt::AlignLeft);
@@ -224,7 +229,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
     }
     if (content_.Any_At_Floor) {
         auto* series = new QScatterSeries;
-        series->setName(QStringLiteral("погрешность 0 — на нижней границе"));
+        series->setName(tr("погрешность 0 — на нижней границе"));
         series->setBrush(Qt::white);
         series->setPen(QPen(Neutral, 2));
         add(series);
@@ -236,13 +241,11 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
 
     QStringList notes;
     if (content_.Any_At_Floor)
-        notes << QStringLiteral(
-                     "Незакрашенные значки: погрешность 0 — на нижней границе (так же показаны "
-                     "погрешности меньше %1).")
+        notes << tr("Незакрашенные значки: погрешность 0 — на нижней границе (так же показаны "
+                    "погрешности меньше %1).")
                      .arg(Number(DBL_MIN));
     if (content_.Left_Out > 0)
-        notes << QStringLiteral(
-                     "Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).")
+        notes << tr("Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).")
                      .arg(content_.Left_Out)
                      .arg(Number(DBL_MAX));
 

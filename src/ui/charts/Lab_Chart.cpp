@@ -122,7 +122,7 @@ void Lab_Chart::Build_Panes() {
     upper_view_ = new Lab_View(upper_, this, Upper_Pane, this);
     upper_view_->setObjectName(QStringLiteral("Upper_View"));
     upper_view_->setToolTip(
-        QStringLiteral("Выделите область мышью или прокрутите колесо, чтобы изменить масштаб; "
+        tr("Выделите область мышью или прокрутите колесо, чтобы изменить масштаб; "
                        "Ctrl+щелчок — интегральная кривая через точку"));
     lower_view_ = new Lab_View(lower_, this, Lower_Pane_Index, this);
     lower_view_->setObjectName(QStringLiteral("Lower_View"));
@@ -136,35 +136,35 @@ void Lab_Chart::Build_Panes() {
 void Lab_Chart::Build_Controls() {
     pane_choice_ = new QComboBox(this);
     pane_choice_->setObjectName(QStringLiteral("Pane_Choice"));
-    pane_choice_->addItems({QStringLiteral("погрешность y − Y(x)"),
-                            QStringLiteral("|y − Y(x)|, логарифмическая шкала"),
-                            QStringLiteral("шаг h(x)")});
+    pane_choice_->addItems({tr("погрешность y − Y(x)"),
+                            tr("|y − Y(x)|, логарифмическая шкала"),
+                            tr("шаг h(x)")});
     if (problem_.Exact.empty()) {
         auto* model = static_cast<QStandardItemModel*>(pane_choice_->model());
         for (int i : {0, 1}) {
             model->item(i)->setEnabled(false);
-            model->item(i)->setToolTip(QStringLiteral("Точное решение не задано"));
+            model->item(i)->setToolTip(tr("Точное решение не задано"));
         }
     }
     pane_choice_->setCurrentIndex(static_cast<int>(pane_));
     // Wide enough for its longest item, so the chosen one is never cut.
     pane_choice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    pane_choice_->setToolTip(QStringLiteral("Что показывает нижний график"));
+    pane_choice_->setToolTip(tr("Что показывает нижний график"));
     connect(pane_choice_, &QComboBox::currentIndexChanged, this,
             [this](int index) { Set_Pane(static_cast<Lower_Pane>(index)); });
 
-    field_check_ = new QCheckBox(QStringLiteral("Поле направлений"), this);
+    field_check_ = new QCheckBox(tr("Поле направлений"), this);
     field_check_->setObjectName(QStringLiteral("Field_Check"));
     connect(field_check_, &QCheckBox::toggled, this, [this] {
         Fill_Field(Visible_Area());
         Update_Note();
     });
 
-    reset_button_ = new QPushButton(QStringLiteral("Сбросить масштаб"), this);
+    reset_button_ = new QPushButton(tr("Сбросить масштаб"), this);
     reset_button_->setObjectName(QStringLiteral("Reset_Zoom_Button"));
     reset_button_->setAutoDefault(false);
     connect(reset_button_, &QPushButton::clicked, this, &Lab_Chart::Reset_View);
-    clear_button_ = new QPushButton(QStringLiteral("Очистить кривые"), this);
+    clear_button_ = new QPushButton(tr("Очистить кривые"), this);
     clear_button_->setObjectName(QStringLiteral("Clear_Curves_Button"));
     clear_button_->setAutoDefault(false);
     clear_button_->setEnabled(false);

@@ -16,6 +16,7 @@
 #include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Lab_Parts.h"
 #include "ui/charts/Plot_Window.h"
+#include "ui/toolkit/Core_Text.h"
 
 // The lines of the plot lab as the view shows them: the lower pane, the exact
 // curve, the direction field and the integral curves.
@@ -120,12 +121,12 @@ void Lab_Chart::Apply_Lower() {
         bool any_step = false;
         for (const Lab_Run& run : runs_) any_step = any_step || !run.Line.Step.empty();
         if (pane_ == Lower_Pane::Step && !any_step)
-            lower_note_ = QStringLiteral("Шагов нет: в таблице одна точка.");
+            lower_note_ = tr("Шагов нет: в таблице одна точка.");
         else if (pane_ == Lower_Pane::Error_Log && any_value && all_zero)
-            lower_note_ = QStringLiteral(
-                "Погрешность равна 0 во всех точках: на логарифмической шкале её не показать.");
+            lower_note_ =
+                tr("Погрешность равна 0 во всех точках: на логарифмической шкале её не показать.");
         else
-            lower_note_ = QStringLiteral("На нижнем графике нет точек в видимой области.");
+            lower_note_ = tr("На нижнем графике нет точек в видимой области.");
     }
 }
 
@@ -233,9 +234,9 @@ bool Lab_Chart::Add_Curve_At(QPointF data) {
         const Plot_Point& end =
             backward || curve.Points.empty() ? curve.Points.front() : curve.Points.back();
         curve_note_ += (curve_note_.isEmpty() ? QString() : QStringLiteral(" ")) +
-                       QStringLiteral("Интегральная кривая %1 остановлена при x = %2: %3")
-                           .arg(backward ? QStringLiteral("влево") : QStringLiteral("вправо"),
-                                Number(end.X), QString::fromStdString(half->Message));
+                       tr("Интегральная кривая %1 остановлена при x = %2: %3")
+                           .arg(backward ? tr("влево") : tr("вправо"),
+                                Number(end.X), Core_Text(half->Message));
     }
     if (curve.Points.empty()) {
         Update_Note();
@@ -244,7 +245,7 @@ bool Lab_Chart::Add_Curve_At(QPointF data) {
     Curve_Entry entry;
     entry.Curve = std::move(curve);
     entry.Series =
-        New_Upper_Line(QPen(Curve_Colour, 1), QStringLiteral("интегральная кривая"), false);
+        New_Upper_Line(QPen(Curve_Colour, 1), tr("интегральная кривая"), false);
     entry.Series->setObjectName(QStringLiteral("Integral_Curve"));
     Fill_Curve(entry, v);
     curves_.push_back(std::move(entry));

@@ -11,6 +11,7 @@
 #include "ui/charts/Field_Item.h"
 #include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Lab_Parts.h"
+#include "ui/toolkit/Core_Text.h"
 
 // Where the mouse is in the plot lab's data, the zoom, and the status line.
 
@@ -132,7 +133,7 @@ void Lab_Chart::Update_Note() {
     QStringList notes = owner_notes_;
     if (!problem_.Exact.empty()) {
         if (Exact_Misses_Start(problem_.Exact, problem_.X0, problem_.Y0))
-            notes << QString::fromUtf8(Message_Exact_Misses_Start);
+            notes << Core_Text(Message_Exact_Misses_Start);
         // Where Y first failed, at a row or on the curve.
         std::optional<double> first = row_failures_.First;
         std::string message = row_failures_.Message;
@@ -141,25 +142,23 @@ void Lab_Chart::Update_Note() {
             message = exact_whole_.Failure_Message;
         }
         if (first)
-            notes << QStringLiteral("Y(x) не вычисляется при x = %1 (%2): на кривой разрыв.")
-                         .arg(Number(*first), QString::fromStdString(message));
+            notes << tr("Y(x) не вычисляется при x = %1 (%2): на кривой разрыв.")
+                         .arg(Number(*first), Core_Text(message));
         const int out = exact_whole_.Out_Of_Range + row_failures_.Out_Of_Range;
         if (out > 0)
-            notes << QStringLiteral(
-                         "Не показано точек Y(x) и погрешности: %1 — значения вне диапазона "
+            notes << tr("Не показано точек Y(x) и погрешности: %1 — значения вне диапазона "
                          "чисел double.")
                          .arg(out);
     }
     for (const auto& [name, range] : {std::pair{"x", x_range_}, std::pair{"y", y_range_}})
         if (range.Divisor != 1)
-            notes << QStringLiteral("На оси %1 — значения, делённые на %2.")
+            notes << tr("На оси %1 — значения, делённые на %2.")
                          .arg(QLatin1String(name), Number(range.Divisor));
     if (pane_ == Lower_Pane::Error && lower_range_.Divisor != 1)
-        notes << QStringLiteral("На нижнем графике — значения, делённые на %1.")
+        notes << tr("На нижнем графике — значения, делённые на %1.")
                      .arg(Number(lower_range_.Divisor));
     if (field_->isVisible() && field_failures_ > 0)
-        notes << QStringLiteral(
-                     "Поле направлений: f не вычисляется или не конечна в %1 из %2 "
+        notes << tr("Поле направлений: f не вычисляется или не конечна в %1 из %2 "
                      "точек сетки.")
                      .arg(field_failures_)
                      .arg(Field_Columns * Field_Rows);

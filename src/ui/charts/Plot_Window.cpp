@@ -45,7 +45,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
                          const Lab_Problem& problem, QWidget* parent)
     : QDialog(parent) {
     setObjectName("Plot_Window");
-    setWindowTitle(QStringLiteral("График — ") + title);
+    setWindowTitle(tr("График — %1").arg(title));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -72,7 +72,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
     }
     QStringList notes;
     if (left_out_ > 0)
-        notes << QStringLiteral("Не показано точек: %1 — их значения вне диапазона чисел double.")
+        notes << tr("Не показано точек: %1 — их значения вне диапазона чисел double.")
                      .arg(left_out_);
     lab_->Set_Notes(notes);
     lab_->Set_Row_Failures(

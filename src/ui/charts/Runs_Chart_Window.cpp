@@ -67,13 +67,17 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
 
 QString Run_Line_Name(int grid_row, int order) {
     // Short names, by the methods' order in the table of methods.
-    static const char* const methods[] = {"Рунге-Кутта", "Адамс", "прогноз-коррекция", "Эйлер"};
+    static const char* const methods[] = {
+        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Рунге-Кутта"),
+        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Адамс"),
+        QT_TRANSLATE_NOOP("Runs_Chart_Window", "прогноз-коррекция"),
+        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Эйлер")};
     static_assert(std::size(methods) == Method_Count);
     const Comparison_Row row = Comparison_Row_At(std::clamp(grid_row, 1, Comparison_Grid_Rows));
-    const QString method = QString::fromUtf8(methods[static_cast<std::size_t>(row.Of->Kind)]);
-    const QString mode =
-        row.Mode == Step_Mode::Constant ? QStringLiteral("пост. шаг") : QStringLiteral("авт. шаг");
-    return QStringLiteral("%1, %2, порядок %3").arg(method, mode).arg(order);
+    const QString method = Runs_Chart_Window::tr(methods[static_cast<std::size_t>(row.Of->Kind)]);
+    const QString mode = row.Mode == Step_Mode::Constant ? Runs_Chart_Window::tr("пост. шаг")
+                                                         : Runs_Chart_Window::tr("авт. шаг");
+    return Runs_Chart_Window::tr("%1, %2, порядок %3").arg(method, mode).arg(order);
 }
 
 Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
@@ -81,7 +85,7 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
                                      const Lab_Problem& problem, QWidget* parent)
     : QDialog(parent) {
     setObjectName("Runs_Chart_Window");
-    setWindowTitle(QStringLiteral("Графики методов"));
+    setWindowTitle(tr("Графики методов"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -159,14 +163,13 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
     }
     QStringList notes;
     if (runs_.empty())
-        notes << QStringLiteral("Нет завершённых прогонов: покажите сравнение ещё раз.");
+        notes << tr("Нет завершённых прогонов: покажите сравнение ещё раз.");
     else if (unfinished > 0)
-        notes << QStringLiteral(
-                     "Не показано прогонов: %1 — они не завершились в последнем "
+        notes << tr("Не показано прогонов: %1 — они не завершились в последнем "
                      "сравнении.")
                      .arg(unfinished);
     if (left_out > 0)
-        notes << QStringLiteral("Не показано точек: %1 — их значения вне диапазона чисел double.")
+        notes << tr("Не показано точек: %1 — их значения вне диапазона чисел double.")
                      .arg(left_out);
     lab_->Set_Notes(notes);
     lab_->Set_Row_Failures(failures);

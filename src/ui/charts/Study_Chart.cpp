@@ -1,6 +1,7 @@
 #include "ui/charts/Study_Chart.h"
 
 #include <QChart>
+#include <QCoreApplication>
 #include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
@@ -108,11 +109,13 @@ Study_Chart_Content Study_Chart_Contents(const Study_Result& result) {
 
 QString Study_Chart_Note(const Study_Chart_Content& content) {
     if (content.Without_Errors)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Study_Chart",
             "Точное значение Y(Xn) не задано: погрешность не вычисляется, порядок виден только "
             "по оценке Рунге p*.");
     if (content.Left_Out > 0)
-        return QStringLiteral(
+        return QCoreApplication::translate(
+                   "Study_Chart",
                    "Не показано прогонов: %1 — погрешность 0 или вне диапазона чисел double "
                    "(на логарифмической шкале ей нет места).")
             .arg(content.Left_Out);
@@ -134,7 +137,7 @@ QChart* Make_Study_Chart(const Study_Chart_Content& content) {
     };
 
     auto* runs = new QLineSeries;
-    runs->setName(QString::fromUtf8(Series_Runs));
+    runs->setName(QCoreApplication::translate("Study_Chart", Series_Runs));
     runs->setPen(QPen(Runs_Colour, 1.5));
     runs->setPointsVisible(true);
     runs->setMarkerSize(Marker_Size);
@@ -145,7 +148,7 @@ QChart* Make_Study_Chart(const Study_Chart_Content& content) {
                                           [](const Study_Point& p) { return p.Rounding; });
     if (any_rounding) {
         auto* rounding = new QScatterSeries;
-        rounding->setName(QString::fromUtf8(Series_Rounding));
+        rounding->setName(QCoreApplication::translate("Study_Chart", Series_Rounding));
         rounding->setMarkerSize(Marker_Size + 2);
         rounding->setBrush(Rounding_Colour);
         rounding->setPen(QPen(Rounding_Colour.darker(140)));
@@ -158,7 +161,8 @@ QChart* Make_Study_Chart(const Study_Chart_Content& content) {
     for (std::size_t i = 0; i < content.Slopes.size(); ++i) {
         const Study_Slope& line = content.Slopes[i];
         auto* series = new QLineSeries;
-        series->setName(QString::fromUtf8(line.Slope == 2 ? Series_Slope_2 : Series_Slope_3));
+        series->setName(QCoreApplication::translate(
+            "Study_Chart", line.Slope == 2 ? Series_Slope_2 : Series_Slope_3));
         QPen pen(Slope_Colour[i % 2], 1.5, Qt::DashLine);
         series->setPen(pen);
         series->append(line.H_From, line.Error_From);

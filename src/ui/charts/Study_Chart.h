@@ -47,8 +47,9 @@ QString Study_Chart_Note(const Study_Chart_Content& content);
 // A new chart of the content; the caller owns it.
 QChart* Make_Study_Chart(const Study_Chart_Content& content);
 
-// The names of the chart's series, for the legend and for finding them.
-inline constexpr const char* Series_Runs = "прогоны";
-inline constexpr const char* Series_Rounding = "≈ округление";
-inline constexpr const char* Series_Slope_2 = "наклон 2";
-inline constexpr const char* Series_Slope_3 = "наклон 3";
+// The names of the chart's series, for the legend and for finding them; the
+// chart shows them in the windows' language.
+inline constexpr const char* Series_Runs = QT_TRANSLATE_NOOP("Study_Chart", "прогоны");
+inline constexpr const char* Series_Rounding = QT_TRANSLATE_NOOP("Study_Chart", "≈ округление");
+inline constexpr const char* Series_Slope_2 = QT_TRANSLATE_NOOP("Study_Chart", "наклон 2");
+inline constexpr const char* Series_Slope_3 = QT_TRANSLATE_NOOP("Study_Chart", "наклон 3");

@@ -1,5 +1,6 @@
 #include "ui/files/Chart_Image.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
 #include <QSaveFile>
@@ -16,7 +17,8 @@ namespace {
 constexpr int Svg_Dpi = 96;
 
 QString Failure(const QString& path, const QString& why) {
-    return QStringLiteral("Не удалось сохранить изображение в файл «%1»: %2.")
+    return QCoreApplication::translate("Chart_Image",
+                                       "Не удалось сохранить изображение в файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -48,9 +50,9 @@ bool Write_Svg(QWidget& window, QSaveFile& file, QRect area) {
 }  // namespace
 
 QStringList Image_Filters() {
-    return {QStringLiteral("Изображение PNG (*.png)"),
-            QStringLiteral("Изображение PNG двойного размера (*.png)"),
-            QStringLiteral("Векторное изображение SVG (*.svg)")};
+    return {QCoreApplication::translate("Chart_Image", "Изображение PNG (*.png)"),
+            QCoreApplication::translate("Chart_Image", "Изображение PNG двойного размера (*.png)"),
+            QCoreApplication::translate("Chart_Image", "Векторное изображение SVG (*.svg)")};
 }
 
 Image_Kind Image_Kind_Of_Filter(const QString& filter) {

@@ -1,5 +1,6 @@
 #include "ui/files/Csv_Export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "platform/Errors.h"
 #include "runs/Result_Table.h"
 #include "ui/files/Save_File.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
@@ -159,7 +161,8 @@ bool Write_Part(QSaveFile& file, const Csv_Part& part, char delimiter, Progress_
 }
 
 QString Failure(const QString& path, const QString& why) {
-    return QStringLiteral("Не удалось сохранить таблицу в файл «%1»: %2.")
+    return QCoreApplication::translate("Csv_Export",
+                                       "Не удалось сохранить таблицу в файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -204,7 +207,7 @@ void Append_Csv_Rows(std::string& out, const Result_Table& table,
         }
         for (int col = 0; col < cols; ++col) {
             if (col > 0) out += delimiter;
-            Append_Csv_Field(out, table.Cell(col, row), delimiter);
+            Append_Csv_Field(out, Core_Text_Utf8(table.Cell(col, row)), delimiter);
         }
         out += Line_End;
     }

@@ -5,7 +5,8 @@
 // ',', ',' otherwise; a cell in double quotes (inner quotes doubled) only when
 // it holds the delimiter, a quote or a line break; lines ended by CR LF; UTF-8
 // with a byte-order mark, so that the Cyrillic headers show. The cells are the
-// texts the grid shows, the user's in-place edits included.
+// texts the grid shows, the user's in-place edits included, and the headers in
+// the language of the windows.
 //
 // A long table is turned into text by several threads, block by block, and
 // written in order by the calling thread, which reports the progress between

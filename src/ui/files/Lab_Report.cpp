@@ -1,6 +1,7 @@
 #include "ui/files/Lab_Report.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
@@ -19,6 +20,7 @@
 #include "runs/Result_Table.h"
 #include "ui/files/Report_Chart.h"
 #include "ui/files/Save_File.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
@@ -29,18 +31,20 @@ constexpr qreal Min_Table_Points = 5;
 constexpr int Cell_Padding = 3;
 
 QString Html(const QString& text) { return text.toHtmlEscaped(); }
-QString Html(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped(); }
+// A table's cell as the grid shows it, headers in the language of the windows.
+QString Html(const std::string& text) { return Core_Text(text).toHtmlEscaped(); }
 
 QString Source_Text(Yn_Source source) {
     switch (source) {
         case Yn_Source::Typed:
-            return QStringLiteral("задано пользователем");
+            return QCoreApplication::translate("Lab_Report", "задано пользователем");
         case Yn_Source::Computed:
-            return QStringLiteral("вычислено программой как эталонное значение");
+            return QCoreApplication::translate("Lab_Report",
+                                               "вычислено программой как эталонное значение");
         case Yn_Source::None:
             break;
     }
-    return QStringLiteral("не задано");
+    return QCoreApplication::translate("Lab_Report", "не задано");
 }
 
 QString Pair_Row(const QString& name, const QString& value) {
@@ -48,20 +52,25 @@ QString Pair_Row(const QString& name, const QString& value) {
 }
 
 QString Problem_Html(const Report_Problem& p) {
-    QString html = QStringLiteral("<h3>Задача</h3><table cellspacing=\"0\" cellpadding=\"3\">");
-    html += Pair_Row(QStringLiteral("Уравнение: y' = f(x, y) ="), p.Func);
-    html += Pair_Row(QStringLiteral("Начальное условие: x0 ="), p.X0);
+    QString html = QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">")
+                       .arg(Html(QCoreApplication::translate("Lab_Report", "Задача")));
+    html +=
+        Pair_Row(QCoreApplication::translate("Lab_Report", "Уравнение: y' = f(x, y) ="), p.Func);
+    html += Pair_Row(QCoreApplication::translate("Lab_Report", "Начальное условие: x0 ="), p.X0);
     html += Pair_Row(QStringLiteral("y0 ="), p.Y0);
-    html += Pair_Row(QStringLiteral("Конечная точка: Xn ="), p.Xn);
-    html += Pair_Row(QStringLiteral("Точность: e ="), p.Precision);
+    html += Pair_Row(QCoreApplication::translate("Lab_Report", "Конечная точка: Xn ="), p.Xn);
+    html += Pair_Row(QCoreApplication::translate("Lab_Report", "Точность: e ="), p.Precision);
     if (p.Source == Yn_Source::None) {
-        html += Pair_Row(QStringLiteral("Точное значение Y(Xn):"), Source_Text(p.Source));
+        html += Pair_Row(QCoreApplication::translate("Lab_Report", "Точное значение Y(Xn):"),
+                         Source_Text(p.Source));
     } else {
-        html += QStringLiteral("<tr><td>Точное значение Y(Xn) =</td><td><b>%1</b> (%2)</td></tr>")
-                    .arg(Html(p.Yn), Html(Source_Text(p.Source)));
+        html += QStringLiteral("<tr><td>%1</td><td><b>%2</b> (%3)</td></tr>")
+                    .arg(Html(QCoreApplication::translate("Lab_Report", "Точное значение Y(Xn) =")),
+                         Html(p.Yn), Html(Source_Text(p.Source)));
     }
     if (!p.Exact_Solution.isEmpty())
-        html += Pair_Row(QStringLiteral("Точное решение: Y(x) ="), p.Exact_Solution);
+        html += Pair_Row(QCoreApplication::translate("Lab_Report", "Точное решение: Y(x) ="),
+                         p.Exact_Solution);
     return html + QStringLiteral("</table>");
 }
 
@@ -87,9 +96,9 @@ qreal Table_Points(const Report_Table& part, const std::vector<int>& rows, const
         if (row < 0) continue;
         const QFontMetricsF& metrics = row == 0 ? bold_metrics : plain_metrics;
         for (int c = 0; c < cols; ++c) {
-            const QString text =
-                labels && c == 0 ? part.Row_Labels.value(row)
-                                 : QString::fromStdString(table.Cell(c - (labels ? 1 : 0), row));
+            const QString text = labels && c == 0
+                                     ? part.Row_Labels.value(row)
+                                     : Core_Text(table.Cell(c - (labels ? 1 : 0), row));
             widest[static_cast<std::size_t>(c)] =
                 std::max(widest[static_cast<std::size_t>(c)], metrics.horizontalAdvance(text));
         }
@@ -111,9 +120,11 @@ QString Table_Html(const Report_Table& part, const Layout& layout) {
     QString html;
     if (!part.Heading.isEmpty()) html += QStringLiteral("<h3>%1</h3>").arg(Html(part.Heading));
     if (std::find(rows.begin(), rows.end(), -1) != rows.end()) {
-        html +=
-            QStringLiteral("<p>Показаны первые и последние строки таблицы (всего строк: %1).</p>")
-                .arg(table.Row_Count());
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(Html(QCoreApplication::translate(
+                                  "Lab_Report",
+                                  "Показаны первые и последние строки таблицы (всего строк: %1).")
+                                  .arg(table.Row_Count())));
     }
     html += QStringLiteral(
                 "<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" "
@@ -138,7 +149,7 @@ QString Table_Html(const Report_Table& part, const Layout& layout) {
 }
 
 QString Failure(const QString& path, const QString& why) {
-    return QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
+    return QCoreApplication::translate("Lab_Report", "Не удалось сохранить отчёт в файл «%1»: %2.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 
@@ -154,7 +165,8 @@ void Append_Charts(QTextDocument& document, int count) {
     heading_text.setFontWeight(QFont::Bold);
     heading_text.setFontPointSize(Font_Points * 1.2);
     cursor.insertBlock(heading, heading_text);
-    cursor.insertText(count == 1 ? QStringLiteral("График") : QStringLiteral("Графики"));
+    cursor.insertText(count == 1 ? QCoreApplication::translate("Lab_Report", "График")
+                                 : QCoreApplication::translate("Lab_Report", "Графики"));
     for (int i = 0; i < count; ++i) {
         QTextBlockFormat block;
         block.setAlignment(Qt::AlignHCenter);
@@ -204,11 +216,13 @@ namespace {
 QString Report_Html(const Report_Content& content, const Layout& layout) {
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<h2>%1</h2>").arg(Html(content.Title));
-    html += QStringLiteral("<p>Дата: %1</p>")
-                .arg(Html(content.Date.toString(QStringLiteral("dd.MM.yyyy hh:mm"))));
+    html += QStringLiteral("<p>%1</p>")
+                .arg(Html(QCoreApplication::translate("Lab_Report", "Дата: %1")
+                              .arg(content.Date.toString(QStringLiteral("dd.MM.yyyy hh:mm")))));
     html += Problem_Html(content.Problem);
     if (!content.Method.empty()) {
-        html += QStringLiteral("<h3>Метод</h3><table cellspacing=\"0\" cellpadding=\"3\">");
+        html += QStringLiteral("<h3>%1</h3><table cellspacing=\"0\" cellpadding=\"3\">")
+                    .arg(Html(QCoreApplication::translate("Lab_Report", "Метод")));
         for (const auto& [name, value] : content.Method) html += Pair_Row(name, value);
         html += QStringLiteral("</table>");
     }
@@ -232,7 +246,7 @@ int Write_Lab_Report(const Report_Content& content, const QString& path, QString
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter);
         writer.setTitle(content.Title);
-        writer.setCreator(QStringLiteral("Решение ОДУ"));
+        writer.setCreator(QCoreApplication::translate("Lab_Report", "Решение ОДУ"));
 
         const QSizeF paint = writer.pageLayout().paintRectPixels(Resolution).size();
         const qreal footer = Footer_Mm / 25.4 * Resolution;
@@ -267,9 +281,9 @@ int Write_Lab_Report(const Report_Content& content, const QString& path, QString
             document.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
             painter.restore();
             painter.setFont(footer_font);
-            painter.drawText(QRectF(0, page.height(), page.width(), footer),
-                             Qt::AlignRight | Qt::AlignBottom,
-                             QStringLiteral("стр. %1 из %2").arg(p + 1).arg(pages));
+            painter.drawText(
+                QRectF(0, page.height(), page.width(), footer), Qt::AlignRight | Qt::AlignBottom,
+                QCoreApplication::translate("Lab_Report", "стр. %1 из %2").arg(p + 1).arg(pages));
         }
         painter.end();
     }

@@ -1,5 +1,6 @@
 #include "ui/files/Problem_File.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -22,7 +23,9 @@ constexpr qint64 Max_File_Bytes = 16LL * 6 * Max_Text_Length;
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
 QString Not_Ours(const QString& file) {
-    return QStringLiteral("Файл «%1» не является задачей этой программы.").arg(Shown(file));
+    return QCoreApplication::translate("Problem_File",
+                                       "Файл «%1» не является задачей этой программы.")
+        .arg(Shown(file));
 }
 
 // What is wrong inside a file that is ours: thrown while reading, caught at the top.
@@ -36,23 +39,29 @@ public:
 
     QJsonObject Object(const QJsonObject& parent, const QString& key, const QString& path) const {
         const QJsonValue value = Member(parent, key, path);
-        if (!value.isObject()) throw Damage{Wrong_Type(path, "объектом JSON")};
+        if (!value.isObject())
+            throw Damage{Wrong_Type(path, QT_TRANSLATE_NOOP("Problem_File", "объектом JSON"))};
         return value.toObject();
     }
 
     QString Text(const QJsonObject& parent, const QString& key, const QString& path) const {
         const QJsonValue value = Member(parent, key, path);
-        if (!value.isString()) throw Damage{Wrong_Type(path, "текстом")};
+        if (!value.isString())
+            throw Damage{Wrong_Type(path, QT_TRANSLATE_NOOP("Problem_File", "текстом"))};
         QString text = value.toString();
         if (text.size() > Max_Text_Length)
             throw Damage{
-                QStringLiteral("текст поля «%1» длиннее %2 знаков").arg(path).arg(Max_Text_Length)};
+                QCoreApplication::translate("Problem_File", "текст поля «%1» длиннее %2 знаков")
+                    .arg(path)
+                    .arg(Max_Text_Length)};
         return text;
     }
 
     bool Flag(const QJsonObject& parent, const QString& key, const QString& path) const {
         const QJsonValue value = Member(parent, key, path);
-        if (!value.isBool()) throw Damage{Wrong_Type(path, "значением true или false")};
+        if (!value.isBool())
+            throw Damage{
+                Wrong_Type(path, QT_TRANSLATE_NOOP("Problem_File", "значением true или false"))};
         return value.toBool();
     }
 
@@ -66,11 +75,13 @@ public:
 private:
     static QJsonValue Member(const QJsonObject& parent, const QString& key, const QString& path) {
         const auto it = parent.constFind(key);
-        if (it == parent.constEnd()) throw Damage{QStringLiteral("нет поля «%1»").arg(path)};
+        if (it == parent.constEnd())
+            throw Damage{QCoreApplication::translate("Problem_File", "нет поля «%1»").arg(path)};
         return it.value();
     }
     static QString Wrong_Type(const QString& path, const char* kind) {
-        return QStringLiteral("поле «%1» должно быть %2").arg(path, QString::fromUtf8(kind));
+        return QCoreApplication::translate("Problem_File", "поле «%1» должно быть %2")
+            .arg(path, QCoreApplication::translate("Problem_File", kind));
     }
 
     char separator_;
@@ -109,11 +120,14 @@ void Read_Methods(const Reader& read, const QJsonObject& root, Problem_Document&
 // written any number).
 double Read_Version(const QJsonObject& root) {
     const auto it = root.constFind(QStringLiteral("version"));
-    if (it == root.constEnd()) throw Damage{QStringLiteral("нет поля «version»")};
+    if (it == root.constEnd())
+        throw Damage{QCoreApplication::translate("Problem_File", "нет поля «version»")};
     const double v = it.value().toDouble();
     if (!it.value().isDouble() || v != std::floor(v))
-        throw Damage{QStringLiteral("поле «version» должно быть целым числом")};
-    if (v < 1) throw Damage{QStringLiteral("неизвестная версия %1").arg(v)};
+        throw Damage{
+            QCoreApplication::translate("Problem_File", "поле «version» должно быть целым числом")};
+    if (v < 1)
+        throw Damage{QCoreApplication::translate("Problem_File", "неизвестная версия %1").arg(v)};
     return v;
 }
 
@@ -164,7 +178,8 @@ bool From_Json(const QByteArray& bytes, const QString& file_name, char separator
     }
     try {
         if (Read_Version(root) > Version) {
-            error = QStringLiteral("Файл «%1» создан более новой версией программы.")
+            error = QCoreApplication::translate("Problem_File",
+                                                "Файл «%1» создан более новой версией программы.")
                         .arg(Shown(file_name));
             return false;
         }
@@ -175,7 +190,8 @@ bool From_Json(const QByteArray& bytes, const QString& file_name, char separator
         document = d;
         return true;
     } catch (const Damage& damage) {
-        error = QStringLiteral("Файл «%1» повреждён: %2.").arg(Shown(file_name), damage.What);
+        error = QCoreApplication::translate("Problem_File", "Файл «%1» повреждён: %2.")
+                    .arg(Shown(file_name), damage.What);
         return false;
     }
 }
@@ -189,14 +205,15 @@ bool Save(const Problem_Document& document, const QString& path, char separator,
     } else if (Commit_Whole(file, why)) {
         return true;
     }
-    error = QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(Shown(path), why);
+    error = QCoreApplication::translate("Problem_File", "Не удалось сохранить файл «%1»: %2.")
+                .arg(Shown(path), why);
     return false;
 }
 
 bool Open(const QString& path, char separator, Problem_Document& document, QString& error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Не удалось открыть файл «%1»: %2.")
+        error = QCoreApplication::translate("Problem_File", "Не удалось открыть файл «%1»: %2.")
                     .arg(Shown(path), file.errorString());
         return false;
     }
@@ -206,7 +223,7 @@ bool Open(const QString& path, char separator, Problem_Document& document, QStri
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Не удалось прочитать файл «%1»: %2.")
+        error = QCoreApplication::translate("Problem_File", "Не удалось прочитать файл «%1»: %2.")
                     .arg(Shown(path), file.errorString());
         return false;
     }

@@ -56,8 +56,8 @@ struct Problem_Document {
 namespace problem_file {
 
 inline constexpr const char* Extension = ".odeproblem";
-// The file dialogs' filter.
-inline constexpr const char* Filter = "Задачи (*.odeproblem)";
+// The file dialogs' filter; shown translated in the context "Problem_File".
+inline constexpr const char* Filter = QT_TRANSLATE_NOOP("Problem_File", "Задачи (*.odeproblem)");
 inline constexpr const char* Format_Name = "ode-methods-problem";
 inline constexpr int Version = 1;
 // The longest text a field takes: what the main window's fields and the step

@@ -1,6 +1,7 @@
 #include "ui/files/Save_Image_Button.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -25,10 +26,13 @@ QRect Image_Area(const QWidget& window) {
 
 bool Save_Image_Command(QWidget& what, QRect area) {
     const QStringList filters = Image_Filters();
+    const QString caption =
+        QCoreApplication::translate("Save_Image_Button", "Сохранить изображение");
+    const QString name = QCoreApplication::translate("Save_Image_Button", "график");
     const Save_Choice choice =
-        Choose_File_To_Save(what.window(), QStringLiteral("Сохранить изображение"),
-                            File_Name_Of(what.window()->windowTitle(), QStringLiteral("график")),
-                            filters, Image_Extension(Image_Kind::Png));
+        Choose_File_To_Save(what.window(), caption,
+                            File_Name_Of(what.window()->windowTitle(), name), filters,
+                            Image_Extension(Image_Kind::Png));
     if (choice.Path.isEmpty()) return false;
     Image_Kind kind = Image_Kind_Of_Filter(choice.Filter);
     // A name's own extension wins over the filter: "plot.svg" is an SVG.
@@ -52,7 +56,8 @@ QPushButton* Add_Save_Image_Button(QWidget* window, QWidget* what) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 8, 8);
     row->addStretch(1);
-    auto* button = new QPushButton(QString::fromUtf8(Save_Image_Text), bar);
+    auto* button =
+        new QPushButton(QCoreApplication::translate("Save_Image_Button", Save_Image_Text), bar);
     button->setObjectName(QStringLiteral("Save_Image_Button"));
     // Enter in the chart must not open the file dialog.
     button->setAutoDefault(false);

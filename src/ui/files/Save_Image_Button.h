@@ -17,7 +17,9 @@
 class QPushButton;
 class QWidget;
 
-inline constexpr const char* Save_Image_Text = "Сохранить изображение…";
+// The caption, shown in the windows' language.
+inline constexpr const char* Save_Image_Text =
+    QT_TRANSLATE_NOOP("Save_Image_Button", "Сохранить изображение…");
 
 // The button, named "Save_Image_Button" (its bar "Save_Image_Bar"); nullptr
 // when the window has no box layout to take the bar.

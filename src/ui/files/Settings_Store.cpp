@@ -8,6 +8,7 @@
 namespace {
 
 const QString Recent_Key = QStringLiteral("recent_files");
+const QString Language_Key = QStringLiteral("language");
 
 QString Method_Group(Dialog_Method method) {
     return QStringLiteral("methods/") + QLatin1String(problem_file::Method_Key(method));
@@ -65,4 +66,12 @@ void Settings_Store::Set_Choices(Dialog_Method method, const Method_Choices& cho
     settings_.setValue(group + QStringLiteral("order"), choices.Order);
     settings_.setValue(group + QStringLiteral("constant_step"), choices.Constant_Step);
     settings_.setValue(group + QStringLiteral("step"), Number_To_File(choices.Step, separator));
+}
+
+Language Settings_Store::Chosen_Language() const {
+    return Language_Of_Code(settings_.value(Language_Key).toString()).value_or(Language::Russian);
+}
+
+void Settings_Store::Set_Chosen_Language(Language language) {
+    settings_.setValue(Language_Key, Language_Code(language));
 }

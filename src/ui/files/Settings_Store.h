@@ -1,15 +1,16 @@
 #pragma once
 
-// What the program keeps between sessions: the last files opened or saved and
-// each method dialog's last choices, in QSettings. The store reads and writes
-// through the QSettings it is given, so tests hand it one over a file of
-// their own.
+// What the program keeps between sessions: the last files opened or saved,
+// each method dialog's last choices and the language of the windows, in
+// QSettings. The store reads and writes through the QSettings it is given, so
+// tests hand it one over a file of their own.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 #include "ui/files/Problem_File.h"
+#include "ui/toolkit/Language.h"
 
 class QSettings;
 
@@ -36,6 +37,11 @@ public:
     std::optional<Method_Choices> Choices(Dialog_Method method, char separator) const;
     // Stored with '.' as the decimal point, as in a problem file.
     void Set_Choices(Dialog_Method method, const Method_Choices& choices, char separator);
+
+    // The language chosen for the windows (its code): Russian when none was
+    // chosen or what is stored is no language the program knows.
+    Language Chosen_Language() const;
+    void Set_Chosen_Language(Language language);
 
 private:
     QSettings& settings_;

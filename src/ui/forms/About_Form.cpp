@@ -11,7 +11,7 @@ TAbout_Form* About_Form = nullptr;
 
 TAbout_Form::TAbout_Form(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("About_Form"));
-    setWindowTitle(QStringLiteral("О программе..."));
+    setWindowTitle(tr("О программе..."));
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
@@ -45,11 +45,11 @@ TAbout_Form::TAbout_Form(QWidget* parent) : TForm(parent) {
 }
 
 void TAbout_Form::FormCreate() {
-    Label1->setText(QStringLiteral("Курсовая работа. Решение ОДУ.\n"
-                                   "Автор: команда ODE Methods\n"
-                                   "Учебная группа: численные методы"));
+    Label1->setText(tr("Курсовая работа. Решение ОДУ.\n"
+                       "Автор: команда ODE Methods\n"
+                       "Учебная группа: численные методы"));
     Label1->adjustSize();
-    Label2->setText(QStringLiteral("© 2026 ODE Methods. Все права защищены."));
+    Label2->setText(tr("© 2026 ODE Methods. Все права защищены."));
     Label2->adjustSize();
 }
 

@@ -23,7 +23,7 @@ bool Blank(const QString& text) { return text.trimmed().isEmpty(); }
 TExact_Solution_Form::TExact_Solution_Form(std::string x0_text, QWidget* parent)
     : TForm(parent), x0_text_(std::move(x0_text)) {
     setObjectName(QStringLiteral("Exact_Solution_Form"));
-    setWindowTitle(QStringLiteral("Точное решение"));
+    setWindowTitle(tr("Точное решение"));
 
     Label1 = new QLabel(QStringLiteral("Y(x) ="), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -34,7 +34,7 @@ TExact_Solution_Form::TExact_Solution_Form(std::string x0_text, QWidget* parent)
     Exact_Edit->setObjectName(QStringLiteral("Exact_Edit"));
     Exact_Edit->setGeometry(64, 16, 336, 21);
     Exact_Edit->setToolTip(
-        QStringLiteral("формула точного решения от x; пусто — точное решение неизвестно"));
+        tr("формула точного решения от x; пусто — точное решение неизвестно"));
     Take_Whole_Text(Exact_Edit);
     Install_Decimal_Key_Filter(Exact_Edit);
 
@@ -44,7 +44,7 @@ TExact_Solution_Form::TExact_Solution_Form(std::string x0_text, QWidget* parent)
     OK_Button->setAutoDefault(false);
     connect(OK_Button, &QPushButton::clicked, this, &TExact_Solution_Form::OK_ButtonClick);
 
-    Cancel_Button = new QPushButton(QStringLiteral("Отмена"), this);
+    Cancel_Button = new QPushButton(tr("Отмена"), this);
     Cancel_Button->setObjectName(QStringLiteral("Cancel_Button"));
     Cancel_Button->setGeometry(325, 52, 75, 25);
     Cancel_Button->setAutoDefault(false);

@@ -11,11 +11,11 @@
 class QMenu;
 struct Book_Problem;
 
-inline constexpr const char* Examples_Caption = "&Примеры";
+inline constexpr const char* Examples_Caption = QT_TRANSLATE_NOOP("Examples_Menu", "&Примеры");
 
-// The caption of every item in order: the problem's name with '&' before the
-// first Cyrillic letter that no item above it has taken (a '&' of the name
-// itself doubled).
+// The caption of every item in order: the problem's name in the windows'
+// language with '&' before the first letter of that language (Cyrillic or
+// Latin) that no item above it has taken (a '&' of the name itself doubled).
 QString Example_Caption(int index);
 
 // Adds the submenu to menu; choosing an item calls chosen with its problem.

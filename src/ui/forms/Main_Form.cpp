@@ -18,6 +18,7 @@
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Examples_Menu.h"
+#include "ui/forms/Language_Item.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -26,6 +27,7 @@
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Study_Form.h"
 #include "ui/results/Window_Files.h"
+#include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Decimal_Key_Filter.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Menu_Access_Keys.h"
@@ -35,7 +37,7 @@ TMain_Form* Main_Form = nullptr;
 
 namespace {
 // The main window's command for a method.
-QString Menu_Label(Table_Kind kind) { return QString::fromUtf8(Method_Of(kind).Menu_Label); }
+QString Menu_Label(Table_Kind kind) { return Core_Text(Method_Of(kind).Menu_Label); }
 
 QLabel* Make_Label(QWidget* parent, const char* name, const QString& text, int left, int top) {
     auto* label = new QLabel(text, parent);
@@ -66,7 +68,7 @@ QString With_Separator(const char* whole, const char* fraction) {
 
 TMain_Form::TMain_Form(QWidget* parent) : TForm(parent) {
     setObjectName(QStringLiteral("Main_Form"));
-    setWindowTitle(QStringLiteral("Курсовая работа.  Решение ОДУ."));
+    setWindowTitle(tr("Курсовая работа.  Решение ОДУ."));
     Build_Menu();
     Build_Fields();
     // The client area lies below the menu bar.
@@ -91,13 +93,13 @@ void TMain_Form::Build_Menu() {
         connect(action, &QAction::triggered, this, handler);
     };
 
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("&Файл"));
+    QMenu* file = MainMenu1->addMenu(tr("&Файл"));
     file->setObjectName(QStringLiteral("File_Menu"));
     Build_Examples_Menu(file);
     Build_File_Menu(file);
-    add(file, Exit_Menu, "Exit_Menu", QStringLiteral("&Выход"), &TMain_Form::Exit_MenuClick);
+    add(file, Exit_Menu, "Exit_Menu", tr("&Выход"), &TMain_Form::Exit_MenuClick);
 
-    QMenu* work = MainMenu1->addMenu(QStringLiteral("&Решение"));
+    QMenu* work = MainMenu1->addMenu(tr("&Решение"));
     work->setObjectName(QStringLiteral("Work_Menu"));
     add(work, RungeKutta_Menu, "RungeKutta_Menu", Menu_Label(Table_Kind::RK),
         &TMain_Form::RungeKutta_MenuClick);
@@ -108,17 +110,18 @@ void TMain_Form::Build_Menu() {
     add(work, Eiler_Menu, "Eiler_Menu", Menu_Label(Table_Kind::Eiler),
         &TMain_Form::Eiler_MenuClick);
     work->addSeparator();
-    add(work, N2, "N2", QStringLiteral("Сравнение методов"), &TMain_Form::N2Click);
-    add(work, Study_Menu, "Study_Menu", QStringLiteral("Порядок сходимости…"),
+    add(work, N2, "N2", tr("Сравнение методов"), &TMain_Form::N2Click);
+    add(work, Study_Menu, "Study_Menu", tr("Порядок сходимости…"),
         &TMain_Form::Study_MenuClick);
     work->addSeparator();
-    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", QStringLiteral("&Точное решение…"),
+    add(work, Exact_Solution_Menu, "Exact_Solution_Menu", tr("&Точное решение…"),
         &TMain_Form::Exact_Solution_MenuClick);
 
-    QMenu* help = MainMenu1->addMenu(QStringLiteral("&Справка"));
+    QMenu* help = MainMenu1->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
-    add(help, About_Menu, "About_Menu", QStringLiteral("&О программе"),
+    add(help, About_Menu, "About_Menu", tr("&О программе"),
         &TMain_Form::About_MenuClick);
+    Add_Language_Item(help);
 
     Install_Menu_Access_Keys(MainMenu1);
 }
@@ -129,24 +132,24 @@ void TMain_Form::Build_Fields() {
     GroupBox1->resize(369, 225);
     QWidget* box = GroupBox1;
 
-    Label1 = Make_Label(box, "Label1", QStringLiteral("Уравнение:"), 16, 24);
+    Label1 = Make_Label(box, "Label1", tr("Уравнение:"), 16, 24);
     Func_Edit = Make_Edit(box, "Func_Edit", QStringLiteral("2 * x - 3 * y"),
-                          QStringLiteral("введите функцию f(x,y)"), QRect(88, 21, 265, 21));
-    Label2 = Make_Label(box, "Label2", QStringLiteral("Начальное условие:"), 16, 72);
+                          tr("введите функцию f(x,y)"), QRect(88, 21, 265, 21));
+    Label2 = Make_Label(box, "Label2", tr("Начальное условие:"), 16, 72);
     X0_Edit = Make_Edit(box, "X0_Edit", QStringLiteral("0"), QStringLiteral("x0"),
                         QRect(128, 70, 65, 21));
     Y0_Edit = Make_Edit(box, "Y0_Edit", QStringLiteral("1"), QStringLiteral("y0"),
                         QRect(200, 70, 65, 21));
-    Label3 = Make_Label(box, "Label3", QStringLiteral("Конечная точка:"), 16, 120);
+    Label3 = Make_Label(box, "Label3", tr("Конечная точка:"), 16, 120);
     Xn_Edit = Make_Edit(box, "Xn_Edit", QStringLiteral("2"), QStringLiteral("Xn"),
                         QRect(112, 116, 65, 21));
-    Label4 = Make_Label(box, "Label4", QStringLiteral("Точность:"), 16, 160);
+    Label4 = Make_Label(box, "Label4", tr("Точность:"), 16, 160);
     Precision_Edit = Make_Edit(box, "Precision_Edit", With_Separator("0", "000001"),
                                QStringLiteral("e"), QRect(112, 155, 65, 21));
-    Label5 = Make_Label(box, "Label5", QStringLiteral("Точное значение Y(Xn) = "), 16, 192);
+    Label5 = Make_Label(box, "Label5", tr("Точное значение Y(Xn) = "), 16, 192);
     Yn_Edit = Make_Edit(
         box, "Yn_Edit", With_Separator("1", "11414069710481"),
-        QStringLiteral("Если известо точное значение функции в конечной точке, введите его сюда"),
+        tr("Если известо точное значение функции в конечной точке, введите его сюда"),
         QRect(152, 188, 113, 21));
 
     setTabOrder(Func_Edit, X0_Edit);
@@ -217,14 +220,16 @@ void TMain_Form::Check_And_Show(TForm* window) {
 }
 
 bool TMain_Form::Fields_Fit() const {
-    const std::pair<const QLineEdit*, const char*> named[] = {{Func_Edit, "Уравнение"},
-                                                              {X0_Edit, "x0"},
-                                                              {Y0_Edit, "y0"},
-                                                              {Xn_Edit, "Конечная точка"},
-                                                              {Precision_Edit, "Точность"},
-                                                              {Yn_Edit, "Точное значение Y(Xn)"}};
+    // The warning names the field as the window does.
+    const std::pair<const QLineEdit*, const char*> named[] = {
+        {Func_Edit, QT_TR_NOOP("Уравнение")},
+        {X0_Edit, "x0"},
+        {Y0_Edit, "y0"},
+        {Xn_Edit, QT_TR_NOOP("Конечная точка")},
+        {Precision_Edit, QT_TR_NOOP("Точность")},
+        {Yn_Edit, QT_TR_NOOP("Точное значение Y(Xn)")}};
     for (const auto& [edit, name] : named)
-        if (!Field_Text_Fits(edit, QString::fromUtf8(name))) return false;
+        if (!Field_Text_Fits(edit, tr(name))) return false;
     return true;
 }
 

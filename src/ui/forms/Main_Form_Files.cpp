@@ -3,6 +3,7 @@
 // file named on the command line.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeySequence>
@@ -22,11 +23,12 @@
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Form.h"
 #include "ui/forms/Start_Up.h"
+#include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Error_Display.h"
 
 namespace {
 
-QString Filter() { return QString::fromUtf8(problem_file::Filter); }
+QString Filter() { return QCoreApplication::translate("Problem_File", problem_file::Filter); }
 
 // A file's name as a menu item shows it: an '&' in it is no access key.
 QString Menu_Text(const QString& name) {
@@ -58,11 +60,11 @@ void TMain_Form::Build_File_Menu(QMenu* file) {
         action->setShortcut(keys);
         connect(action, &QAction::triggered, this, handler);
     };
-    add(Open_Menu, "Open_Menu", QStringLiteral("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
+    add(Open_Menu, "Open_Menu", tr("&Открыть…"), QKeySequence(Qt::CTRL | Qt::Key_O),
         &TMain_Form::Open_MenuClick);
-    add(Save_Menu, "Save_Menu", QStringLiteral("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
+    add(Save_Menu, "Save_Menu", tr("&Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S),
         &TMain_Form::Save_MenuClick);
-    add(Save_As_Menu, "Save_As_Menu", QStringLiteral("Сохранить &как…"),
+    add(Save_As_Menu, "Save_As_Menu", tr("Сохранить &как…"),
         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &TMain_Form::Save_As_MenuClick);
     file->addSeparator();
     for (int i = 0; i < static_cast<int>(Recent_Menu.size()); ++i) {
@@ -97,7 +99,7 @@ void TMain_Form::Update_Recent_Files() {
 
 void TMain_Form::Open_MenuClick() {
     Guarded([this] {
-        const QString path = Choose_File_To_Open(this, QStringLiteral("Открыть задачу"), Filter());
+        const QString path = Choose_File_To_Open(this, tr("Открыть задачу"), Filter());
         if (!path.isEmpty()) Open_Problem(path);
     });
 }
@@ -116,10 +118,10 @@ void TMain_Form::Save_As_MenuClick() {
     Guarded([this] {
         if (!current_file_.isEmpty()) Set_Last_Folder(QFileInfo(current_file_).absolutePath());
         const QString name = current_file_.isEmpty()
-                                 ? QStringLiteral("задача") + QLatin1String(problem_file::Extension)
+                                 ? tr("задача") + QLatin1String(problem_file::Extension)
                                  : QFileInfo(current_file_).fileName();
         const Save_Choice choice =
-            Choose_File_To_Save(this, QStringLiteral("Сохранить задачу"), name, {Filter()},
+            Choose_File_To_Save(this, tr("Сохранить задачу"), name, {Filter()},
                                 QLatin1String(problem_file::Extension));
         if (!choice.Path.isEmpty()) Save_Problem(choice.Path);
     });
@@ -162,9 +164,8 @@ bool TMain_Form::Apply_Document(const Problem_Document& d, const QString& path, 
     const std::string exact = d.Exact_Solution.toStdString();
     const std::string refusal = Exact_Solution_Refused(exact, d.X0);
     if (!refusal.empty()) {
-        error = QStringLiteral("Файл «%1» не открыт: точное решение Y(x) не принято.\n%2")
-                    .arg(QDir::toNativeSeparators(path),
-                         Error_Display_Text(QString::fromStdString(refusal)));
+        error = tr("Файл «%1» не открыт: точное решение Y(x) не принято.\n%2")
+                    .arg(QDir::toNativeSeparators(path), Error_Display_Text(Core_Text(refusal)));
         return false;
     }
     Func_Edit->setText(d.Func);

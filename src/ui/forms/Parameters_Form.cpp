@@ -14,6 +14,7 @@
 #include "runs/Method_Table.h"
 #include "ui/files/Program_Settings.h"
 #include "ui/files/Settings_Store.h"
+#include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
 
@@ -29,8 +30,8 @@ static_assert(Index_Of(Dialog_Method::RK) == static_cast<int>(Method_Kind::RK) &
 TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
                                    Label_Rule label_rule)
     : TForm(parent), method_(method), step_choice_(step_choice), label_rule_(label_rule) {
-    setWindowTitle(QString::fromUtf8(Method_Of(method).Dialog_Caption));
-    Label2 = new QLabel(QStringLiteral("Порядок точности:"), this);
+    setWindowTitle(Core_Text(Method_Of(method).Dialog_Caption));
+    Label2 = new QLabel(tr("Порядок точности:"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
 
     Precision_Type = new QComboBox(this);
@@ -43,9 +44,9 @@ TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool s
     Step_RadioButton = nullptr;
     NoStep_RadioButton = nullptr;
     if (step_choice) {
-        Step_RadioButton = new QRadioButton(QStringLiteral("с автоматическим выбором шага"), this);
+        Step_RadioButton = new QRadioButton(tr("с автоматическим выбором шага"), this);
         Step_RadioButton->setObjectName(QStringLiteral("Step_RadioButton"));
-        NoStep_RadioButton = new QRadioButton(QStringLiteral("с постоянным шагом"), this);
+        NoStep_RadioButton = new QRadioButton(tr("с постоянным шагом"), this);
         NoStep_RadioButton->setObjectName(QStringLiteral("NoStep_RadioButton"));
         NoStep_RadioButton->setChecked(true);
     }
@@ -57,7 +58,7 @@ TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool s
     Step_Edit->setObjectName(QStringLiteral("Step_Edit"));
     Take_Whole_Text(Step_Edit);
 
-    Work_Button = new QPushButton(QStringLiteral("Посчитать"), this);
+    Work_Button = new QPushButton(tr("Посчитать"), this);
     Work_Button->setObjectName(QStringLiteral("Work_Button"));
     // Enter in the step box must not start the run.
     Work_Button->setAutoDefault(false);
@@ -162,7 +163,7 @@ bool TParameters_Form::Store_Choices() {
         throw;
     }
     if (step <= 0) {
-        Show_Warning(QString::fromUtf8(Warning_Step_Not_Positive));
+        Show_Warning(tr(Warning_Step_Not_Positive));
         return false;
     }
     Problem_Settings.Order = order;

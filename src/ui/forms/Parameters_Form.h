@@ -19,7 +19,7 @@ class QRadioButton;
 
 // The refusal of a step typed in automatic mode that is zero or below.
 inline constexpr const char* Warning_Step_Not_Positive =
-    "Ошибка. Шаг должен быть положительным числом.";
+    QT_TRANSLATE_NOOP("TParameters_Form", "Ошибка. Шаг должен быть положительным числом.");
 
 class TParameters_Form : public TForm {
     Q_OBJECT

@@ -58,10 +58,14 @@ void Restore_Dialog_Choices() {
             Parameters_Dialog(method)->Set_Last_Choices(*kept);
 }
 
-void Start_Up() {
+void Start_Up(std::optional<Language> language) {
     Set_Decimal_Separator(Decimal_Separator_Of(QLocale::system()));
-    Set_Up_Application_Identity();
     Use_User_Settings();
+    // Before any text of a window is made.
+    if (!Set_Language(language.value_or(Program_Settings().Chosen_Language())))
+        qWarning(
+            "ode-methods: the English translation cannot be loaded; the windows stay Russian.");
+    Set_Up_Application_Identity();
     // The file dialogs open where the last problem file lies.
     const QStringList recent = Program_Settings().Recent_Files();
     if (!recent.isEmpty()) Set_Last_Folder(QFileInfo(recent.constFirst()).absolutePath());

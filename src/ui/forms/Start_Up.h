@@ -2,16 +2,20 @@
 
 // The start of the program, up to its event loop.
 
+#include <optional>
+
 #include "ui/files/Problem_File.h"
+#include "ui/toolkit/Language.h"
 
 class TParameters_Form;
 
 // Takes the decimal separator from the user's locale (before any window
-// exists), sets the application's title and icon, opens the user's settings,
-// creates the eleven windows, gives the method dialogs the choices kept from
-// the last session, sets the hint delay, and ties the end of the program to
-// the main window.
-void Start_Up();
+// exists), opens the user's settings, sets the language of the windows (the
+// one given, or else the one the user chose in the Help menu, Russian at
+// first), sets the application's title and icon, creates the eleven windows,
+// gives the method dialogs the choices kept from the last session, sets the
+// hint delay, and ties the end of the program to the main window.
+void Start_Up(std::optional<Language> language = std::nullopt);
 
 // Creates the eleven windows once, the main window first; each creation
 // handler runs in this order.

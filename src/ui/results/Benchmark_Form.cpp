@@ -37,8 +37,8 @@ constexpr QRect Group_Box(8, 8, 1073, 305);
 constexpr QPoint Close_Place(504, 328);
 constexpr QPoint Diagram_Place(587, 328);
 constexpr int Button_Gap = 8;
-constexpr const char* Heading_2 = "МЕТОДЫ 2-ого ПОРЯДКА";
-constexpr const char* Heading_3 = "МЕТОДЫ 3-его ПОРЯДКА";
+constexpr const char* Heading_2 = QT_TRANSLATE_NOOP("TBenchmark_Form", "МЕТОДЫ 2-ого ПОРЯДКА");
+constexpr const char* Heading_3 = QT_TRANSLATE_NOOP("TBenchmark_Form", "МЕТОДЫ 3-его ПОРЯДКА");
 
 // Both grids change together in a showing; whatever ends it, the views are
 // told of the new cells.
@@ -68,7 +68,7 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
       model_2_(new Result_Model(/*editable=*/false, this)),
       model_3_(new Result_Model(/*editable=*/false, this)),
       points_(std::make_unique<Run_Points_Keeper>(0, 0, 1)) {  // nothing shown yet
-    setWindowTitle(QStringLiteral("Сравнение методов..."));
+    setWindowTitle(tr("Сравнение методов..."));
     Set_Border(Border_Style::Fixed, /*minimise_box=*/true, /*maximise_box=*/false);
     Set_Client_Size(Client_Size);
 
@@ -78,16 +78,16 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
     Table_2->setObjectName("Table_2");
     Table_3 = Make_Grid(model_3_, Grid_Left + Half_Width);
     Table_3->setObjectName("Table_3");
-    Make_Labels(0, QString::fromUtf8(Heading_2));
-    Make_Labels(Half_Width, QString::fromUtf8(Heading_3));
+    Make_Labels(0, tr(Heading_2));
+    Make_Labels(Half_Width, tr(Heading_3));
 
-    Close_Button = new QPushButton(QStringLiteral("Закрыть"), this);
+    Close_Button = new QPushButton(tr("Закрыть"), this);
     Close_Button->setObjectName("Close_Button");
     Close_Button->setGeometry(QRect(Close_Place, QSize(75, 25)));
     Close_Button->setAutoDefault(false);
     connect(Close_Button, &QPushButton::clicked, this, &QDialog::reject);
 
-    Diagram_Button = new QPushButton(QStringLiteral("Диаграмма"), this);
+    Diagram_Button = new QPushButton(tr("Диаграмма"), this);
     Diagram_Button->setObjectName("Diagram_Button");
     Diagram_Button->setAutoDefault(false);
     Diagram_Button->setGeometry(
@@ -99,7 +99,7 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
         });
     });
 
-    Charts_Button = new QPushButton(QStringLiteral("Графики"), this);
+    Charts_Button = new QPushButton(tr("Графики"), this);
     Charts_Button->setObjectName("Charts_Button");
     Charts_Button->setAutoDefault(false);
     Charts_Button->setGeometry(
@@ -126,9 +126,9 @@ TBenchmark_Form::TBenchmark_Form(QWidget* parent)
 // A group of their own at the right edge of the group box, each as wide as
 // its text needs; they keep to that edge when the grids grow.
 void TBenchmark_Form::Add_File_Buttons() {
-    Save_Table_Button = new QPushButton(QString::fromUtf8(Save_Table_Text), this);
+    Save_Table_Button = new QPushButton(Window_Files_Text(Save_Table_Text), this);
     Save_Table_Button->setObjectName("Save_Table_Button");
-    Report_Button = new QPushButton(QString::fromUtf8(Report_Text), this);
+    Report_Button = new QPushButton(Window_Files_Text(Report_Text), this);
     Report_Button->setObjectName("Report_Button");
     for (QPushButton* button : {Save_Table_Button, Report_Button}) {
         button->setAutoDefault(false);
@@ -151,7 +151,7 @@ void TBenchmark_Form::Place_File_Buttons() {
 
 // Beside each grid row the method and its mode, as the labels show them.
 QStringList TBenchmark_Form::Row_Labels() const {
-    QStringList labels{QStringLiteral("Метод")};
+    QStringList labels{tr("Метод")};
     for (int row = 1; row <= Comparison_Grid_Rows; ++row)
         labels << Method_Label(row) + QStringLiteral(", ") + Mode_Label(row);
     return labels;
@@ -161,23 +161,23 @@ void TBenchmark_Form::Save_Table() {
     Guarded([this] {
         const QStringList labels = Row_Labels();
         Save_Table_Command(this,
-                           {Csv_Part{&Table_2_Data(), QString::fromUtf8(Heading_2), labels},
-                            Csv_Part{&Table_3_Data(), QString::fromUtf8(Heading_3), labels}},
-                           File_Name_Of(windowTitle(), QStringLiteral("сравнение")));
+                           {Csv_Part{&Table_2_Data(), tr(Heading_2), labels},
+                            Csv_Part{&Table_3_Data(), tr(Heading_3), labels}},
+                           File_Name_Of(windowTitle(), tr("сравнение")));
     });
 }
 
 void TBenchmark_Form::Report() {
     Guarded([this] {
         const QString path =
-            Choose_Report_File(this, File_Name_Of(windowTitle(), QStringLiteral("сравнение")));
+            Choose_Report_File(this, File_Name_Of(windowTitle(), tr("сравнение")));
         if (path.isEmpty()) return;
         const QStringList labels = Row_Labels();
         Report_Content content;
-        content.Title = QStringLiteral("Сравнение методов");
+        content.Title = tr("Сравнение методов");
         content.Problem = Report_Problem_Of(run_settings_);
-        content.Tables = {{QString::fromUtf8(Heading_2), &Table_2_Data(), labels, true},
-                          {QString::fromUtf8(Heading_3), &Table_3_Data(), labels, true}};
+        content.Tables = {{tr(Heading_2), &Table_2_Data(), labels, true},
+                          {tr(Heading_3), &Table_3_Data(), labels, true}};
         // The diagram, as «Диаграмма» shows it, drawn off the screen.
         Diagram_Window diagram(results_, this);
         Lay_Out_Offscreen(diagram);

@@ -6,6 +6,7 @@
 #include "runs/Result_Table.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Grid_View.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int Column_Width(const QFontMetrics& metrics, const std::vector<std::string>& sa
     const QChar digit = Widest_Digit(metrics);
     int width = minimum;
     for (const std::string& sample : samples) {
-        QString text = QString::fromStdString(sample);
+        QString text = Core_Text(sample);  // as the grid shows it
         for (QChar& c : text)
             if (c.isDigit()) c = digit;
         width = std::max(width, metrics.horizontalAdvance(text) + Cell_Room);

@@ -309,10 +309,10 @@ void Grid_View::Select_All() {
 
 QMenu* Grid_View::Make_Context_Menu(QWidget* parent) {
     auto* menu = new QMenu(parent);
-    QAction* copy = menu->addAction(QStringLiteral("Копировать"), this, &Grid_View::Copy_Selection);
+    QAction* copy = menu->addAction(tr("Копировать"), this, &Grid_View::Copy_Selection);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(selectionModel() && selectionModel()->hasSelection());
-    QAction* all = menu->addAction(QStringLiteral("Выделить всё"), this, &Grid_View::Select_All);
+    QAction* all = menu->addAction(tr("Выделить всё"), this, &Grid_View::Select_All);
     all->setShortcut(QKeySequence::SelectAll);
     return menu;
 }

@@ -1,6 +1,7 @@
 #include "ui/results/Progress_Window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
@@ -29,7 +30,8 @@ private:
 }  // namespace
 
 Progress_Window::Progress_Window(const QString& work, QWidget* parent)
-    : work_(work), parent_(parent) {
+    : work_(QCoreApplication::translate("Progress_Window", work.toUtf8().constData())),
+      parent_(parent) {
     if (!parent_) parent_ = QApplication::activeModalWidget();
     if (!parent_) parent_ = QApplication::activeWindow();
     clock_.start();
@@ -50,8 +52,9 @@ void Progress_Window::Report(double fraction) {
 }
 
 void Progress_Window::Stage(int pass, double step) {
-    stage_ =
-        QStringLiteral("Проход %1, шаг %2").arg(pass).arg(QString::fromStdString(FloatToStr(step)));
+    stage_ = QCoreApplication::translate("Progress_Window", "Проход %1, шаг %2")
+                 .arg(pass)
+                 .arg(QString::fromStdString(FloatToStr(step)));
     fraction_ = 0;
     if (cancelled_) throw ECancelled();
     if (clock_.elapsed() >= next_check_ms_) Keep_Alive();
@@ -87,7 +90,8 @@ void Progress_Window::Open() {
     bar_ = new QProgressBar(window);
     bar_->setRange(0, Bar_Steps);
     bar_->setTextVisible(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"), window);
+    auto* cancel =
+        new QPushButton(QCoreApplication::translate("Progress_Window", "Отмена"), window);
     cancel->setObjectName("Cancel_Button");
     cancel->setAutoDefault(false);
     QObject::connect(cancel, &QPushButton::clicked, window, [this] { cancelled_ = true; });

@@ -20,11 +20,14 @@ class QWidget;
 
 class Progress_Window : public Progress_Sink {
 public:
-    // The names of the works.
-    static constexpr const char* Work_Run = "Вычисление…";
-    static constexpr const char* Work_Benchmark = "Сравнение методов…";
-    static constexpr const char* Work_Reference = "Вычисление точного значения…";
+    // The names of the works, shown in the windows' language.
+    static constexpr const char* Work_Run = QT_TRANSLATE_NOOP("Progress_Window", "Вычисление…");
+    static constexpr const char* Work_Benchmark =
+        QT_TRANSLATE_NOOP("Progress_Window", "Сравнение методов…");
+    static constexpr const char* Work_Reference =
+        QT_TRANSLATE_NOOP("Progress_Window", "Вычисление точного значения…");
 
+    // work: the name of the work (one of the above, or a text of its own).
     // parent: the window the progress window belongs to; by default the
     // active modal window or else the active window.
     explicit Progress_Window(const QString& work, QWidget* parent = nullptr);

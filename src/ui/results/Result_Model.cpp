@@ -3,6 +3,7 @@
 #include <QColor>
 
 #include "runs/Cell_Paint.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 QVariant Colour_Of(const std::optional<Rgb>& rgb) {
@@ -39,11 +40,12 @@ QVariant Result_Model::data(const QModelIndex& index, int role) const {
     switch (role) {
         case Qt::DisplayRole:
         case Qt::EditRole:
-            return QString::fromStdString(table_.Cell(index.column(), index.row()));
+            // Headers and messages are the core's texts: shown in the windows' language.
+            return Core_Text(table_.Cell(index.column(), index.row()));
         case Qt::ToolTipRole: {
             const std::string hint = table_.Hint(index.column(), index.row());
             if (hint.empty()) return {};
-            return QString::fromStdString(hint);
+            return Core_Text(hint);
         }
         case Qt::BackgroundRole:
             return Colour_Of(Cell_Paint(table_, index.column(), index.row()).Background);

@@ -15,6 +15,7 @@
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
 #include "ui/results/Window_Files.h"
+#include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Form.h"
 
@@ -36,7 +37,7 @@ public:
     ~Show_Guard() {
         model_.End_Change();
         Fit_Columns(grid_, model_.Table(), Min_Column_Width);
-        form_.setWindowTitle(QString::fromStdString(model_.Table().Title));
+        form_.setWindowTitle(Core_Text(model_.Table().Title));  // in the windows' language
     }
     Show_Guard(const Show_Guard&) = delete;
     Show_Guard& operator=(const Show_Guard&) = delete;
@@ -59,10 +60,10 @@ Result_Window::Result_Window(TForm& form, const Result_Window_Design& design)
       model_(new Result_Model(/*editable=*/true, &form)) {
     // Creation order is the order of the focus chain: the first control takes
     // the focus when the window opens.
-    if (design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
+    if (design.Button_First) Close_Form_Button = new QPushButton(tr("Закрыть"), &form);
     Work_Table = new Grid_View(Min_Column_Width, Row_Height, &form);
-    Plot_Button = new QPushButton(QStringLiteral("График"), &form);
-    if (!design.Button_First) Close_Form_Button = new QPushButton(QStringLiteral("Закрыть"), &form);
+    Plot_Button = new QPushButton(tr("График"), &form);
+    if (!design.Button_First) Close_Form_Button = new QPushButton(tr("Закрыть"), &form);
     Work_Table->setObjectName("Work_Table");
     Work_Table->setModel(model_);
     Work_Table->setItemDelegate(new Cell_Delegate(Work_Table));
@@ -118,8 +119,8 @@ void Result_Window::Place(QSize client) {
 // widened, its grid with it, so that none covers another; nor can the user
 // make it narrower than that.
 void Result_Window::Add_File_Buttons() {
-    Report_Button = new QPushButton(QString::fromUtf8(Report_Text), &form_);
-    Save_Table_Button = new QPushButton(QString::fromUtf8(Save_Table_Text), &form_);
+    Report_Button = new QPushButton(Window_Files_Text(Report_Text), &form_);
+    Save_Table_Button = new QPushButton(Window_Files_Text(Save_Table_Text), &form_);
     Report_Button->setObjectName("Report_Button");
     Save_Table_Button->setObjectName("Save_Table_Button");
     for (QPushButton* button : {Report_Button, Save_Table_Button}) button->setAutoDefault(false);
@@ -159,7 +160,7 @@ void Result_Window::Save_Table() {
         // runs events, which would otherwise commit the edit meanwhile.
         Work_Table->Finish_Edit();
         Save_Table_Command(&form_, {Csv_Part{&Table(), {}, {}}},
-                           File_Name_Of(form_.windowTitle(), QStringLiteral("таблица")));
+                           File_Name_Of(form_.windowTitle(), tr("таблица")));
     });
 }
 
@@ -167,7 +168,7 @@ void Result_Window::Report() {
     Guarded([this] {
         Work_Table->Finish_Edit();
         const QString path =
-            Choose_Report_File(&form_, File_Name_Of(form_.windowTitle(), QStringLiteral("отчёт")));
+            Choose_Report_File(&form_, File_Name_Of(form_.windowTitle(), tr("отчёт")));
         if (path.isEmpty()) return;
         const TProblem_Settings& s = run_settings_;
         const QString step = QString::fromStdString(FloatToStr(Extended(s.Step)));
@@ -175,11 +176,10 @@ void Result_Window::Report() {
         content.Title = form_.windowTitle();
         content.Problem = Report_Problem_Of(s);
         content.Method = {
-            {QStringLiteral("Порядок точности:"), QString::number(s.Order)},
-            {QStringLiteral("Шаг:"),
-             s.Const_Step ? QStringLiteral("постоянный, h = ") + step
-                          : QStringLiteral("с автоматическим выбором, начальный h = ") + step}};
-        content.Tables = {{QStringLiteral("Таблица"), &Table(), {}, false}};
+            {tr("Порядок точности:"), QString::number(s.Order)},
+            {tr("Шаг:"), s.Const_Step ? tr("постоянный, h = ") + step
+                                      : tr("с автоматическим выбором, начальный h = ") + step}};
+        content.Tables = {{tr("Таблица"), &Table(), {}, false}};
         // The plot of the run, as «График» shows it, drawn off the screen.
         Plot_Window plot(Table(), s.Xn, s.Yn, form_.windowTitle(), &form_);
         Lay_Out_Offscreen(plot);

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include "ui/results/Progress_Window.h"
 #include "ui/results/Result_Model.h"
 #include "ui/results/Window_Files.h"
+#include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
 
@@ -33,7 +35,7 @@ TStudy_Form* Study_Form = nullptr;
 
 namespace {
 
-constexpr const char* Work_Study = "Порядок сходимости…";
+constexpr const char* Work_Study = QT_TRANSLATE_NOOP("Progress_Window", "Порядок сходимости…");
 constexpr int Min_Column_Width = 70;
 constexpr int Row_Height = 24;
 constexpr QSize Window_Size(1000, 740);
@@ -66,13 +68,13 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QString TStudy_Form::Method_Name(Method_Kind method) {
-    return QString::fromUtf8(Methods[static_cast<std::size_t>(method)].Study_Label);
+    return Core_Text(Methods[static_cast<std::size_t>(method)].Study_Label);
 }
 
 TStudy_Form::TStudy_Form(QWidget* parent)
     : TForm(parent), model_(new Result_Model(/*editable=*/false, this)) {
     setObjectName(QStringLiteral("Study_Form"));
-    setWindowTitle(QStringLiteral("Порядок сходимости"));
+    setWindowTitle(tr("Порядок сходимости"));
 
     // The choices, in one row; creation order is the order of the focus chain.
     auto* choices = new QHBoxLayout;
@@ -81,14 +83,14 @@ TStudy_Form::TStudy_Form(QWidget* parent)
         choices->addWidget(l);
         return l;
     };
-    label(QStringLiteral("Метод:"));
+    label(tr("Метод:"));
     Method_Box = new QComboBox(this);
     Method_Box->setObjectName(QStringLiteral("Method_Box"));
     for (int method = 0; method < Method_Count; ++method)
         Method_Box->addItem(Method_Name(static_cast<Method_Kind>(method)));
     choices->addWidget(Method_Box);
     choices->addSpacing(12);
-    label(QStringLiteral("Порядок точности:"));
+    label(tr("Порядок точности:"));
     Order_Box = new QComboBox(this);
     Order_Box->setObjectName(QStringLiteral("Order_Box"));
     Order_Box->addItems({QStringLiteral("2"), QStringLiteral("3")});
@@ -97,21 +99,20 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     label(QStringLiteral("h0 ="));
     H0_Edit = new QLineEdit(this);
     H0_Edit->setObjectName(QStringLiteral("H0_Edit"));
-    H0_Edit->setToolTip(
-        QStringLiteral("первый шаг; каждый следующий прогон — с шагом вдвое меньше"));
+    H0_Edit->setToolTip(tr("первый шаг; каждый следующий прогон — с шагом вдвое меньше"));
     H0_Edit->setFixedWidth(130);
     Take_Whole_Text(H0_Edit);
     choices->addWidget(H0_Edit);
     choices->addSpacing(12);
-    label(QStringLiteral("Число делений шага k ="));
+    label(tr("Число делений шага k ="));
     Halvings_Edit = new QLineEdit(QString::number(Default_Halvings), this);
     Halvings_Edit->setObjectName(QStringLiteral("Halvings_Edit"));
-    Halvings_Edit->setToolTip(QStringLiteral("от %1 до %2").arg(Min_Halvings).arg(Max_Halvings));
+    Halvings_Edit->setToolTip(tr("от %1 до %2").arg(Min_Halvings).arg(Max_Halvings));
     Halvings_Edit->setFixedWidth(40);
     Take_Whole_Text(Halvings_Edit);
     choices->addWidget(Halvings_Edit);
     choices->addSpacing(12);
-    Work_Button = Make_Button(QStringLiteral("Посчитать"), "Work_Button", this);
+    Work_Button = Make_Button(tr("Посчитать"), "Work_Button", this);
     choices->addWidget(Work_Button);
     choices->addStretch(1);
 
@@ -145,13 +146,14 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     // The chart with its note, as the pane shows it.
-    auto* image = Make_Button(QString::fromUtf8(Save_Image_Text), "Save_Image_Button", this);
+    auto* image = Make_Button(QCoreApplication::translate("Save_Image_Button", Save_Image_Text),
+                              "Save_Image_Button", this);
     buttons->addWidget(image);
     connect(image, &QPushButton::clicked, this,
             [chart_pane] { Guarded([chart_pane] { Save_Image_Command(*chart_pane); }); });
-    Report_Button = Make_Button(QStringLiteral("Отчёт…"), "Report_Button", this);
+    Report_Button = Make_Button(tr("Отчёт…"), "Report_Button", this);
     buttons->addWidget(Report_Button);
-    Close_Button = Make_Button(QStringLiteral("Закрыть"), "Close_Button", this);
+    Close_Button = Make_Button(tr("Закрыть"), "Close_Button", this);
     buttons->addWidget(Close_Button);
 
     auto* layout = new QVBoxLayout(this);
@@ -250,18 +252,18 @@ void TStudy_Form::Show_Result() {
         chart_notes << Study_Chart_Note(content);
         // A computed Yn is good only to about the precision: the errors of the
         // smaller steps may be the reference's own.
-        if (Yn_Is_Set() && !yn_typed_) chart_notes << QString::fromUtf8(Note_Computed_Yn);
+        if (Yn_Is_Set() && !yn_typed_) chart_notes << tr(Note_Computed_Yn);
     }
     chart_notes.removeAll(QString());
     Set_Note(Chart_Note, chart_notes.join(u' '));
 
     QString note;
     if (result_.Cancelled) {
-        note = QStringLiteral("Вычисление прервано: показаны прогоны, сделанные до отмены.");
+        note = tr("Вычисление прервано: показаны прогоны, сделанные до отмены.");
     } else if (!result_.Message.empty() && !result_.Rows.empty()) {
-        note = QStringLiteral(
-                   "Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.")
-                   .arg(Text(FloatToStr(Extended(result_.Rows.back().H))), Text(result_.Message));
+        note = tr("Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.")
+                   .arg(Text(FloatToStr(Extended(result_.Rows.back().H))),
+                        Core_Text(result_.Message));
     }
     Set_Note(Study_Note, note);
     Report_Button->setEnabled(!result_.Rows.empty());
@@ -269,30 +271,26 @@ void TStudy_Form::Show_Result() {
 
 bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
     Report_Content content;
-    content.Title = QStringLiteral("Порядок сходимости: %1, порядок точности %2")
+    content.Title = tr("Порядок сходимости: %1, порядок точности %2")
                         .arg(Method_Name(request_.Method))
                         .arg(request_.Order);
     content.Date = QDateTime::currentDateTime();
     const Yn_Source source =
         !Yn_Is_Set() ? Yn_Source::None : (yn_typed_ ? Yn_Source::Typed : Yn_Source::Computed);
     content.Problem = Report_Problem_Of(Problem_Settings, source, Text(Exact_Solution));
-    content.Method = {{QStringLiteral("Метод"), Method_Name(request_.Method)},
-                      {QStringLiteral("Порядок точности"), QString::number(request_.Order)},
-                      {QStringLiteral("Первый шаг h0"), h0_text_},
-                      {QStringLiteral("Число делений шага k"), QString::number(request_.Halvings)}};
-    content.Tables = {
-        {QStringLiteral("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};
+    content.Method = {{tr("Метод"), Method_Name(request_.Method)},
+                      {tr("Порядок точности"), QString::number(request_.Order)},
+                      {tr("Первый шаг h0"), h0_text_},
+                      {tr("Число делений шага k"), QString::number(request_.Halvings)}};
+    content.Tables = {{tr("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};
     if (Study_Note->isVisibleTo(this)) content.Notes << Study_Note->text();
     if (Chart_Note->isVisibleTo(this)) content.Notes << Chart_Note->text();
-    content.Notes
-        << QStringLiteral(
-               "p = log2(|e(2h)| / |e(h)|) — наблюдаемый порядок по погрешностям e = Yn − y(Xn); "
-               "p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — оценка Рунге, которой точное "
-               "значение не "
-               "нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, "
-               "порядок "
-               "там уже не читается.")
-               .arg(Rounding_Ulps);
+    content.Notes << tr(
+        "p = log2(|e(2h)| / |e(h)|) — наблюдаемый порядок по погрешностям e = Yn − y(Xn); "
+        "p* = log2(|y(4h) − y(2h)| / |y(2h) − y(h)|) — оценка Рунге, которой точное значение не "
+        "нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, порядок "
+        "там уже не читается.")
+                         .arg(Rounding_Ulps);
     content.Charts = {Chart()};
     return Write_Lab_Report(content, path, error) > 0;
 }
@@ -300,7 +298,7 @@ bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
 void TStudy_Form::Report_ButtonClick() {
     Guarded([this] {
         // The file dialog of every report (Window_Files.h).
-        const QString path = Choose_Report_File(this, QStringLiteral("Порядок сходимости"));
+        const QString path = Choose_Report_File(this, tr("Порядок сходимости"));
         if (path.isEmpty()) return;
         QString error;
         if (!Write_Report(path, error)) Show_Error_Message(error, this);

@@ -24,9 +24,11 @@ class Result_Model;
 class Result_Table;
 
 // Under the chart when Yn is the program's reference value, not a typed one.
-inline constexpr const char* Note_Computed_Yn =
+// Shown in the windows' language.
+inline constexpr const char* Note_Computed_Yn = QT_TRANSLATE_NOOP(
+    "TStudy_Form",
     "Yn вычислено программой с заданной точностью: где погрешности сравнимы с погрешностью "
-    "этого значения, p показывает её, а не порядок метода; оценке Рунге p* Yn не нужно.";
+    "этого значения, p показывает её, а не порядок метода; оценке Рунге p* Yn не нужно.");
 
 class TStudy_Form : public TForm {
     Q_OBJECT

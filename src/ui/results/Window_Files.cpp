@@ -18,6 +18,10 @@ bool Yn_Typed = true;
 
 void Note_Yn_Typed(bool typed) { Yn_Typed = typed; }
 
+QString Window_Files_Text(const char* text) {
+    return QCoreApplication::translate("Window_Files", text);
+}
+
 Report_Problem Report_Problem_Of(const TProblem_Settings& settings) {
     const Yn_Source source = settings.Yn == No_Exact_Value ? Yn_Source::None
                              : Yn_Typed                    ? Yn_Source::Typed
@@ -28,8 +32,10 @@ Report_Problem Report_Problem_Of(const TProblem_Settings& settings) {
 Export_Outcome Save_Table_Command(QWidget* window, const std::vector<Csv_Part>& parts,
                                   const QString& suggested_name) {
     const Save_Choice choice = Choose_File_To_Save(
-        window, QStringLiteral("Сохранить таблицу"), suggested_name + QStringLiteral(".csv"),
-        {QStringLiteral("Таблица CSV (*.csv)")}, QStringLiteral(".csv"));
+        window, QCoreApplication::translate("Window_Files", "Сохранить таблицу"),
+        suggested_name + QStringLiteral(".csv"),
+        {QCoreApplication::translate("Window_Files", "Таблица CSV (*.csv)")},
+        QStringLiteral(".csv"));
     if (choice.Path.isEmpty()) return Export_Outcome::Cancelled;
     QString error;
     Export_Outcome outcome;
@@ -42,9 +48,10 @@ Export_Outcome Save_Table_Command(QWidget* window, const std::vector<Csv_Part>& 
 }
 
 QString Choose_Report_File(QWidget* window, const QString& suggested_name) {
-    return Choose_File_To_Save(window, QStringLiteral("Отчёт"),
+    return Choose_File_To_Save(window, QCoreApplication::translate("Window_Files", "Отчёт"),
                                suggested_name + QStringLiteral(".pdf"),
-                               {QStringLiteral("Отчёт PDF (*.pdf)")}, QStringLiteral(".pdf"))
+                               {QCoreApplication::translate("Window_Files", "Отчёт PDF (*.pdf)")},
+                               QStringLiteral(".pdf"))
         .Path;
 }
 

@@ -13,10 +13,14 @@
 
 class QWidget;
 
-inline constexpr const char* Save_Table_Text = "Сохранить таблицу…";
-inline constexpr const char* Report_Text = "Отчёт…";
+// The buttons' captions; Window_Files_Text gives them in the windows' language.
+inline constexpr const char* Save_Table_Text =
+    QT_TRANSLATE_NOOP("Window_Files", "Сохранить таблицу…");
+inline constexpr const char* Report_Text = QT_TRANSLATE_NOOP("Window_Files", "Отчёт…");
+QString Window_Files_Text(const char* text);
 // The name of the export's work in the progress window.
-inline constexpr const char* Work_Table_Export = "Сохранение таблицы…";
+inline constexpr const char* Work_Table_Export =
+    QT_TRANSLATE_NOOP("Progress_Window", "Сохранение таблицы…");
 
 // Where the exact value Yn of Problem_Settings came from: the main window's
 // check notes whether its field held it (typed) or the reference computation

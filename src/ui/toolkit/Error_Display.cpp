@@ -1,10 +1,12 @@
 #include "ui/toolkit/Error_Display.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "platform/Errors.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
@@ -21,7 +23,9 @@ void Show_Message_Box(QMessageBox::Icon icon, const QString& caption, const QStr
 
 }  // namespace
 
-QString Application_Title() { return QStringLiteral("Курсовая работа. Решение ОДУ."); }
+QString Application_Title() {
+    return QCoreApplication::translate("Error_Display", "Курсовая работа. Решение ОДУ.");
+}
 
 QString Error_Display_Text(const QString& message) {
     // The rule compares the code of the last character with that of '.', so a
@@ -35,11 +39,16 @@ void Show_Error(const std::exception& error) {
     // Work the user stopped is no fault: the same box, as information.
     const bool cancelled = dynamic_cast<const ECancelled*>(&error) != nullptr;
     Show_Message_Box(cancelled ? QMessageBox::Information : QMessageBox::Critical,
-                     Application_Title(), Error_Display_Text(QString::fromUtf8(error.what())));
+                     Application_Title(), Error_Display_Text(Core_Text(error.what())));
 }
 
 void Show_Warning(const QString& text) {
-    Show_Message_Box(QMessageBox::Warning, QStringLiteral("Warning"), text);
+    Show_Message_Box(QMessageBox::Warning, QCoreApplication::translate("Error_Display", "Warning"),
+                     Core_Text(text));
+}
+
+void Show_Information(const QString& caption, const QString& text) {
+    Show_Message_Box(QMessageBox::Information, caption, text);
 }
 
 void Show_Error_Message(const QString& text, QWidget* parent) {

@@ -14,7 +14,8 @@ QString Application_Title();
 // The message with a full stop appended when its last character's code is
 // above that of '.', in a modal box captioned with the application title, an
 // error icon and OK; work stopped by the user (ECancelled) gets the
-// information icon instead. Every box shows its text as plain text.
+// information icon instead. Every box shows its text as plain text, and a text
+// of the core in the language of the windows (Core_Text).
 void Show_Error(const std::exception& error);
 QString Error_Display_Text(const QString& message);
 
@@ -26,6 +27,9 @@ void Show_Error_Message(const QString& text, QWidget* parent = nullptr);
 
 // A modal box titled "Warning" with a warning icon and one "OK" button.
 void Show_Warning(const QString& text);
+
+// A modal box with the information icon and one "OK" button.
+void Show_Information(const QString& caption, const QString& text);
 
 // Runs handler; an exception that leaves it goes to Show_Error. Returns false
 // when one did. Qt lets no exception leave an event handler, so every handler

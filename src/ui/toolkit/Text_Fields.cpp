@@ -1,5 +1,6 @@
 #include "ui/toolkit/Text_Fields.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <limits>
 
@@ -19,7 +20,7 @@ QString Grouped(int number) {
 void Take_Whole_Text(QLineEdit* edit) { edit->setMaxLength(std::numeric_limits<int>::max()); }
 
 QString Text_Too_Long_Warning(const QString& field) {
-    return QStringLiteral("Ошибка. В поле «%1» больше %2 знаков.")
+    return QCoreApplication::translate("Text_Fields", "Ошибка. В поле «%1» больше %2 знаков.")
         .arg(field, Grouped(Field_Text_Limit));
 }
 

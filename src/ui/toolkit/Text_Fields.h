@@ -15,7 +15,8 @@ inline constexpr int Field_Text_Limit = 1'000'000;
 // Lets the field hold a text of any length: nothing typed, pasted or set is cut.
 void Take_Whole_Text(QLineEdit* edit);
 
-// "Ошибка. В поле «<field>» больше 1 000 000 знаков."
+// "Ошибка. В поле «<field>» больше 1 000 000 знаков."; field is the name as
+// the window shows it, in the language of the windows.
 QString Text_Too_Long_Warning(const QString& field);
 
 // True when the field's text is within the limit; otherwise shows the warning

@@ -267,9 +267,12 @@ void Main_Form_Test::menu_items_and_access_keys() {
     QCOMPARE(file[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(file[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     const QList<QAction*> help = tops[2]->menu()->actions();
-    QCOMPARE(help.size(), 1);
+    QCOMPARE(help.size(), 2);
     QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
     QCOMPARE(help[0]->text(), QString::fromUtf8("&О программе"));
+    // The other language, named in that language.
+    QCOMPARE(help[1]->objectName(), QStringLiteral("Language_Menu"));
+    QCOMPARE(help[1]->text(), QStringLiteral("&Language: English"));
 }
 
 // The main window as the user has it: shown, active, with no menu open.
