@@ -76,7 +76,7 @@ void BM_Csv_Export_4M(benchmark::State& state) {
     state.counters["file_MB"] = bytes / 1e6;
     state.counters["threads"] = Csv_Threads();
     state.counters["reports"] =
-        static_cast<double>(sink.reports) / std::max<double>(1, state.iterations());
+        static_cast<double>(sink.reports) / std::max(1.0, static_cast<double>(state.iterations()));
     Set_Decimal_Separator('.');
 }
 BENCHMARK(BM_Csv_Export_4M)->Unit(benchmark::kMillisecond)->UseRealTime();

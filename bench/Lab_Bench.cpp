@@ -96,7 +96,7 @@ void Comparison(benchmark::State& state, bool keeping) {
             Run_Benchmark(table_2, table_3, nullptr, &results);
         }
         benchmark::DoNotOptimize(results[13].Error);
-        for (const Benchmark_Run& run : results) run_ms += run.Microseconds / 1000.0;
+        for (const Benchmark_Run& run : results) run_ms += static_cast<double>(run.Microseconds) / 1000.0;
     }
     state.counters["runs_ms"] = run_ms / static_cast<double>(state.iterations());
     if (keeping) state.counters["kept_points"] = static_cast<double>(kept);
