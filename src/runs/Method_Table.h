@@ -7,6 +7,7 @@
 // method is one more row (with its routines and its run).
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -89,19 +90,19 @@ struct Method {
     Column_Colours Colours = Column_Colours::Odd_Green;
     std::array<Method_Order, Order_Count> Orders{};  // orders 2 and 3
 
-    constexpr const Method_Order& Order(int order) const { return Orders[Order_Index(order)]; }
+    constexpr const Method_Order& Order(int order) const { return Orders[static_cast<std::size_t>(Order_Index(order))]; }
     // Told by the routine's name: the address of a function is no constant
     // that a constant expression may compare where null checks are kept
     // (as under the undefined-behaviour sanitizer).
     constexpr bool Offers(Step_Mode mode) const {
-        return Orders[0].Steps[static_cast<int>(mode)].Name != nullptr;
+        return Orders[0].Steps[static_cast<std::size_t>(mode)].Name != nullptr;
     }
     // The modes it offers; the comparison gives each one a row of each grid.
     constexpr int Mode_Count() const {
         return Offers(Step_Mode::Constant) + Offers(Step_Mode::Automatic);
     }
     constexpr Method_Step Step(int order, Step_Mode mode) const {
-        return Order(order).Steps[static_cast<int>(mode)].Step;
+        return Order(order).Steps[static_cast<std::size_t>(mode)].Step;
     }
 };
 
@@ -309,7 +310,7 @@ struct Comparison_Run {
     constexpr const Method_Order& Order_Row() const { return Of->Order(Order); }
     constexpr Method_Step Step() const { return Of->Step(Order, Mode); }
     constexpr const Comparison_Steps& Steps() const {
-        return Order_Row().Comparison[static_cast<int>(Mode)];
+        return Order_Row().Comparison[static_cast<std::size_t>(Mode)];
     }
 };
 
