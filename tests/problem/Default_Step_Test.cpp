@@ -40,7 +40,10 @@ TEST(Default_Step, NoStepForAPrecisionOfZeroOrBelow) {
 // The dialogs show the root before it is rounded; Default_Step is that root
 // rounded, for every method and order.
 TEST(Default_Step, TheRootInExtendedBeforeRounding) {
-    const Extended eps = 2e-5;
+    // Read at run time, so that the compiler folds neither side into a
+    // constant of its own rounding (MinGW's library differs from it).
+    volatile double eps_value = 2e-5;
+    const Extended eps = eps_value;
     EXPECT_EQ(Eps_Root_Step(Eps_Root::Square, eps), Sqrt(eps));
     EXPECT_EQ(Eps_Root_Step(Eps_Root::Cube, eps), Power(eps, Extended(1.0L) / 3));
     EXPECT_EQ(Eps_Root_Step(Eps_Root::Half_Power, eps), Power(eps, Extended(0.5L)));
