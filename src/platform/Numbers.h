@@ -38,6 +38,16 @@ int Float_To_Chars(Extended value, char* out);
 // the FPU that the extended argument costs.
 int Double_To_Chars(double value, char* out);
 
+// The value that reading the FloatToStr text of value gives back: value
+// rounded to 15 significant digits, as the nearest extended; either zero gives
+// +0. A value that is not finite has no number text and comes back unchanged.
+long double Fifteen_Digit_Value(double value);
+
+// The same value computed without the text, when that is sure: false when the
+// value lies too near a half-way point of the 15-digit rounding or of the
+// rounding to extended, or is not finite (see platform/Fifteen_Digits.h).
+bool Fast_Fifteen_Digit_Value(double value, long double& result);
+
 // Reads a decimal number text that uses '.' as the point: an optional sign,
 // digits, optionally '.' and digits, optionally 'E' (or 'e') with an optional
 // sign and at least one digit, and nothing else. On success stores the
