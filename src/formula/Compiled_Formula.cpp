@@ -1,0 +1,133 @@
+#include "formula/Compiled_Formula.h"
+
+#include <emmintrin.h>
+
+#include <cstdint>
+
+#include "formula/Functions.h"
+#include "formula/Parsing.h"
+#include "platform/Fifteen_Digits.h"
+#include "platform/Numbers.h"
+
+using compiled_formula::Code;
+using compiled_formula::Fault;
+using compiled_formula::Step;
+
+namespace compiled_formula {
+[[noreturn]] void Raise(Fault fault);
+}
+
+namespace {
+// Stores the value the evaluator reads from the number text of v into slot:
+// as its 80-bit pattern in one 16-byte store when the integer reading is sure
+// (a store that the loads of the value can take their bytes from at once).
+[[gnu::always_inline]] inline void Read_Back(double v, long double* slot) {
+    std::uint64_t significand;
+    std::uint64_t sign_exponent;
+    if (__builtin_expect(Fast_Fifteen_Digit_Bits(v, significand, sign_exponent), 1)) {
+        const __m128i bits = _mm_set_epi64x(static_cast<long long>(sign_exponent),
+                                            static_cast<long long>(significand));
+        _mm_store_si128(reinterpret_cast<__m128i*>(slot), bits);
+    } else {
+        *slot = Fifteen_Digit_Value(v);
+    }
+}
+
+// The checked operations of the evaluator, on the values of the program.
+inline long double Add(long double a, long double b) { return (Extended(a) + Extended(b)).Value(); }
+inline long double Sub(long double a, long double b) { return (Extended(a) - Extended(b)).Value(); }
+inline long double Mul(long double a, long double b) { return (Extended(a) * Extended(b)).Value(); }
+inline long double Div(long double a, long double b) { return (Extended(a) / Extended(b)).Value(); }
+inline long double Pow(long double a, long double b) { return Power(a, b).Value(); }
+}  // namespace
+
+Extended Compiled_Formula::Evaluate(double x, double y) {
+    long double* const pool = pool_.data();
+    if (uses_[compiled_formula::X_Slot]) Read_Back(x, pool + compiled_formula::X_Slot);
+    if (uses_[compiled_formula::Y_Slot]) Read_Back(y, pool + compiled_formula::Y_Slot);
+    negative_[compiled_formula::X_Slot] = x < 0;
+    negative_[compiled_formula::Y_Slot] = y < 0;
+
+    long double in_place[Stack_In_Place];
+    if (max_height_ > Stack_In_Place && scratch_.size() < static_cast<std::size_t>(max_height_))
+        scratch_.resize(static_cast<std::size_t>(max_height_));
+    long double* sp = max_height_ <= Stack_In_Place ? in_place : scratch_.data();
+    long double acc = 0;
+    const Step* s = steps_.data();
+    try {
+        for (;; ++s) {
+            switch (s->Op) {
+                case Code::Load: acc = pool[s->A]; break;
+                case Code::Load_Minus: acc = -pool[s->A]; break;
+                case Code::Push_Load:
+                    *sp++ = acc;
+                    acc = pool[s->A];
+                    break;
+                case Code::Push_Load_Minus:
+                    *sp++ = acc;
+                    acc = -pool[s->A];
+                    break;
+                case Code::Add: acc = Add(*--sp, acc); break;
+                case Code::Subtract: acc = Sub(*--sp, acc); break;
+                case Code::Multiply: acc = Mul(*--sp, acc); break;
+                case Code::Divide: acc = Div(*--sp, acc); break;
+                case Code::Power: acc = Pow(*--sp, acc); break;
+                case Code::Add_Leaf: acc = Add(acc, pool[s->A]); break;
+                case Code::Subtract_Leaf: acc = Sub(acc, pool[s->A]); break;
+                case Code::Multiply_Leaf: acc = Mul(acc, pool[s->A]); break;
+                case Code::Divide_Leaf: acc = Div(acc, pool[s->A]); break;
+                case Code::Power_Leaf: acc = Pow(acc, pool[s->A]); break;
+                case Code::Function:
+                    acc = Function_Value(static_cast<Function_Id>(s->A), acc).Value();
+                    break;
+                case Code::Minus_Operand: acc = Sub(0, acc); break;
+                case Code::Plus_Operand: acc = Add(0, acc); break;
+                case Code::Check: {
+                    const Fault f = negative_[s->A] ? s->Fault_Negative : s->Fault_Positive;
+                    if (f != Fault::None) compiled_formula::Raise(f);
+                    break;
+                }
+                case Code::Fail: compiled_formula::Raise(s->Fault_Positive);
+                case Code::Return: return acc;
+            }
+        }
+    } catch (const Error&) {
+        Fail_At(*s);
+    }
+}
+
+// The error of step s as the evaluator's guards turn it: in a divisor every
+// error but the nesting limit becomes "Divide by zero"; a function's own
+// arithmetic fault becomes "Invalid floating operation". Called inside the
+// handler, so that the error in flight can be passed on unchanged.
+void Compiled_Formula::Fail_At(const Step& s) const {
+    try {
+        throw;
+    } catch (const EFormula_Too_Deep&) {
+        throw;
+    } catch (const ERxParserError&) {
+        if (s.Guarded) compiled_formula::Raise(Fault::Divide_By_Zero);
+        throw;
+    } catch (const Error&) {
+        if (s.Guarded) compiled_formula::Raise(Fault::Divide_By_Zero);
+        if (s.Op == Code::Function) compiled_formula::Raise(Fault::Invalid_Floating);
+        throw;
+    }
+}
+
+namespace compiled_formula {
+void Raise(Fault fault) {
+    switch (fault) {
+        case Fault::Syntax_Error: throw ERxParserError(Message_Syntax_Error);
+        case Fault::No_Cramp: throw ERxParserError(Message_Invalid_Condition);
+        case Fault::Divide_By_Zero: throw ERxParserError(Message_Divide_By_Zero);
+        case Fault::Invalid_Floating: throw ERxParserError(Message_Invalid_Floating_Operation);
+        case Fault::Too_Deep: throw EFormula_Too_Deep();
+        case Fault::Invalid_Operation: throw EInvalidOp();
+        case Fault::Zero_Divide: throw EZeroDivide();
+        case Fault::Overflow: throw EOverflow();
+        case Fault::None: break;
+    }
+    throw ERxParserError(Message_Syntax_Error);  // not reached: None is no fault
+}
+}  // namespace compiled_formula
