@@ -7,6 +7,7 @@
 #include "formula/Functions.h"
 #include "formula/Parsing.h"
 #include "platform/Fifteen_Digits.h"
+#include "platform/Float_Text.h"
 #include "platform/Numbers.h"
 
 using compiled_formula::Code;

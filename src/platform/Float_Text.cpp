@@ -3,6 +3,8 @@
 // the whole double range takes a fast path in integer arithmetic with no call
 // and no allocation.
 
+#include "platform/Float_Text.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/Decimal_Reader.h"
 #include "platform/Exact_Digits.h"
 #include "platform/Fifteen_Digits.h"
 #include "platform/Numbers.h"

@@ -22,7 +22,8 @@
 #include "Random_Formulas.h"
 #include "formula/Compiled_Formula.h"
 #include "formula/Formula.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
+#include "platform/Float_Text.h"
 
 namespace {
 

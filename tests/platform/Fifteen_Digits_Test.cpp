@@ -14,6 +14,7 @@
 
 #include "Number_Test_Support.h"
 #include "platform/Fifteen_Digits.h"
+#include "platform/Float_Text.h"
 #include "platform/Numbers.h"
 
 namespace {

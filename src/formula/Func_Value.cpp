@@ -1,10 +1,11 @@
+#include "formula/Func_Value.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
 #include "formula/Compiled_Formula.h"
 #include "formula/Prepared_Text.h"
-#include "methods/Mathematics.h"
 #include "platform/Numbers.h"
 #include "platform/Small_Buffer.h"
 

@@ -1,0 +1,27 @@
+#pragma once
+
+// The number text of FloatToStr, written without allocating: the hot path
+// that substitutes x and y into every formula evaluation.
+
+#include "platform/Extended.h"
+
+// General format with 15 significant digits, correctly rounded, the decimal
+// separator as the point, written into out (at least Float_Text_Capacity
+// chars, not NUL-terminated); returns its length.
+inline constexpr int Float_Text_Capacity = 32;
+int Float_To_Chars(Extended value, char* out);
+
+// The same text for a double (whose widening to extended is exact): the same
+// result as Float_To_Chars(Extended(value), out), without the trip through
+// the FPU that the extended argument costs.
+int Double_To_Chars(double value, char* out);
+
+// The value that reading the FloatToStr text of value gives back: value
+// rounded to 15 significant digits, as the nearest extended; either zero gives
+// +0. A value that is not finite has no number text and comes back unchanged.
+long double Fifteen_Digit_Value(double value);
+
+// The same value computed without the text, when that is sure: false when the
+// value lies too near a half-way point of the 15-digit rounding or of the
+// rounding to extended, or is not finite (see platform/Fifteen_Digits.h).
+bool Fast_Fifteen_Digit_Value(double value, long double& result);
