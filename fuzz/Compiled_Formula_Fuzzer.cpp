@@ -61,8 +61,8 @@ double Value(const std::uint8_t* bytes, int mode) {
 void Compare(Compiled_Formula& compiled, const std::string& formula, double x, double y) {
     const fuzz::Outcome text = fuzz::Evaluate_Checked(
         [&] { return Formula_XY(formula, 'x', 'y', Extended(x), Extended(y)); });
-    if (compiled.Modelled()) {
-        const fuzz::Outcome program = fuzz::Evaluate_Checked([&] { return compiled.Evaluate(x, y); });
+    if (compiled.Modelled() && compiled.Set_Variables(x, y)) {
+        const fuzz::Outcome program = fuzz::Evaluate_Checked([&] { return compiled.Run(); });
         if (!(program == text))
             fuzz::Finding("the compiled form differs from Formula_XY",
                           fuzz::Describe(program) + " vs " + fuzz::Describe(text));

@@ -1,7 +1,5 @@
 #include "formula/Compiled_Formula.h"
 
-#include <emmintrin.h>
-
 #include <cstdint>
 
 #include "formula/Functions.h"
@@ -19,21 +17,6 @@ namespace compiled_formula {
 }
 
 namespace {
-// Stores the value the evaluator reads from the number text of v into slot:
-// as its 80-bit pattern in one 16-byte store when the integer reading is sure
-// (a store that the loads of the value can take their bytes from at once).
-[[gnu::always_inline]] inline void Read_Back(double v, long double* slot) {
-    std::uint64_t significand;
-    std::uint64_t sign_exponent;
-    if (__builtin_expect(Fast_Fifteen_Digit_Bits(v, significand, sign_exponent), 1)) {
-        const __m128i bits = _mm_set_epi64x(static_cast<long long>(sign_exponent),
-                                            static_cast<long long>(significand));
-        _mm_store_si128(reinterpret_cast<__m128i*>(slot), bits);
-    } else {
-        *slot = Fifteen_Digit_Value(v);
-    }
-}
-
 // The checked operations of the evaluator, on the values of the program.
 inline long double Add(long double a, long double b) { return (Extended(a) + Extended(b)).Value(); }
 inline long double Sub(long double a, long double b) { return (Extended(a) - Extended(b)).Value(); }
@@ -42,54 +25,68 @@ inline long double Div(long double a, long double b) { return (Extended(a) / Ext
 inline long double Pow(long double a, long double b) { return Power(a, b).Value(); }
 }  // namespace
 
-Extended Compiled_Formula::Evaluate(double x, double y) {
-    long double* const pool = pool_.data();
-    if (uses_[compiled_formula::X_Slot]) Read_Back(x, pool + compiled_formula::X_Slot);
-    if (uses_[compiled_formula::Y_Slot]) Read_Back(y, pool + compiled_formula::Y_Slot);
-    negative_[compiled_formula::X_Slot] = x < 0;
-    negative_[compiled_formula::Y_Slot] = y < 0;
-
+Extended Compiled_Formula::Run() {
+    const Operand* const pool = pool_.data();
+    const auto leaf = [pool](std::int32_t a) {
+        return static_cast<long double>(pool[a].High) + pool[a].Low;  // exact
+    };
     long double in_place[Stack_In_Place];
-    if (max_height_ > Stack_In_Place && scratch_.size() < static_cast<std::size_t>(max_height_))
-        scratch_.resize(static_cast<std::size_t>(max_height_));
-    long double* sp = max_height_ <= Stack_In_Place ? in_place : scratch_.data();
+    long double* sp = in_place;
+    if (__builtin_expect(max_height_ > Stack_In_Place, 0)) {
+        if (scratch_.size() < static_cast<std::size_t>(max_height_))
+            scratch_.resize(static_cast<std::size_t>(max_height_));
+        sp = scratch_.data();
+    }
     long double acc = 0;
     const Step* s = steps_.data();
     try {
         for (;; ++s) {
             switch (s->Op) {
-                case Code::Load: acc = pool[s->A]; break;
-                case Code::Load_Minus: acc = -pool[s->A]; break;
+                case Code::Load: acc = leaf(s->A); break;
+                case Code::Load_Minus: acc = -leaf(s->A); break;
                 case Code::Push_Load:
                     *sp++ = acc;
-                    acc = pool[s->A];
+                    acc = leaf(s->A);
                     break;
                 case Code::Push_Load_Minus:
                     *sp++ = acc;
-                    acc = -pool[s->A];
+                    acc = -leaf(s->A);
                     break;
                 case Code::Add: acc = Add(*--sp, acc); break;
                 case Code::Subtract: acc = Sub(*--sp, acc); break;
                 case Code::Multiply: acc = Mul(*--sp, acc); break;
                 case Code::Divide: acc = Div(*--sp, acc); break;
                 case Code::Power: acc = Pow(*--sp, acc); break;
-                case Code::Add_Leaf: acc = Add(acc, pool[s->A]); break;
-                case Code::Subtract_Leaf: acc = Sub(acc, pool[s->A]); break;
-                case Code::Multiply_Leaf: acc = Mul(acc, pool[s->A]); break;
-                case Code::Divide_Leaf: acc = Div(acc, pool[s->A]); break;
-                case Code::Power_Leaf: acc = Pow(acc, pool[s->A]); break;
+                case Code::Add_Leaf: acc = Add(acc, leaf(s->A)); break;
+                case Code::Subtract_Leaf: acc = Sub(acc, leaf(s->A)); break;
+                case Code::Multiply_Leaf: acc = Mul(acc, leaf(s->A)); break;
+                case Code::Divide_Leaf: acc = Div(acc, leaf(s->A)); break;
+                case Code::Power_Leaf: acc = Pow(acc, leaf(s->A)); break;
+                case Code::Push_Load_Add: *sp++ = acc; [[fallthrough]];
+                case Code::Load_Add: acc = Add(leaf(s->A), leaf(s->B)); break;
+                case Code::Push_Load_Subtract: *sp++ = acc; [[fallthrough]];
+                case Code::Load_Subtract: acc = Sub(leaf(s->A), leaf(s->B)); break;
+                case Code::Push_Load_Multiply: *sp++ = acc; [[fallthrough]];
+                case Code::Load_Multiply: acc = Mul(leaf(s->A), leaf(s->B)); break;
+                case Code::Push_Load_Divide: *sp++ = acc; [[fallthrough]];
+                case Code::Load_Divide: acc = Div(leaf(s->A), leaf(s->B)); break;
+                case Code::Push_Load_Power: *sp++ = acc; [[fallthrough]];
+                case Code::Load_Power: acc = Pow(leaf(s->A), leaf(s->B)); break;
                 case Code::Function:
                     acc = Function_Value(static_cast<Function_Id>(s->A), acc).Value();
                     break;
                 case Code::Minus_Operand: acc = Sub(0, acc); break;
                 case Code::Plus_Operand: acc = Add(0, acc); break;
                 case Code::Check: {
-                    const Fault f = negative_[s->A] ? s->Fault_Negative : s->Fault_Positive;
+                    // The read-back value is negative exactly when the value
+                    // is (a negative zero reads as +0).
+                    const Fault f = pool[s->A].High < 0 ? s->Fault_Negative : s->Fault_Positive;
                     if (f != Fault::None) compiled_formula::Raise(f);
                     break;
                 }
                 case Code::Fail: compiled_formula::Raise(s->Fault_Positive);
                 case Code::Return: return acc;
+                default: __builtin_unreachable();
             }
         }
     } catch (const Error&) {

@@ -19,18 +19,25 @@
 // not taken: Modelled() is false and the caller reads the text.
 //
 // A program belongs to one thread (it keeps the values of x and y of the
-// current call in its own pool).
+// current call in its own pool). The values of the pool are pairs of doubles
+// that add up to the extended value exactly; a text with a constant that no
+// such pair holds (beyond the range of a double) is not taken either.
 
+#include <bit>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/Extended.h"
+#include "platform/Float_Text.h"
 #include "platform/Small_Buffer.h"
 
 namespace compiled_formula {
 
 // One step: acc is the value being computed, the stack holds the operands
 // still waiting for it, pool[a] is a constant or a variable (0 is x, 1 is y).
+// The operations come in four forms, in this order: on the stack's top and
+// acc; on acc and pool[a]; on pool[a] and pool[b] into acc (the first operand:
+// nothing to keep); the same after pushing acc.
 enum class Code : std::uint8_t {
     Load,             // acc := pool[a] (the first operand: nothing to keep)
     Load_Minus,       // acc := -pool[a] (a signed variable)
@@ -46,6 +53,16 @@ enum class Code : std::uint8_t {
     Multiply_Leaf,
     Divide_Leaf,
     Power_Leaf,
+    Load_Add,  // acc := pool[a] + pool[b], and so on
+    Load_Subtract,
+    Load_Multiply,
+    Load_Divide,
+    Load_Power,
+    Push_Load_Add,  // push acc; acc := pool[a] + pool[b], and so on
+    Push_Load_Subtract,
+    Push_Load_Multiply,
+    Push_Load_Divide,
+    Push_Load_Power,
     Function,       // acc := function a (a Function_Id) of acc
     Minus_Operand,  // acc := 0 - acc (a sign before a parenthesis or a name)
     Plus_Operand,   // acc := 0 + acc
@@ -74,6 +91,7 @@ struct Step {
     Fault Fault_Positive;  // Check: for a value >= 0; Fail: the fault
     Fault Fault_Negative;  // Check: for a value < 0
     std::int32_t A;
+    std::int32_t B;
 };
 
 inline constexpr int X_Slot = 0;
@@ -92,24 +110,60 @@ public:
     void Compile(std::string_view text);
 
     // False when the text is one the program cannot stand for: it must be read
-    // as text. Then Evaluate may not be called.
+    // as text. Then neither of the two below may be called.
     bool Modelled() const { return modelled_; }
 
-    // f(x, y) for finite x and y (a value that is not finite has no number text).
-    Extended Evaluate(double x, double y);
+    // Puts the values of x and y in place; false when one of them (as the
+    // program uses them) cannot be: not finite (no number text), or too tiny
+    // for the pool. Then the text must be read.
+    bool Set_Variables(double x, double y) {
+        return (!uses_[compiled_formula::X_Slot] || Set(compiled_formula::X_Slot, x)) &&
+               (!uses_[compiled_formula::Y_Slot] || Set(compiled_formula::Y_Slot, y));
+    }
+
+    // f at the values put in place.
+    Extended Run();
 
 private:
     friend class Formula_Compiler;
 
+    // A value of the pool: the extended value High + Low, the two doubles
+    // added exactly (two quick 8-byte loads instead of one slow 10-byte one).
+    struct Operand {
+        double High;
+        double Low;
+    };
+
+    bool Set(int slot, double value);
     [[noreturn]] void Fail_At(const compiled_formula::Step& step) const;
 
     static constexpr int Stack_In_Place = 64;
 
     bool modelled_ = false;
     bool uses_[2] = {false, false};
+    std::uint64_t last_[2] = {0, 0};  // the bits of the values in the pool's x and y
     int max_height_ = 0;  // the most operands waiting at once, acc included
     Small_Buffer<compiled_formula::Step, 64> steps_;
-    Small_Buffer<long double, 32> pool_;    // x, y, then the constants
+    Small_Buffer<Operand, 32> pool_;        // x, y, then the constants
     Small_Buffer<long double, 1> scratch_;  // the stack, when it outgrows the C stack's
-    bool negative_[2] = {false, false};     // the signs of this call's x and y
 };
+
+// The variable's value as High + Low: the value as it is and the step to its
+// read-back value (platform/Fifteen_Digits.h).
+// A run often asks again for a value it has just had (the x of one Runge-Kutta
+// stage is the x of the next step's first), so the last value of each slot is
+// kept with its bits; the pool always holds the value of those bits (+0 at
+// first).
+inline bool Compiled_Formula::Set(int slot, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    if (bits == last_[slot]) return true;
+    Operand& operand = pool_[static_cast<std::size_t>(slot)];
+    if (__builtin_expect(Fifteen_Digit_Step(value, operand.Low), 1)) {
+        operand.High = value;
+        last_[slot] = bits;
+        return true;
+    }
+    operand = Operand{0, 0};
+    last_[slot] = 0;
+    return false;
+}

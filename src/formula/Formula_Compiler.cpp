@@ -14,6 +14,8 @@
 // be followed by an operand end and the parenthesis needs room for one more
 // level: those two are the variable's Check.
 
+#include <cmath>
+#include <cstring>
 #include <string_view>
 
 #include "formula/Compiled_Formula.h"
@@ -100,7 +102,7 @@ private:
 
     void Emit(Code op, std::int32_t a = 0, Fault positive = Fault::None,
               Fault negative = Fault::None) {
-        program_.steps_.push_back(Step{op, guards_ > 0, positive, negative, a});
+        program_.steps_.push_back(Step{op, guards_ > 0, positive, negative, a, 0});
     }
 
     // push: Push_Load or Push_Load_Minus
@@ -110,25 +112,45 @@ private:
         if (++height_ > program_.max_height_) program_.max_height_ = height_;
     }
 
+    // A constant goes into the pool as two doubles whose sum is the value: the
+    // nearest double, and the rest, which has at most 11 bits; a zero rest
+    // takes the sign of the value, so that -0 stays -0. A value beyond the
+    // range of a double (or too tiny for its rest) is not taken.
     void Emit_Constant(Extended value) {
+        const long double v = value.Value();
+        const auto high = static_cast<double>(v);
+        auto low = static_cast<double>(v - high);
+        if (low == 0) low = std::signbit(v) ? -0.0 : 0.0;
+        const long double sum = static_cast<long double>(high) + low;
+        if (!std::isfinite(high) || std::memcmp(&sum, &v, 10) != 0) throw Not_Modelled{};
         auto& pool = program_.pool_;
-        pool.push_back(value.Value());
+        pool.push_back({high, low});
         Emit_Load(static_cast<std::int32_t>(pool.size() - 1), Code::Push_Load);
     }
 
-    // op on the two operands on top; when the right one is a single value just
-    // loaded, it is taken from the pool instead (the same operation on the same
-    // values: nothing else was computed in between).
+    // op on the two operands on top. When the right one is a single value just
+    // loaded from the pool, the operation takes it from there (leaf_op), and
+    // when the left one is such a value too, both (the forms after
+    // Load_Add and Push_Load_Add): the same operation on the same values,
+    // nothing else computed in between.
     void Emit_Binary(Code op, Code leaf_op) {
         auto& steps = program_.steps_;
         --height_;
-        if (steps.back().Op == Code::Push_Load) {
-            Step& last = steps.back();
-            last.Op = leaf_op;
-            last.Guarded = guards_ > 0;
+        if (steps.back().Op != Code::Push_Load) return Emit(op);
+        const std::int32_t right = steps.back().A;
+        steps.pop_back();
+        const auto form = [&](Code first, Code group) {
+            return static_cast<Code>(static_cast<int>(group) + static_cast<int>(leaf_op) -
+                                     static_cast<int>(first));
+        };
+        if (!steps.empty() && (steps.back().Op == Code::Load || steps.back().Op == Code::Push_Load)) {
+            Step& left = steps.back();
+            left.Op = form(Code::Add_Leaf, left.Op == Code::Load ? Code::Load_Add : Code::Push_Load_Add);
+            left.Guarded = guards_ > 0;
+            left.B = right;
             return;
         }
-        Emit(op);
+        Emit(leaf_op, right);
     }
 
     // The evaluator fails here with fault f: the step that fails, and no more.
@@ -319,7 +341,8 @@ void Compiled_Formula::Compile(std::string_view text) {
     steps_.clear();
     pool_.clear();
     pool_.resize(2);  // x and y
-    pool_[0] = pool_[1] = 0;
+    pool_[0] = pool_[1] = Operand{0, 0};
+    last_[0] = last_[1] = 0;  // +0, whose value is +0
     uses_[0] = uses_[1] = false;
     max_height_ = 0;
     modelled_ = false;

@@ -1,6 +1,5 @@
 #include "formula/Func_Value.h"
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -42,7 +41,7 @@ struct Formula_Cache {
         return w;
     }
 
-    void Fill(const std::string& formula, char sep) {
+    [[gnu::noinline]] void Fill(const std::string& formula, char sep) {
         filled = false;
         compiled.Compile(formula);
         text.assign(formula.data(), formula.size());
@@ -69,8 +68,8 @@ Extended Func_Value_By_Text(const std::string& formula, double x, double y) {
 Extended Func_Value(const std::string& formula, double x, double y) {
     Formula_Cache& cache = Cache;
     const char separator = Decimal_Separator();
-    if (!cache.Holds(formula, separator)) cache.Fill(formula, separator);
-    if (cache.compiled.Modelled() && std::isfinite(x) && std::isfinite(y))
-        return cache.compiled.Evaluate(x, y);
+    if (__builtin_expect(!cache.Holds(formula, separator), 0)) cache.Fill(formula, separator);
+    if (__builtin_expect(cache.compiled.Modelled() && cache.compiled.Set_Variables(x, y), 1))
+        return cache.compiled.Run();
     return Func_Value_By_Text(formula, x, y);
 }

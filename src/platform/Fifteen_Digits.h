@@ -15,6 +15,7 @@ inline constexpr std::uint64_t Lowest_Scaled = 100000000000000ull;  // 10^(Digit
 inline constexpr std::uint64_t Beyond_Scaled = 1000000000000000ull; // 10^Digit_Count
 
 using Wide = unsigned __int128;
+__extension__ typedef __int128 Signed_Wide;
 
 // 10^q ~ (high:low) x 2^binary_exponent with high:low in [2^127, 2^128),
 // truncated. Built by repeated multiplication and division by ten; each step
@@ -106,45 +107,44 @@ inline constexpr Power_Table Powers;
 
 
 // How a binade [2^e2, 2^(e2+1)) of values m x 2^(e2 - 63) (m with its top
-// bit set) is taken to its 15 digits and back. The scale 10^q brings a value
-// to t = value x 10^q in [10^14, 10^15): q = 14 - k0, where k0 =
-// floor(e2 log10 2) is the decimal exponent or one below it, or one less for
-// the values at or above the power of ten inside the binade (m >= Threshold).
+// bit set) is taken to its 15 digits and back. A scale 10^q brings a value to
+// t = value x 10^q: with k0 = floor(e2 log10 2), which is the decimal
+// exponent or one below it, q = 14 - k0 puts t into [10^14, 10^16), and one
+// less into [10^14, 10^15) for the values whose t was 10^15 or more.
 struct Read_Back_Scale {
     std::uint64_t High;  // 10^q ~ (High:Low) x 2^b, as in Powers
     std::uint64_t Low;
-    int Shift;           // t = (m x (High:Low) / 2^64) / 2^(64 + Shift)
-    double Step;         // 10^-q x 2^(-1 - e2): see Read_Back_Significand
+    // 10^-q x 2^(-1 - e2) = Step_Fixed x 2^-(96 + Step_Shift), Step_Fixed in
+    // [2^62, 2^63): see Read_Back_Significand.
+    std::int64_t Step_Fixed;
+    std::int32_t Shift;  // t = (m x (High:Low) / 2^64) / 2^(64 + Shift)
+    std::int32_t Step_Shift;
 };
 struct Read_Back_Binade {
-    std::uint64_t Threshold;  // the smallest m at or above the power of ten, roughly
-    Read_Back_Scale Scale[2];
+    Read_Back_Scale Scale[2];  // q = 14 - k0, then 13 - k0
+    // From about this m on, the value is at or above the power of ten 10^(k0 + 1)
+    // inside the binade and takes the second scale (beyond m: none inside).
+    std::uint64_t Threshold;
 };
 
 constexpr Read_Back_Scale Make_Read_Back_Scale(int e2, int q) {
     const Power_Of_Ten& p = Powers.entries[q - Min_Power];
-    // 10^-q ~ High' x 2^(64 + b') with High' in [2^63, 2^64); Step is that
-    // times 2^(-1 - e2), rounded to a double.
+    // 10^-q ~ (High':Low') x 2^b' ~ (High' / 2) x 2^(65 + b'), so the step
+    // 10^-q x 2^(-1 - e2) is (High' / 2) x 2^(64 + b' - e2).
     const Power_Of_Ten& r = Powers.entries[-q - Min_Power];
-    std::uint64_t mantissa = (r.high >> 11) + ((r.high >> 10) & 1);
-    int exponent = 63 + 64 + r.binary_exponent - 1 - e2;
-    if (mantissa >> 53) {
-        mantissa >>= 1;
-        ++exponent;
-    }
-    const std::uint64_t bits = (static_cast<std::uint64_t>(exponent + 1023) << 52) |
-                               (mantissa & ((std::uint64_t{1} << 52) - 1));
-    return {p.high, p.low, -(e2 + 1 + p.binary_exponent) - 64, std::bit_cast<double>(bits)};
+    return {p.high, p.low, static_cast<std::int64_t>(r.high >> 1), -(e2 + 1 + p.binary_exponent) - 64,
+            e2 - r.binary_exponent - 64 - 96};
 }
 
 constexpr Read_Back_Binade Make_Read_Back_Binade(int e2) {
     const int k0 = static_cast<int>((static_cast<std::int64_t>(e2) * 1292913986) >> 32);
-    // 10^(k0 + 1) > 2^e2; it lies in this binade when its High:Low x 2^b
-    // has b = e2 - 127, and then m reaches it from about High on.
+    // 10^(k0 + 1) > 2^e2; it lies in this binade when its High:Low x 2^b has
+    // b = e2 - 127, and then m reaches it from about High on (the check of
+    // the scaled value catches an m that is one off).
     const Power_Of_Ten& power = Powers.entries[k0 + 1 - Min_Power];
     const std::uint64_t threshold = power.binary_exponent == e2 - 127 ? power.high : ~std::uint64_t{0};
-    return {threshold,
-            {Make_Read_Back_Scale(e2, Digit_Count - 1 - k0), Make_Read_Back_Scale(e2, Digit_Count - 2 - k0)}};
+    return {{Make_Read_Back_Scale(e2, Digit_Count - 1 - k0), Make_Read_Back_Scale(e2, Digit_Count - 2 - k0)},
+            threshold};
 }
 
 // The binades of the usual values, made at compile time; the others are made
@@ -160,76 +160,126 @@ struct Read_Back_Table {
 };
 inline constexpr Read_Back_Table Read_Back_Binades;
 
-// The significand, in the same binade, of the value that reading the 15-digit
-// text of m x 2^(e2 - 63) gives. With t = whole + fraction / 2^64 the scaled
-// value (formed to within 2^-66, as in Fast_Digits) and n its nearest integer,
-// the read-back value is v = n x 10^-q = value + r x 10^-q with r = n - t,
-// which in units of the last bit of m is r x 10^-q x 2^(63 - e2) = (r x 2^64)
-// x Step, below 2^17. As a 64-bit fixed-point number r x 2^64 is -fraction
-// whichever way n rounds, and a double takes the product to within 2^-34.
-// The roundings are sure unless the fraction lies within 2^-60 of one half or
-// the product within 2^-26 of a half-way point between two integers (the
-// exact ties among them): false then, and when v leaves the binade (only
-// next to a power of two) or t falls outside [10^14, 10^15).
-[[gnu::always_inline]] inline bool Read_Back_Significand(std::uint64_t m, const Read_Back_Binade& binade,
-                                                         std::uint64_t& significand) {
-    const Read_Back_Scale& scale = binade.Scale[m >= binade.Threshold ? 1 : 0];
+// t = whole + fraction / 2^64 for one scale, formed to within 2^-66 as in
+// Fast_Digits.
+[[gnu::always_inline]] inline void Scaled(std::uint64_t m, const Read_Back_Scale& scale, std::uint64_t& whole,
+                                          std::uint64_t& fraction) {
     const Wide top = Wide(m) * scale.High + ((Wide(m) * scale.Low) >> 64);
-    const int s = scale.Shift;
     const auto top_high = static_cast<std::uint64_t>(top >> 64);
     const auto top_low = static_cast<std::uint64_t>(top);
-    const std::uint64_t whole = top_high >> s;
-    const std::uint64_t fraction = (top_high << (64 - s)) | (top_low >> s);
-    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    constexpr std::uint64_t Margin = 16;  // 2^-60
-    const bool sure_digits = fraction - (Half - Margin) >= 2 * Margin && whole - Lowest_Scaled < Beyond_Scaled - Lowest_Scaled;
-    const double change = static_cast<double>(static_cast<std::int64_t>(0 - fraction)) * scale.Step;
-    // Rounded to an integer by the magic number 1.5 x 2^52, whose last bit is
-    // worth 1: the integer is the difference of the bit patterns.
-    constexpr double Magic = 0x1.8p52;
-    const double rounded = change + Magic;
-    const double rest = change - (rounded - Magic);
-    const bool sure_value = rest < 0.5 - 0x1p-26 && rest > -0.5 + 0x1p-26;
-    significand = m + (std::bit_cast<std::uint64_t>(rounded) - std::bit_cast<std::uint64_t>(Magic));
-    return sure_digits && sure_value && (significand >> 63) != 0;
+    whole = top_high >> scale.Shift;
+    fraction = (top_high << (64 - scale.Shift)) | (top_low >> scale.Shift);
 }
 
+// The read-back value of m x 2^(e2 - 63), the value that reading its 15-digit
+// text gives, as m + change in units of the last bit of m. With t = whole +
+// fraction / 2^64 the scaled value in [10^14, 10^15) and n its nearest
+// integer, the read-back value is v = n x 10^-q = value + r x 10^-q with
+// r = n - t, which in those units is r x 10^-q x 2^(63 - e2) = (r x 2^64) x
+// Step, below 2^17. As a 64-bit fixed-point number r x 2^64 is -fraction
+// whichever way n rounds; its product with the fixed-point step is taken to
+// 2^-32, within two units. The roundings are sure unless the fraction lies
+// within 2^-60 of one half or the product within 2^-26 of a half-way point
+// between two integers (the exact ties among them): false then, and when
+// m + change leaves the binade (only next to a power of two), where the
+// units of the rounding differ.
+[[gnu::always_inline]] inline bool Read_Back_Change(std::uint64_t m, const Read_Back_Binade& binade,
+                                                    std::int64_t& change) {
+    const Read_Back_Scale& scale = binade.Scale[m >= binade.Threshold ? 1 : 0];
+    std::uint64_t whole;
+    std::uint64_t fraction;
+    Scaled(m, scale, whole, fraction);
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    constexpr std::uint64_t Margin = 16;  // 2^-60
+    const bool sure_digits =
+        fraction - (Half - Margin) >= 2 * Margin && whole - Lowest_Scaled < Beyond_Scaled - Lowest_Scaled;
+    // (r x 2^64) x Step x 2^32, floored, then rounded at its 32 fraction bits.
+    const auto r = static_cast<std::int64_t>(0 - fraction);
+    const auto product = static_cast<std::int64_t>((static_cast<Signed_Wide>(r) * scale.Step_Fixed) >> 64);
+    const std::int64_t rounded = (product >> scale.Step_Shift) + (std::int64_t{1} << 31);
+    constexpr std::uint32_t Value_Margin = 64;  // 2^-26
+    const bool sure_value =
+        static_cast<std::uint32_t>(static_cast<std::uint32_t>(rounded) + Value_Margin) >= 2 * Value_Margin;
+    change = rounded >> 32;
+    // A carry out wraps to below 2^17, a borrow leaves the top bit clear.
+    const bool same_binade = ((m + static_cast<std::uint64_t>(change)) >> 63) != 0;
+    return sure_digits & sure_value & same_binade;
+}
+
+
+inline constexpr int Quick_Min_E2 = -26;
+inline constexpr int Quick_Max_E2 = 46;
+struct Quick_Binade {
+    std::uint64_t Threshold;
+    double Scale[2];
+    double Padding;
+};
+struct Quick_Table {
+    Quick_Binade entries[Quick_Max_E2 - Quick_Min_E2 + 1];
+    constexpr Quick_Table() : entries() {
+        for (int e2 = Quick_Min_E2; e2 <= Quick_Max_E2; ++e2) {
+            const int k0 = static_cast<int>((static_cast<std::int64_t>(e2) * 1292913986) >> 32);
+            double scale = 1;
+            for (int i = 0; i < 13 - k0; ++i) scale *= 10;
+            Wide power = 1;
+            Wide divisor = 1;
+            if (k0 + 1 >= 0)
+                for (int i = 0; i < k0 + 1; ++i) power *= 10;
+            else
+                for (int i = 0; i < -(k0 + 1); ++i) divisor *= 10;
+            const Wide scaled = ((power << (63 - e2)) + divisor - 1) / divisor;
+            const bool inside = scaled >> 63 == 1 && scaled >> 64 == 0;
+            entries[e2 - Quick_Min_E2] = {inside ? static_cast<std::uint64_t>(scaled) : ~std::uint64_t{0},
+                                          {scale * 10, scale}, 0};
+        }
+    }
+};
+inline constexpr Quick_Table Quick_Binades;
+[[gnu::always_inline]] inline bool Quick_Step(double value, std::uint64_t bits, int e2, double& step) {
+    const Quick_Binade& binade = Quick_Binades.entries[e2 - Quick_Min_E2];
+    const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
+    const double scale = binade.Scale[m >= binade.Threshold ? 1 : 0];
+    const long double t = static_cast<long double>(value) * scale;
+    constexpr long double Magic = 0x1.8p63L;
+    const long double n = (t + Magic) - Magic;
+    if (__builtin_fabsl(t - n) > 0.5L - 0x1p-13L) return false;
+    step = static_cast<double>(n / scale - value);
+    return true;
+}
 }  // namespace fifteen_digits_detail
 
-// The 80-bit pattern of the extended value that reading the 15-digit text of
-// value gives (value rounded to 15 significant digits, read back as the
-// nearest extended; either zero gives +0), computed without the text: false
-// where that is not sure (near half-way points of either rounding: about one
-// value in 10^15 drawn at random, and the exact ties) and for a value that is
-// not finite.
-[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Bits(double value, std::uint64_t& significand,
-                                                           std::uint64_t& sign_exponent) {
+// The value that reading the 15-digit text of value gives (value rounded to 15
+// significant digits, read back as the nearest extended; either zero gives
+// +0), as value + step: the sum of the two doubles is that extended value
+// exactly (it differs from value in its last 11 bits and below at most by 2^17
+// of them). Computed without the text for the values of the binades of the
+// table, 2^-200 to 2^201, the others left to the caller (table, an outer
+// binade made when asked for); false where that is not sure (near half-way
+// points of either rounding: about one value in 10^15 drawn at random, and
+// the exact ties), for a value that is not finite, and for one below 2^-959,
+// whose steps a double may not hold.
+[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step(double value, double& step,
+                                                           const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
     using namespace fifteen_digits_detail;
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
-    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
-    std::uint64_t m;
-    int e2;
-    if (__builtin_expect(exponent != 0, 1)) {
-        if (exponent == 0x7ff) return false;
-        m = (fraction << 11) | (std::uint64_t{1} << 63);
-        e2 = exponent - 1023;
-    } else {
-        if (fraction == 0) {  // either zero: its text is "0"
-            significand = 0;
-            sign_exponent = 0;
-            return true;
-        }
-        const int shift = __builtin_clzll(fraction);  // a subnormal: normalized here
-        m = fraction << shift;
-        e2 = -1011 - shift;
+    if (__builtin_expect((bits << 1) == 0, 0)) {  // either zero: its text is "0"
+        step = 0.0;
+        return true;
     }
-    if (__builtin_expect(e2 >= Table_Min_E2 && e2 <= Table_Max_E2, 1)) {
-        if (!Read_Back_Significand(m, Read_Back_Binades.entries[e2 - Table_Min_E2], significand)) return false;
-    } else {
-        if (e2 < -1074 || e2 > 1023) return false;
-        if (!Read_Back_Significand(m, Make_Read_Back_Binade(e2), significand)) return false;
-    }
-    sign_exponent = static_cast<std::uint64_t>(e2 + 16383) | ((bits >> 63) << 15);
+    const int e2 = exponent - 1023;
+    if (__builtin_expect(e2 >= Quick_Min_E2 && e2 <= Quick_Max_E2, 1) && Quick_Step(value, bits, e2, step))
+        return true;
+    const bool in_table = e2 >= Table_Min_E2 && e2 <= Table_Max_E2;
+    if (!in_table && outer == nullptr) return false;
+    const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
+    std::int64_t change;
+    if (!Read_Back_Change(m, in_table ? Read_Back_Binades.entries[e2 - Table_Min_E2] : *outer, change))
+        return false;
+    // The unit of the last bit of m, 2^(e2 - 63), a normal double here; the
+    // change takes the sign of the value.
+    const double unit = std::bit_cast<double>(static_cast<std::uint64_t>(exponent - 63) << 52);
+    const double magnitude = static_cast<double>(change) * unit;
+    step = (bits >> 63) != 0 ? -magnitude : magnitude;
     return true;
 }

@@ -163,11 +163,35 @@ int Double_To_Chars(double value, char* out) {
                    [value] { return static_cast<long double>(value); }, out);
 }
 
+namespace {
+// The fast way for the binades outside the table: from 2^-959 on (where a
+// double holds the steps) up to the largest.
+bool Outer_Fast_Step(double value, double& step) {
+    int exponent;
+    std::frexp(value, &exponent);
+    const int e2 = exponent - 1;
+    if (!std::isfinite(value) || e2 < -959) return false;
+    const fifteen_digits_detail::Read_Back_Binade binade = fifteen_digits_detail::Make_Read_Back_Binade(e2);
+    return Fast_Fifteen_Digit_Step(value, step, &binade);
+}
+}  // namespace
+
 bool Fast_Fifteen_Digit_Value(double value, long double& result) {
-    std::uint64_t bits[2] = {0, 0};
-    if (!Fast_Fifteen_Digit_Bits(value, bits[0], bits[1])) return false;
-    std::memcpy(&result, bits, 10);
+    double step;
+    if (!Fast_Fifteen_Digit_Step(value, step) && !Outer_Fast_Step(value, step)) return false;
+    result = static_cast<long double>(value) + step;
     return true;
+}
+
+bool Other_Fifteen_Digit_Step(double value, double& step) {
+    if (!std::isfinite(value)) return false;
+    if (Outer_Fast_Step(value, step)) return true;
+    const long double v = Fifteen_Digit_Value(value);
+    // Exact in extended: v and value lie on the same grid of 2^-63 of value's
+    // binade or of the next one.
+    step = static_cast<double>(v - value);
+    const long double sum = static_cast<long double>(value) + step;
+    return std::memcmp(&sum, &v, 10) == 0;
 }
 
 long double Fifteen_Digit_Value(double value) {

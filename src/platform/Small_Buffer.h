@@ -20,8 +20,8 @@ public:
 
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    T* data() { return heap_.empty() ? inline_ : heap_.data(); }
-    const T* data() const { return heap_.empty() ? inline_ : heap_.data(); }
+    T* data() { return data_; }
+    const T* data() const { return data_; }
     T& operator[](std::size_t i) { return data()[i]; }
     const T& operator[](std::size_t i) const { return data()[i]; }
     T& back() { return data()[size_ - 1]; }
@@ -38,6 +38,7 @@ public:
             std::vector<T> bigger(n < 2 * heap_.size() ? 2 * heap_.size() : n);
             std::memcpy(bigger.data(), data(), size_ * sizeof(T));
             heap_.swap(bigger);
+            data_ = heap_.data();
         }
         size_ = n;
     }
@@ -49,5 +50,6 @@ public:
 private:
     T inline_[Inline];
     std::vector<T> heap_;  // all the elements once they outgrow inline_
+    T* data_ = inline_;
     std::size_t size_ = 0;
 };

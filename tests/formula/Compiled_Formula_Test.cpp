@@ -97,9 +97,11 @@ std::string Printable(const std::string& text) {
     return out;
 }
 
-// The outcome of the compiled form, which must take the text, at (x, y).
-Result Compiled_At(Compiled_Formula& compiled, double x, double y) {
-    return Result_Of([&] { return compiled.Evaluate(x, y); });
+// The outcome of the compiled form, which must take the text, at (x, y); the
+// text road's when the program cannot take the values (too tiny for its pool).
+Result Compiled_At(Compiled_Formula& compiled, double x, double y, const std::string& formula) {
+    if (!compiled.Set_Variables(x, y)) return Result_Of([&] { return Func_Value(formula, x, y); });
+    return Result_Of([&] { return compiled.Run(); });
 }
 
 // Compares both roads at each point; a text the compiled form does not take
@@ -108,6 +110,7 @@ struct Comparison {
     long pairs = 0;
     long texts = 0;
     long not_modelled = 0;
+    long values_not_taken = 0;  // points of a compiled text that went by the text
     long errors = 0;
     int failures = 0;
     std::map<std::string, long> by_message;
@@ -115,8 +118,9 @@ struct Comparison {
     void Check(Compiled_Formula& compiled, const std::string& formula, double x, double y) {
         ++pairs;
         const Result want = By_Text(formula, x, y);
+        if (compiled.Modelled() && !compiled.Set_Variables(x, y)) ++values_not_taken;
         const Result got = compiled.Modelled()
-                               ? Compiled_At(compiled, x, y)
+                               ? Compiled_At(compiled, x, y, formula)
                                : Result_Of([&] { return Func_Value(formula, x, y); });
         if (!want.ok) { ++errors; ++by_message[want.error]; }
         if (got == want) return;
@@ -177,13 +181,15 @@ TEST_P(Compiled_Formula_Test, AgreesWithTheTextOnRandomFormulasAndPoints) {
         c.texts += part.texts;
         c.errors += part.errors;
         c.not_modelled += part.not_modelled;
+        c.values_not_taken += part.values_not_taken;
         c.failures += part.failures;
         for (const auto& [message, n] : part.by_message) c.by_message[message] += n;
     }
     std::printf("[ compiled ] separator '%c': %ld pairs on %ld texts, %ld of them errors; "
-                "%ld texts (%.3f%%) left to the text road\n",
+                "%ld texts (%.3f%%) and %ld points (%.3f%%) left to the text road\n",
                 GetParam(), c.pairs, c.texts, c.errors, c.not_modelled,
-                100.0 * static_cast<double>(c.not_modelled) / static_cast<double>(c.texts));
+                100.0 * static_cast<double>(c.not_modelled) / static_cast<double>(c.texts),
+                c.values_not_taken, 100.0 * static_cast<double>(c.values_not_taken) / static_cast<double>(c.pairs));
     for (const auto& [message, n] : c.by_message) std::printf("    %s: %ld\n", message.c_str(), n);
     EXPECT_EQ(c.failures, 0);
     // The random texts must reach the values and every kind of error.
@@ -231,7 +237,7 @@ void Check_Case(const Point_Case& p) {
     compiled.Compile(formula);
     ASSERT_TRUE(compiled.Modelled()) << Printable(formula);
     const Result want = By_Text(formula, p.x, p.y);
-    const Result got = Compiled_At(compiled, p.x, p.y);
+    const Result got = Compiled_At(compiled, p.x, p.y, formula);
     EXPECT_EQ(got, want) << "\"" << Printable(formula) << "\" at " << Point_Text(p.x, p.y)
                          << "\n  compiled: " << Describe(got) << "\n  text:     " << Describe(want);
     if (p.expected.empty())
@@ -392,7 +398,7 @@ TEST_P(Compiled_Formula_Test, TextsOfAHundredThousandCharacters) {
             compiled.Compile(*f);
             ASSERT_TRUE(compiled.Modelled());
             const Result want = By_Text(*f, x, y);
-            EXPECT_EQ(Compiled_At(compiled, x, y), want) << Printable(*f) << " at " << Point_Text(x, y);
+            EXPECT_EQ(Compiled_At(compiled, x, y, *f), want) << Printable(*f) << " at " << Point_Text(x, y);
         }
     EXPECT_EQ(By_Text(deep, 1, 1).error, Deep);
 }
