@@ -1,3 +1,4 @@
+#include "runs/Method_Table.h"
 #include "runs/Result_Table.h"
 
 // The colours of the result grids and of the comparison grids. The focused
@@ -13,7 +14,7 @@ constexpr Rgb Blue{0xB8, 0xE2, 0xF8};
 Cell_Look Owner(Rgb background) { return Cell_Look{true, background}; }
 
 Cell_Look Benchmark_Paint(int col, int row) {
-    if (row < 1 || row > 7) return {};
+    if (row < 1 || row > Comparison_Grid_Rows) return {};
     if (col == 2) return Owner(Pink);
     if (col == 1) return Cell_Look{true, std::nullopt};
     return {};
@@ -28,7 +29,7 @@ Cell_Look Cell_Paint(Table_Kind kind, int col, int row, int row_count, bool yn_s
     const bool x_or_y = col == 1 || col == 2;
     if (x_or_y && row == row_count - 1) return Owner(Pink);
     if (x_or_y && yn_set && row == row_count - 2) return Owner(Orange);
-    if (kind == Table_Kind::RK || kind == Table_Kind::Adams)
+    if (Method_Of(kind).Colours == Column_Colours::Odd_Green)
         return Owner(col % 2 == 1 ? Green : Blue);
     return Owner(col == 3 ? Green : Blue);
 }

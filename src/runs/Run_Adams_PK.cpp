@@ -1,5 +1,5 @@
-#include "methods/Mathematics.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
 #include "runs/Runs.h"
@@ -18,48 +18,45 @@ void Write_Point_Row(Result_Table& table, int row, Extended x, Extended y) {
 
 void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
     TProblem_Settings& s = Problem_Settings;
-    Extended x = s.X0;
-    Extended y = s.Y0;
-    run_frame::Start_Table(table, Table_Kind::Adams_PK,
-                           "Метод прогноза и коррекции на основе формул Адамса 2 порядка",
-                           {"i", "x", "y", "f(x,y)"});
-    run_frame::Write_Point(table, 1, x, y);
+    const Method& pk = Method_Of(Table_Kind::Adams_PK);
+    Step_State st;
+    st.x = s.X0;
+    st.y = s.Y0;
+    run_frame::Start_Table(table, pk.Kind, pk.Order(2).Title, {"i", "x", "y", "f(x,y)"});
+    run_frame::Write_Point(table, 1, st.x, st.y);
     run_guard::Check_Step(s.Step);
     // With a precision of zero or below the automatic step would halve without end.
     if (!s.Const_Step) run_guard::Check_Step(s.Precision);
-    table.Set_Number(3, 1, run_frame::F_At(x, y));  // row 1 is counted already
+    table.Set_Number(3, 1, run_frame::F_At(st.x, st.y));  // row 1 is counted already
 
     const bool order_3 = s.Order == 3;
     int c = 0;
     if (order_3) {
-        table.Title = "Метод прогноза и коррекции на основе формул Адамса 3 порядка";
+        table.Title = pk.Order(3).Title;
         // The third-order start always takes two steps of 0.01, whatever the step.
         Extended x1, y1;
-        PK3_Start(s.Func, x1, y1, x, y, 0.01);
+        PK3_Start(s.Func, x1, y1, st.x, st.y, 0.01);
         Write_Point_Row(table, 2, x1, y1);
-        Write_Point_Row(table, 3, x, y);
+        Write_Point_Row(table, 3, st.x, st.y);
         c = 3;
     } else {
-        PK2_Start(s.Func, x, y, s.Step);
-        Write_Point_Row(table, 2, x, y);
+        PK2_Start(s.Func, st.x, st.y, s.Step);
+        Write_Point_Row(table, 2, st.x, st.y);
         c = 2;
     }
     if (s.Const_Step)
-        run_guard::Check_Constant_March(table.Row_Count() - 1, x, s.Step, s.Xn, s.Precision);
+        run_guard::Check_Constant_March(table.Row_Count() - 1, st.x, s.Step, s.Xn, s.Precision);
 
+    const Method_Step step = pk.Step(s.Order, Mode_Of(s.Const_Step));
     bool go_on = true;
     while (go_on) {
-        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, x, [&] {
-            if (order_3)
-                return s.Const_Step ? PK3_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
-                                    : PK3_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
-            return s.Const_Step ? PK2_Step(s.Func, x, y, s.Step, s.Xn, s.Precision)
-                                : PK2_Auto_Step(s.Func, x, y, s.Step, s.Xn, s.Precision);
+        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, st.x, [&] {
+            return step(s.Func, st, s.Step, s.Xn, s.Precision);
         });
 
-        Write_Point_Row(table, c + 1, x, y);
+        Write_Point_Row(table, c + 1, st.x, st.y);
         ++c;
-        run_frame::Report(progress, x);
+        run_frame::Report(progress, st.x);
     }
-    run_frame::Add_Summary_Row(table, y, /*has_step_row=*/false);
+    run_frame::Add_Summary_Row(table, st.y, /*has_step_row=*/false);
 }

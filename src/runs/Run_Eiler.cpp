@@ -1,16 +1,19 @@
 #include "methods/Mathematics.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
 #include "runs/Runs.h"
 
-// The order is the number of corrector passes; title and columns are the same
-// for both orders. A row is counted only once its f cell is written.
+// The order, as Order stores it, is the number of corrector passes; title and
+// columns are the same for both orders. A row is counted only once its f cell
+// is written.
 void Run_Eiler(Result_Table& table, Progress_Sink* progress) {
     TProblem_Settings& s = Problem_Settings;
     Extended x = s.X0;
     Extended y = s.Y0;
-    run_frame::Start_Table(table, Table_Kind::Eiler, "Усовершенствованный метод Эйлера",
+    const Method& eiler = Method_Of(Table_Kind::Eiler);
+    run_frame::Start_Table(table, eiler.Kind, eiler.Order(s.Order).Title,
                            {"i", "x", "y", "f(x,y)"});
     run_frame::Write_Point(table, 1, x, y);
     run_guard::Check_Step(s.Step);

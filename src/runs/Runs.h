@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "platform/Progress.h"
+#include "runs/Method_Table.h"
 #include "runs/Result_Table.h"
 
 void Run_RK(Result_Table& table, Progress_Sink* progress = nullptr);
@@ -19,12 +20,13 @@ void Run_Eiler(Result_Table& table, Progress_Sink* progress = nullptr);
 struct Benchmark_Run {
     bool Done = false;           // finished in the last showing
     int Order = 2;               // 2: Table_2, 3: Table_3
-    int Grid_Row = 0;            // 1..7
+    int Grid_Row = 0;            // 1 .. Comparison_Grid_Rows
     long double Error = 0;       // Yn - y
     std::int64_t Count = 0;      // routine calls
     std::int64_t Microseconds = 0;
 };
-using Benchmark_Results = std::array<Benchmark_Run, 14>;  // in the order of the runs
+// In the order of the runs, Comparison_Runs.
+using Benchmark_Results = std::array<Benchmark_Run, Comparison_Run_Count>;
 
 void Run_Benchmark(Result_Table& table_2, Result_Table& table_3,
                    Progress_Sink* progress = nullptr, Benchmark_Results* results = nullptr);

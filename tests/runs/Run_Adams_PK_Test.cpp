@@ -12,7 +12,8 @@ const char* Title(int order) {
                       : "Метод прогноза и коррекции на основе формул Адамса 2 порядка";
 }
 
-// The rows the run should write, from the start and step routines. A point
+// The rows the run should write, from the start routines and the table's step
+// routine. A point
 // whose f fails is left out; row 1 keeps its x and y without f.
 struct Expected {
     Rows rows{{"i", "x", "y", "f(x,y)"}};
@@ -42,14 +43,15 @@ Expected PK_Expected() {
             PK2_Start(s.Func, x, y, s.Step);
             add_point(x, y);
         }
+        const Method_Step step = Table_Step(Table_Kind::Adams_PK);
+        Step_State state;
         bool go_on = true;
         while (go_on && e.rows.size() < 1000) {
-            if (s.Order == 3)
-                go_on = s.Const_Step ? PK3_Step(s.Func, x, y, e.h, s.Xn, s.Precision)
-                                     : PK3_Auto_Step(s.Func, x, y, e.h, s.Xn, s.Precision);
-            else
-                go_on = s.Const_Step ? PK2_Step(s.Func, x, y, e.h, s.Xn, s.Precision)
-                                     : PK2_Auto_Step(s.Func, x, y, e.h, s.Xn, s.Precision);
+            state.x = x;
+            state.y = y;
+            go_on = step(s.Func, state, e.h, s.Xn, s.Precision);
+            x = state.x;
+            y = state.y;
             add_point(x, y);
         }
     } catch (const Error&) {

@@ -11,7 +11,8 @@ class Run_Adams_Test : public Runs_Test {};
 
 const char* Title(int order) { return order == 3 ? "Метод Адамса 3 порядка" : "Метод Адамса 2 порядка"; }
 
-// The rows the run should write, worked out with the start and step routines:
+// The rows the run should write, worked out with the start routines and the
+// table's step routine:
 // the order-3 start rows have no y', and the rows of a failed start stay
 // counted but empty.
 struct Expected {
@@ -46,16 +47,17 @@ Expected Adams_Expected() {
             e.rows[2] = point(1);
             e.rows[2].push_back(Data_Text(fxy));
         }
+        const Method_Step step = Table_Step(Table_Kind::Adams);
+        Step_State state;
         bool go_on = true;
         while (go_on && e.rows.size() < 1000) {
-            if (order_3)
-                go_on = s.Const_Step ? Adams3_Step(s.Func, x, y, e.h, fxy, s.Xn, s.Precision)
-                                     : Adams3_Auto_Step(s.Func, x, y, e.h, fxy, s.Xn, s.Precision);
-            else
-                go_on = s.Const_Step ? Adams2_Step(s.Func, x, y, e.h, fxy, s.Xn, s.Precision)
-                                     : Adams2_Auto_Step(s.Func, x, y, e.h, fxy, s.Xn, s.Precision);
+            state.x = x;
+            state.y = y;
+            go_on = step(s.Func, state, e.h, s.Xn, s.Precision);
+            x = state.x;
+            y = state.y;
             e.rows.push_back(point(static_cast<int>(e.rows.size()) - 1));
-            e.rows.back().push_back(Data_Text(fxy));
+            e.rows.back().push_back(Data_Text(state.fxy));
         }
     } catch (const Error&) {
         e.failed = true;

@@ -9,8 +9,8 @@ namespace {
 
 class Run_RK_Test : public Runs_Test {};
 
-// The steps the run should take: the chosen routine from (X0, Y0) on a copy
-// of Step, until it ends the run or fails.
+// The steps the run should take: the table's routine for the order and mode
+// from (X0, Y0) on a copy of Step, until it ends the run or fails.
 struct Step_Taken {
     Extended k1, k2, k3, x, y;
 };
@@ -24,23 +24,24 @@ Trace RK_Trace() {
     const TProblem_Settings& s = Problem_Settings;
     Trace t;
     t.h = s.Step;
-    Extended x = s.X0, y = s.Y0;
+    const Method_Step step = Table_Step(Table_Kind::RK);
+    Step_State state;
+    state.x = s.X0;
+    state.y = s.Y0;
     bool go_on = true;
     while (go_on && t.steps.size() < 1000) {
         Step_Taken st;
         try {
-            if (s.Order == 3)
-                go_on = s.Const_Step ? RK3_Step(s.Func, st.k1, st.k2, st.k3, x, y, t.h, s.Xn)
-                                     : RK3_Auto_Step(s.Func, st.k1, st.k2, st.k3, x, y, t.h, s.Xn, s.Precision);
-            else
-                go_on = s.Const_Step ? RK2_Step(s.Func, st.k1, st.k2, x, y, t.h, s.Xn)
-                                     : RK2_Auto_Step(s.Func, st.k1, st.k2, x, y, t.h, s.Xn, s.Precision);
+            go_on = step(s.Func, state, t.h, s.Xn, s.Precision);
         } catch (const Error&) {
             t.failed = true;
             break;
         }
-        st.x = x;
-        st.y = y;
+        st.k1 = state.k1;
+        st.k2 = state.k2;
+        st.k3 = state.k3;
+        st.x = state.x;
+        st.y = state.y;
         t.steps.push_back(st);
     }
     return t;

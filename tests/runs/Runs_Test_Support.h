@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "runs/Result_Table.h"
 #include "runs/Run_Guard.h"
 #include "runs/Runs.h"
@@ -79,6 +80,13 @@ inline void Expect_Table(const Result_Table& table, int col_count, const Rows& r
                 static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : "";
             EXPECT_EQ(table.Cell(col, row), want) << "col " << col << ", row " << row;
         }
+}
+
+// The step routine the table gives the method for the order and step mode in
+// Problem_Settings, as a run picks it (Method_Table_Test pins the table's
+// routines to the named ones).
+inline Method_Step Table_Step(Table_Kind kind) {
+    return Method_Of(kind).Step(Problem_Settings.Order, Mode_Of(Problem_Settings.Const_Step));
 }
 
 // The message of the error that ends the call, or a failure when none does.

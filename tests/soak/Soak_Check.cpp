@@ -13,6 +13,7 @@
 #include "platform/Extended.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "runs/Method_Table.h"
 #include "runs/Run_Guard.h"
 #include "runs/Runs.h"
 
@@ -260,13 +261,24 @@ struct Finished_Run {
     long calls = 0;     // routine calls, counted from the rows
 };
 
+// The index of the comparison's run of the method's constant mode in the order.
+int Constant_Run(Table_Kind kind, int order) {
+    for (std::size_t k = 0; k < Comparison_Runs.size(); ++k) {
+        const Comparison_Run& run = Comparison_Runs[k];
+        if (run.Of->Kind == kind && run.Order == order && run.Mode == Step_Mode::Constant)
+            return static_cast<int>(k);
+    }
+    return -1;
+}
+
 int Matching_Plan(const char* name, const Dialog_Choice& d) {
     const std::string n = name;
-    if (n == "Euler") return d.Order == 2 ? 12 : 13;
+    if (n == "Euler") return Constant_Run(Table_Kind::Eiler, d.Order);
     if (!d.Const_Step) return -1;  // a typed step is not the comparison's
-    if (n == "RK") return d.Order == 2 ? 0 : 2;
-    if (n == "Adams") return d.Order == 2 ? 5 : -1;  // order 3 starts with 0.01 there
-    if (n == "PK") return d.Order == 2 ? 8 : 10;
+    if (n == "RK") return Constant_Run(Table_Kind::RK, d.Order);
+    // The order-3 Adams runs of the comparison start with 0.01.
+    if (n == "Adams") return d.Order == 2 ? Constant_Run(Table_Kind::Adams, 2) : -1;
+    if (n == "PK") return Constant_Run(Table_Kind::Adams_PK, d.Order);
     return -1;
 }
 
