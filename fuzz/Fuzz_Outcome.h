@@ -40,8 +40,8 @@ struct Outcome {
 inline bool Known_Evaluation_Error(const Error& error) {
     const std::string message = error.what();
     if (dynamic_cast<const ERxParserError*>(&error) != nullptr)
-        return message == "Invalid floating operation" || message == "Divide by zero" ||
-               message == "Invalid condition (no cramp)" || message == "Syntax error";
+        return message == Message_Invalid_Floating_Operation || message == Message_Divide_By_Zero ||
+               message == Message_Invalid_Condition || message == Message_Syntax_Error;
     if (dynamic_cast<const EMathError*>(&error) != nullptr)
         return message == "Invalid floating point operation" ||
                message == "Floating point division by zero" || message == "Floating point overflow";

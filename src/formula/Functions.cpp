@@ -6,8 +6,6 @@
 #include "formula/Parsing.h"
 
 namespace {
-using functions_detail::Cosine;
-using functions_detail::Sine;
 using functions_detail::Two_To_63;
 
 // A whole number r as a 64-bit integer; beyond that range it is an invalid
@@ -19,7 +17,7 @@ std::int64_t To_Int64(long double r) {
 
 Extended Whole(long double r) { return static_cast<long double>(To_Int64(r)); }
 
-Extended Truncated(Extended a) { return std::trunc(static_cast<long double>(a)); }
+long double Toward_Zero(Extended a) { return std::trunc(static_cast<long double>(a)); }
 
 // Rounded to the nearest whole number, a half to the even neighbour, whatever
 // the rounding mode and the compiler (not every one has a round-even builtin).
@@ -35,55 +33,50 @@ long double Round_Half_Even(long double v) {
 Extended ArcSin_Value(Extended a) { return ArcTan(a / Sqrt(Extended(1) - a * a)); }
 }  // namespace
 
-Extended Other_Function_Value(Function_Id id, Extended a) {
-    switch (id) {
-        case Function_Id::ArcTan:
-            return ArcTan(a);
-        case Function_Id::Cos:
-            return Cosine(a);
-        case Function_Id::Sin:
-            return Sine(a);
-        case Function_Id::Tan: {
-            const Extended s = Sine(a);
-            const Extended c = Cosine(a);
-            if (c == 0) Fail("Divide by zero");
-            return s / c;
-        }
-        case Function_Id::Abs:
-            return Abs(a);
-        case Function_Id::Exp:
-            return Exp(a);
-        case Function_Id::Ln:
-            if (a <= 0) Fail("Invalid floating operation");
-            return Ln(a);
-        case Function_Id::Log:
-            if (a <= 0) Fail("Invalid floating operation");
-            return Ln(a) / Ln(Extended(10));
-        case Function_Id::Sqrt:
-            if (a < 0) Fail("Invalid floating operation");
-            return Sqrt(a);
-        case Function_Id::Sqr:
-            return a * a;
-        case Function_Id::Int:
-        case Function_Id::Round:
-            // Half to the even neighbour: INT is a rounding, not a truncation.
-            return Whole(Round_Half_Even(static_cast<long double>(a)));
-        case Function_Id::Frac:
-            return a - Truncated(a);
-        case Function_Id::Trunc:
-            return Whole(static_cast<long double>(Truncated(a)));
-        case Function_Id::ArcSin:
-            if (a == 1) return Pi_Value / Extended(2);
-            return ArcSin_Value(a);
-        case Function_Id::ArcCos:
-            if (a == 1) return Extended(0);
-            return Pi_Value / Extended(2) - ArcSin_Value(a);
-        case Function_Id::Sign:
-            if (a > 0) return Extended(1);
-            if (a < 0) return Extended(-1);
-            return a;
-        case Function_Id::Not:
-            return static_cast<long double>(~To_Int64(static_cast<long double>(Truncated(a))));
-    }
-    throw EInvalidOp();  // not reached: every id is handled above
+namespace functions_detail {
+
+void Domain_Error() { Fail(Message_Invalid_Floating_Operation); }
+
+Extended Tangent(Extended a) {
+    const Extended s = Sine(a);
+    const Extended c = Cosine(a);
+    if (c == 0) Fail(Message_Divide_By_Zero);
+    return s / c;
 }
+
+Extended Natural_Log(Extended a) {
+    if (a <= 0) Domain_Error();
+    return Ln(a);
+}
+
+Extended Decimal_Log(Extended a) {
+    if (a <= 0) Domain_Error();
+    return Ln(a) / Ln(Extended(10));
+}
+
+// Half to the even neighbour: INT is a rounding, not a truncation.
+Extended Rounded(Extended a) { return Whole(Round_Half_Even(static_cast<long double>(a))); }
+
+Extended Fraction(Extended a) { return a - Toward_Zero(a); }
+
+Extended Truncated(Extended a) { return Whole(Toward_Zero(a)); }
+
+Extended Arc_Sine(Extended a) {
+    if (a == 1) return Pi_Value / Extended(2);
+    return ArcSin_Value(a);
+}
+
+Extended Arc_Cosine(Extended a) {
+    if (a == 1) return Extended(0);
+    return Pi_Value / Extended(2) - ArcSin_Value(a);
+}
+
+Extended Sign_Of(Extended a) {
+    if (a > 0) return Extended(1);
+    if (a < 0) return Extended(-1);
+    return a;
+}
+
+Extended Bitwise_Not(Extended a) { return static_cast<long double>(~To_Int64(Toward_Zero(a))); }
+
+}  // namespace functions_detail

@@ -1,11 +1,16 @@
 #pragma once
 
-// The values of the built-in functions of the formula language.
+// The built-in functions of the formula language: their names and their values.
+// A new function is one enumerator, one row of Function_Table and one case of
+// Function_Value.
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
 
 #include "platform/Extended.h"
 
-// Indices into Function_Names, in table order.
-enum class Function_Id {
+enum class Function_Id : std::uint8_t {
     ArcTan,
     Cos,
     Sin,
@@ -23,13 +28,45 @@ enum class Function_Id {
     ArcSin,
     ArcCos,
     Sign,
-    Not
+    Not,
+    Count  // not a function: the number of them
 };
 
-// The functions that Function_Value does not take inline, and SQRT of a
-// negative argument.
-Extended Other_Function_Value(Function_Id id, Extended a);
+struct Function_Entry {
+    const char* Name;  // upper case; the evaluator ignores the case of what it reads
+    Function_Id Id;
+};
 
+// The names in the order the evaluator tries them (SQRT before SQR), which is
+// the order of Function_Id.
+inline constexpr Function_Entry Function_Table[] = {
+    {"ARCTAN", Function_Id::ArcTan}, {"COS", Function_Id::Cos},
+    {"SIN", Function_Id::Sin},       {"TAN", Function_Id::Tan},
+    {"ABS", Function_Id::Abs},       {"EXP", Function_Id::Exp},
+    {"LN", Function_Id::Ln},         {"LOG", Function_Id::Log},
+    {"SQRT", Function_Id::Sqrt},     {"SQR", Function_Id::Sqr},
+    {"INT", Function_Id::Int},       {"FRAC", Function_Id::Frac},
+    {"TRUNC", Function_Id::Trunc},   {"ROUND", Function_Id::Round},
+    {"ARCSIN", Function_Id::ArcSin}, {"ARCCOS", Function_Id::ArcCos},
+    {"SIGN", Function_Id::Sign},     {"NOT", Function_Id::Not},
+};
+inline constexpr int Function_Count = static_cast<int>(std::size(Function_Table));
+
+static_assert(Function_Count == static_cast<int>(Function_Id::Count), "one row per function");
+static_assert(
+    [] {
+        for (int i = 0; i < Function_Count; ++i)
+            if (static_cast<int>(Function_Table[i].Id) != i) return false;
+        return true;
+    }(),
+    "the rows stand in the order of Function_Id");
+
+constexpr const char* Function_Name(Function_Id id) {
+    return Function_Table[static_cast<std::size_t>(id)].Name;
+}
+
+// The functions that are not taken inline, each with its own fault rules (see
+// Function_Value), and the domain error of SQRT.
 namespace functions_detail {
 inline constexpr long double Two_To_63 = 9223372036854775808.0L;
 
@@ -39,6 +76,18 @@ inline bool Beyond_Angles(Extended a) { return Abs(a) >= Two_To_63; }
 
 inline Extended Sine(Extended a) { return Beyond_Angles(a) ? Extended(0) : Sin(a); }
 inline Extended Cosine(Extended a) { return Beyond_Angles(a) ? Extended(0) : Cos(a); }
+
+Extended Tangent(Extended a);
+Extended Natural_Log(Extended a);
+Extended Decimal_Log(Extended a);
+Extended Rounded(Extended a);  // INT and ROUND
+Extended Fraction(Extended a);
+Extended Truncated(Extended a);
+Extended Arc_Sine(Extended a);
+Extended Arc_Cosine(Extended a);
+Extended Sign_Of(Extended a);
+Extended Bitwise_Not(Extended a);
+[[noreturn]] void Domain_Error();
 }  // namespace functions_detail
 
 // The value of function id at a. Domain errors of LN, LOG, SQRT and the zero
@@ -46,28 +95,33 @@ inline Extended Cosine(Extended a) { return Beyond_Angles(a) ? Extended(0) : Cos
 // beyond the 64-bit integer range, ARCSIN/ARCCOS outside their domain) pass
 // on as EMathError for the caller's guard to turn into its own error.
 //
-// The usual functions are taken inline, so that the argument goes from the
-// FPU register straight to the library call: a call of this function would
-// take it through memory, and 80-bit stores and loads are slow.
+// Inline, so that the usual functions take the argument from the FPU register
+// straight to the library call: a call of this function would take it through
+// memory, and 80-bit stores and loads are slow. The others are calls.
 inline Extended Function_Value(Function_Id id, Extended a) {
+    using namespace functions_detail;
     switch (id) {
-        case Function_Id::ArcTan:
-            return ArcTan(a);
-        case Function_Id::Cos:
-            return functions_detail::Cosine(a);
-        case Function_Id::Sin:
-            return functions_detail::Sine(a);
-        case Function_Id::Abs:
-            return Abs(a);
-        case Function_Id::Exp:
-            return Exp(a);
+        case Function_Id::ArcTan: return ArcTan(a);
+        case Function_Id::Cos: return Cosine(a);
+        case Function_Id::Sin: return Sine(a);
+        case Function_Id::Tan: return Tangent(a);
+        case Function_Id::Abs: return Abs(a);
+        case Function_Id::Exp: return Exp(a);
+        case Function_Id::Ln: return Natural_Log(a);
+        case Function_Id::Log: return Decimal_Log(a);
         case Function_Id::Sqrt:
-            if (a < 0) break;
+            if (a < 0) Domain_Error();
             return Sqrt(a);
-        case Function_Id::Sqr:
-            return a * a;
-        default:
-            break;
+        case Function_Id::Sqr: return a * a;
+        case Function_Id::Int:
+        case Function_Id::Round: return Rounded(a);
+        case Function_Id::Frac: return Fraction(a);
+        case Function_Id::Trunc: return Truncated(a);
+        case Function_Id::ArcSin: return Arc_Sine(a);
+        case Function_Id::ArcCos: return Arc_Cosine(a);
+        case Function_Id::Sign: return Sign_Of(a);
+        case Function_Id::Not: return Bitwise_Not(a);
+        case Function_Id::Count: break;
     }
-    return Other_Function_Value(id, a);
+    Domain_Error();  // not reached: the reader gives only the ids of the table
 }

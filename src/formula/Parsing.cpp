@@ -9,16 +9,7 @@
 #include "formula/Prepared_Text.h"
 #include "platform/Numbers.h"
 
-const char* const Function_Names[Function_Count] = {
-    "ARCTAN", "COS", "SIN",  "TAN",   "ABS",   "EXP",    "LN",     "LOG",  "SQRT",
-    "SQR",    "INT", "FRAC", "TRUNC", "ROUND", "ARCSIN", "ARCCOS", "SIGN", "NOT",
-};
-
 namespace {
-const char* const Floating_Message = "Invalid floating operation";
-const char* const Divide_Message = "Divide by zero";
-const char* const Cramp_Message = "Invalid condition (no cramp)";
-const char* const Syntax_Message = "Syntax error";
 
 [[noreturn]] void Fail(const char* message) { throw ERxParserError(message); }
 
@@ -59,7 +50,7 @@ Extended Guarded_Function_Value(Function_Id id, Extended a) {
     } catch (const ERxParserError&) {
         throw;
     } catch (const Error&) {
-        Fail(Floating_Message);
+        Fail(Message_Invalid_Floating_Operation);
     }
 }
 
@@ -84,7 +75,7 @@ constexpr std::size_t Short_Number = 64;
 Extended TRxMathParser::Evaluate(const std::string& text) { return Read(Prepared_Text(text)); }
 
 Extended TRxMathParser::Read(const Prepared_Text& text) {
-    if (text.Balance() != 0) Fail(Cramp_Message);
+    if (text.Balance() != 0) Fail(Message_Invalid_Condition);
     Current_ = text.Start();
     Depth_ = 0;
     Separator_ = Decimal_Separator();
@@ -101,7 +92,7 @@ void TRxMathParser::Enter_Level() {
 Extended TRxMathParser::Read_Expression() {
     const Extended v = Read_Term();
     if (*Current_ == '+' || *Current_ == '-') return Read_Sums(v);
-    if (!Is_Expression_Stop(*Current_)) Fail(Syntax_Message);
+    if (!Is_Expression_Stop(*Current_)) Fail(Message_Syntax_Error);
     return v;
 }
 
@@ -113,7 +104,7 @@ Extended TRxMathParser::Read_Expression() {
         else
             v = v - Read_Term();
     }
-    if (!Is_Expression_Stop(*Current_)) Fail(Syntax_Message);
+    if (!Is_Expression_Stop(*Current_)) Fail(Message_Syntax_Error);
     return v;
 }
 
@@ -145,7 +136,7 @@ Extended TRxMathParser::Read_Divisor(Extended dividend) {
     } catch (const EFormula_Too_Deep&) {
         throw;
     } catch (const Error&) {
-        Fail(Divide_Message);
+        Fail(Message_Divide_By_Zero);
     }
 }
 
@@ -184,7 +175,7 @@ Extended TRxMathParser::Read_Powers(Extended v) {
     ++Current_;
     Enter_Level();
     const Extended v = Read_Expression();
-    if (*Current_ != ')') Fail(Cramp_Message);
+    if (*Current_ != ')') Fail(Message_Invalid_Condition);
     ++Current_;
     --Depth_;
     return v;
@@ -193,9 +184,9 @@ Extended TRxMathParser::Read_Powers(Extended v) {
 // constant | function '(' expression ')'
 [[gnu::always_inline]] inline Extended TRxMathParser::Read_Named() {
     if (const int constant = Read_Constant()) return constant == 1 ? E_Value() : Pi_Value;
-    int index = 0;
-    if (!Read_Function(index)) Fail(Syntax_Message);
-    return Read_Function_Value(index);
+    Function_Id id{};
+    if (!Read_Function(id)) Fail(Message_Syntax_Error);
+    return Read_Function_Value(id);
 }
 
 // sign ( '(' expression ')' | constant | function '(' expression ')' ), the
@@ -210,11 +201,11 @@ Extended TRxMathParser::Read_Powers(Extended v) {
 
 // function value = '(' expression ')' after the name; only computing the value
 // is guarded, errors while reading the argument are left as they are.
-Extended TRxMathParser::Read_Function_Value(int index) {
+Extended TRxMathParser::Read_Function_Value(Function_Id id) {
     ++Current_;  // the '(' after the name
     Enter_Level();
-    const Extended v = Guarded_Function_Value(static_cast<Function_Id>(index), Read_Expression());
-    if (*Current_ != ')') Fail(Cramp_Message);
+    const Extended v = Guarded_Function_Value(id, Read_Expression());
+    if (*Current_ != ')') Fail(Message_Invalid_Condition);
     ++Current_;
     --Depth_;
     return v;
@@ -231,7 +222,7 @@ Extended TRxMathParser::Read_Hexadecimal() {
     int digits = 0;
     for (int d; (d = Hex_Digit(*p)) >= 0; ++p, ++digits)
         bits = (bits << 4) | static_cast<std::uint32_t>(d);
-    if (digits < 1 || digits > 8 || !Is_Operand_End(*p)) Fail(Syntax_Message);
+    if (digits < 1 || digits > 8 || !Is_Operand_End(*p)) Fail(Message_Syntax_Error);
     Current_ = p;
     return static_cast<long double>(static_cast<std::int32_t>(bits));
 }
@@ -269,7 +260,7 @@ Extended TRxMathParser::Read_Hexadecimal() {
         if (p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || after == '.' ||
             after == Separator_ || after == 'E' || after == 'e')
             return Read_General_Decimal();
-        Fail(Syntax_Message);
+        Fail(Message_Syntax_Error);
     }
     Current_ = p;
     long double v = static_cast<long double>(w);
@@ -294,7 +285,7 @@ Extended TRxMathParser::Read_Hexadecimal() {
         collected = {long_text.data(), static_cast<std::size_t>(end - long_text.data())};
     }
     Extended value;
-    if (!Decimal_To_Extended(collected, value) || !Is_Operand_End(*next)) Fail(Syntax_Message);
+    if (!Decimal_To_Extended(collected, value) || !Is_Operand_End(*next)) Fail(Message_Syntax_Error);
     Current_ = next;
     return value;
 }
@@ -355,33 +346,36 @@ int TRxMathParser::Read_Constant() {
     return 0;
 }
 
-// The names of Function_Names by their first letter, each list in table
-// order and ended by -1: a name is looked for only among those that can match.
+namespace {
+// The rows of Function_Table by the first letter of their names, each list in
+// table order and ended by -1: a name is looked for only among those that can
+// match.
 struct Names_By_Letter {
     signed char lists[26][Function_Count + 1];
-    Names_By_Letter() : lists() {
+    constexpr Names_By_Letter() : lists() {
         for (int letter = 0; letter < 26; ++letter) {
             int n = 0;
             for (int i = 0; i < Function_Count; ++i)
-                if (Function_Names[i][0] - 'A' == letter) lists[letter][n++] = static_cast<signed char>(i);
+                if (Function_Table[i].Name[0] - 'A' == letter)
+                    lists[letter][n++] = static_cast<signed char>(i);
             lists[letter][n] = -1;
         }
     }
 };
-// Made at start-up from Function_Names, which is constant: it is there first.
-const Names_By_Letter Names_By_First;
+constexpr Names_By_Letter Names_By_First;
+}  // namespace
 
-// function = name '(' with a name of Function_Names, letter case ignored; the
+// function = name '(' with a name of Function_Table, letter case ignored; the
 // position moves to the '('
-bool TRxMathParser::Read_Function(int& index) {
+bool TRxMathParser::Read_Function(Function_Id& id) {
     const char first = Upper(*Current_);
     if (!(first >= 'A' && first <= 'Z')) return false;
     for (const signed char* i = Names_By_First.lists[first - 'A']; *i >= 0; ++i) {
         const char* p = Current_ + 1;
-        const char* n = Function_Names[*i] + 1;
+        const char* n = Function_Table[*i].Name + 1;
         while (*n != '\0' && Upper(*p) == *n) ++p, ++n;
         if (*n == '\0' && *p == '(') {
-            index = *i;
+            id = Function_Table[*i].Id;
             Current_ = p;
             return true;
         }

@@ -3,18 +3,21 @@
 // The expression evaluator: reads a formula text that holds no variables and
 // computes its value in extended precision.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 
-// The evaluator's own error; its message is one of
-// "Invalid floating operation", "Divide by zero",
-// "Invalid condition (no cramp)", "Syntax error".
+// The evaluator's own error; its message is one of these four.
 class ERxParserError : public Error {
 public:
     using Error::Error;
 };
+inline constexpr const char* Message_Invalid_Floating_Operation = "Invalid floating operation";
+inline constexpr const char* Message_Divide_By_Zero = "Divide by zero";
+inline constexpr const char* Message_Invalid_Condition = "Invalid condition (no cramp)";
+inline constexpr const char* Message_Syntax_Error = "Syntax error";
 
 // A formula nested deeper than Max_Nesting levels of parentheses and function
 // calls is refused with this error instead of exhausting the stack.
@@ -25,10 +28,8 @@ public:
 
 inline constexpr int Max_Nesting = 2000;
 
-inline constexpr int Function_Count = 18;
-extern const char* const Function_Names[Function_Count];
-
 class Prepared_Text;
+enum class Function_Id : std::uint8_t;
 
 class TRxMathParser {
 public:
@@ -50,13 +51,13 @@ private:
     Extended Read_Parenthesised();
     Extended Read_Named();
     Extended Read_Signed_Operand();
-    Extended Read_Function_Value(int index);
+    Extended Read_Function_Value(Function_Id id);
     Extended Read_Hexadecimal();
     Extended Read_Decimal();
     Extended Read_General_Decimal();
     char* Collect_Decimal(char* out, char* limit, const char*& next) const;
     int Read_Constant();
-    bool Read_Function(int& index);
+    bool Read_Function(Function_Id& id);
     void Enter_Level();
 
     // The reading state: the current character of the prepared text (which

@@ -242,4 +242,13 @@ TEST(Evaluate_Separator, CommaIsAPointOnlyWhenItIsTheSeparator) {
     EXPECT_EQ(Evaluated("(1),5").value, 1.0L);
 }
 
+// The four messages the evaluator's errors carry, as the user reads them.
+TEST(Evaluate_Messages, AreTheEvaluatorsOwnTexts) {
+    EXPECT_STREQ(Message_Invalid_Floating_Operation, "Invalid floating operation");
+    EXPECT_STREQ(Message_Divide_By_Zero, "Divide by zero");
+    EXPECT_STREQ(Message_Invalid_Condition, "Invalid condition (no cramp)");
+    EXPECT_STREQ(Message_Syntax_Error, "Syntax error");
+    EXPECT_STREQ(ERxParserError(Message_Syntax_Error).what(), "Syntax error");
+}
+
 }  // namespace

@@ -15,11 +15,13 @@
 #include "platform/Extended.h"
 #include "platform/Numbers.h"
 
-// Expected errors, as "<error type>: <message>".
-inline const std::string Syntax_Error = "ERxParserError: Syntax error";
-inline const std::string No_Cramp = "ERxParserError: Invalid condition (no cramp)";
-inline const std::string Divide_By_Zero = "ERxParserError: Divide by zero";
-inline const std::string Invalid_Floating = "ERxParserError: Invalid floating operation";
+// Expected errors, as "<error type>: <message>" (Evaluate_Test pins the four
+// messages of the evaluator to their texts).
+inline const std::string Syntax_Error = std::string("ERxParserError: ") + Message_Syntax_Error;
+inline const std::string No_Cramp = std::string("ERxParserError: ") + Message_Invalid_Condition;
+inline const std::string Divide_By_Zero = std::string("ERxParserError: ") + Message_Divide_By_Zero;
+inline const std::string Invalid_Floating =
+    std::string("ERxParserError: ") + Message_Invalid_Floating_Operation;
 inline const std::string Math_Invalid = "EMathError: Invalid floating point operation";
 inline const std::string Math_Zero_Divide = "EMathError: Floating point division by zero";
 inline const std::string Math_Overflow = "EMathError: Floating point overflow";

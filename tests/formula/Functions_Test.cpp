@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Formula_Test_Support.h"
+#include "formula/Functions.h"
 
 namespace {
 
@@ -141,9 +142,11 @@ TEST(Function_Names, EveryNameOfTheTableIsAFunction) {
         "SQR",    "INT", "FRAC", "TRUNC", "ROUND", "ARCSIN", "ARCCOS", "SIGN", "NOT",
     };
     for (int i = 0; i < Function_Count; ++i) {
-        EXPECT_STREQ(Function_Names[i], expected[i]) << "index " << i;
-        const Outcome o = Evaluated(std::string(Function_Names[i]) + "(0.5)");
-        EXPECT_TRUE(o.ok) << Function_Names[i] << ": " << o;
+        const char* const name = Function_Table[i].Name;
+        EXPECT_STREQ(name, expected[i]) << "index " << i;
+        EXPECT_EQ(Function_Name(Function_Table[i].Id), name);
+        const Outcome o = Evaluated(std::string(name) + "(0.5)");
+        EXPECT_TRUE(o.ok) << name << ": " << o;
     }
 }
 

@@ -25,8 +25,8 @@ namespace {
 bool Known_Message(const std::string& m) {
     static const char* const known[] = {
         // the evaluator
-        "Invalid floating operation", "Divide by zero", "Invalid condition (no cramp)",
-        "Syntax error", "Formula nested too deeply",
+        Message_Invalid_Floating_Operation, Message_Divide_By_Zero, Message_Invalid_Condition,
+        Message_Syntax_Error, "Formula nested too deeply",
         // the floating-point faults
         "Invalid floating point operation", "Floating point division by zero",
         "Floating point overflow",
