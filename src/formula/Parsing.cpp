@@ -1,12 +1,11 @@
 #include "formula/Parsing.h"
 
 #include <cstdint>
-#include <cstring>
 #include <string>
-#include <string_view>
 
 #include "formula/Functions.h"
 #include "formula/Prepared_Text.h"
+#include "platform/Decimal_Reader.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -33,6 +32,11 @@ bool Is_Expression_Stop(char c) {
 
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
+// The characters a decimal number is made of, besides a sign after its 'E'.
+bool Continues_Number(char c, char separator) {
+    return Is_Digit(c) || c == '.' || c == separator || c == 'E' || c == 'e';
+}
+
 int Hex_Digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
@@ -54,22 +58,11 @@ Extended Guarded_Function_Value(Function_Id id, Extended a) {
     }
 }
 
-// Every integer of up to 19 digits is exact in a uint64 and in the 64-bit
-// significand, and so is every power of ten up to 10^19.
-constexpr int Max_Exact_Digits = 19;
-constexpr long double Exact_Power_Of_Ten[Max_Exact_Digits + 1] = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
-    1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
-};
-
 // The constant E, Exp(1) as the evaluator's own function gives it.
 Extended E_Value() {
     static const Extended e = Exp(Extended(1));
     return e;
 }
-
-// Room for the collected text of a number of ordinary length.
-constexpr std::size_t Short_Number = 64;
 }  // namespace
 
 Extended TRxMathParser::Evaluate(const std::string& text) { return Read(Prepared_Text(text)); }
@@ -227,109 +220,43 @@ Extended TRxMathParser::Read_Hexadecimal() {
     return static_cast<long double>(static_cast<std::int32_t>(bits));
 }
 
-// decimal = ('+' | '-' | '.' | DS | digit) { '.' | DS | digit | 'E' [sign] }, then
-// converted as [sign] digits ['.' digits] ['E' [sign] digits]; ".5" reads as
-// "0.5", "-.5" as "-0.5", "1.E5" as "1.0E5" and "5." as "5.0".
+// decimal = ('+' | '-' | '.' | DS | digit) { '.' | DS | digit | 'E' [sign] }, read
+// as [sign] digits ['.' digits] ['E' [sign] digits] with '.' and DS both as the
+// point; ".5" reads as "0.5", "-.5" as "-0.5", "1.E5" as "1.0E5", "5." as
+// "5.0" and "." as "0.0". The platform's decimal reader reads it in place.
 //
 // Most numbers are digits with at most an inner point (the substituted number
-// texts always are): they are read in this one pass, the digits gathered into
-// an integer on the way. With at most 19 digits the integer and the power of
-// ten are exact, so the one quotient is the correctly rounded value, the same
-// one that the general reading gives.
+// texts always are): they take the reader's plain pass and one division, and
+// the value comes back in the FPU register, never through memory.
 [[gnu::always_inline]] inline Extended TRxMathParser::Read_Decimal() {
-    const char c = *Current_;
-    const char* p = Current_ + (c == '+' || c == '-');
-    const char* const digits = p;
-    std::uint64_t w = 0;
-    for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
-    int fraction = 0;
-    if (p != digits && (*p == '.' || *p == Separator_) && static_cast<unsigned char>(p[1] - '0') < 10) {
-        const char* const first = ++p;
-        for (unsigned d; (d = static_cast<unsigned char>(*p - '0')) < 10; ++p) w = w * 10 + d;
-        fraction = static_cast<int>(p - first);
-    }
-    const char after = *p;
-    if (__builtin_expect(
-            p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || !Is_Operand_End(after), 0)) {
-        // A sign with neither a digit nor a point after it is the sign of a
-        // parenthesis, a constant or a function (or a syntax error).
-        if (p == digits && p != Current_ && after != '.' && after != Separator_)
-            return Read_Signed_Operand();
-        // A point or an exponent follows ('.', the separator and 'E' are no
-        // operand ends), or the digits are too many: the general reading.
-        if (p == digits || p - digits - (fraction != 0) > Max_Exact_Digits || after == '.' ||
-            after == Separator_ || after == 'E' || after == 'e')
-            return Read_General_Decimal();
-        Fail(Message_Syntax_Error);
-    }
-    Current_ = p;
-    long double v = static_cast<long double>(w);
-    if (fraction != 0) v /= Exact_Power_Of_Ten[fraction];
-    return c == '-' ? -v : v;
-}
-
-// Any other decimal number: its text is collected with '.' as the point and
-// read by the general reading.
-[[gnu::noinline]] Extended TRxMathParser::Read_General_Decimal() {
-    char text[Short_Number];
-    const char* next = nullptr;
-    const char* end = Collect_Decimal(text, text + Short_Number, next);
-    std::string long_text;
-    std::string_view collected;
-    if (end != nullptr) {
-        collected = {text, static_cast<std::size_t>(end - text)};
-    } else {
-        // Longer than any number a person types: collect again without a limit.
-        long_text.resize(2 * std::strlen(Current_) + 4);
-        end = Collect_Decimal(long_text.data(), long_text.data() + long_text.size(), next);
-        collected = {long_text.data(), static_cast<std::size_t>(end - long_text.data())};
-    }
-    Extended value;
-    if (!Decimal_To_Extended(collected, value) || !Is_Operand_End(*next)) Fail(Message_Syntax_Error);
-    Current_ = next;
-    return value;
-}
-
-// Writes the collected text of the decimal number at Current_ into out, with
-// '.' as the point, and sets next to the first character not collected.
-// Returns the end of the text, or nullptr when it would not fit before limit.
-[[gnu::always_inline]] inline char* TRxMathParser::Collect_Decimal(char* out, char* limit,
-                                                                   const char*& next) const {
-    const char sep = Separator_;
-    const auto is_point = [sep](char c) { return c == '.' || c == sep; };
     const char* p = Current_;
-    char* q = out;
-    // Every step below writes at most three characters before the next check.
-    limit -= 3;
-    if (is_point(*p)) {
-        *q++ = '0';
-        *q++ = '.';
-    } else {
-        *q++ = *p;
+    long double v;
+    const Decimal_Points points{'.', Separator_};
+    if (__builtin_expect(Read_Plain_Decimal(p, points, Is_Operand_End, v), 1)) {
+        Current_ = p;
+        return v;
     }
-    ++p;
-    if ((out[0] == '+' || out[0] == '-') && is_point(*p)) *q++ = '0';
-    bool has_exponent = false;
-    for (;;) {
-        if (q >= limit) return nullptr;
-        const char c = *p;
-        if (Is_Digit(c)) {
-            *q++ = c;
-        } else if (is_point(c)) {
-            *q++ = '.';
-        } else if (c == 'E' || c == 'e') {
-            if (q[-1] == '.') *q++ = '0';
-            *q++ = 'E';
-            has_exponent = true;
-            if (p[1] == '+' || p[1] == '-') *q++ = *++p;
-        } else {
-            break;
-        }
-        ++p;
-    }
-    if (q[-1] == '.' && !has_exponent) *q++ = '0';
-    next = p;
-    return q;
+    return Read_Other_Decimal();
+}
+
+// What Read_Decimal does not take at once: the number at Current_ read again
+// the general way.
+[[gnu::noinline]] Extended TRxMathParser::Read_Other_Decimal() {
+    Decimal_Parts parts;
+    const char* const p =
+        Scan_Decimal(Current_, Terminated_Text{}, Decimal_Points{'.', Separator_}, parts);
+    // A sign with neither a digit nor a point after it is the sign of a
+    // parenthesis, a constant or a function (or a syntax error).
+    if (!parts.has_digits && !parts.has_point) return Read_Signed_Operand();
+    // An exponent without digits, or a point, a digit or an exponent that
+    // goes on where the number ended: no number.
+    if (p == nullptr || Continues_Number(*p, Separator_)) Fail(Message_Syntax_Error);
+    // A number, then something that may not follow it: its value is taken
+    // first, so that one beyond the range fails as the overflow it is.
+    const long double v = Checked_Decimal_Value(parts);
+    if (!Is_Operand_End(*p)) Fail(Message_Syntax_Error);
+    Current_ = p;
+    return v;
 }
 
 // constant = 'E' | 'PI', followed by an operand end: 1 for E, 2 for PI, 0 for

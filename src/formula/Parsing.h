@@ -54,8 +54,7 @@ private:
     Extended Read_Function_Value(Function_Id id);
     Extended Read_Hexadecimal();
     Extended Read_Decimal();
-    Extended Read_General_Decimal();
-    char* Collect_Decimal(char* out, char* limit, const char*& next) const;
+    Extended Read_Other_Decimal();
     int Read_Constant();
     bool Read_Function(Function_Id& id);
     void Enter_Level();

@@ -2,61 +2,49 @@
 
 #include <locale.h>
 
+#include <array>
 #include <charconv>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
-#include "platform/Numbers.h"
-
 namespace decimal_detail {
 namespace {
-constexpr std::uint64_t Integer_Power_Of_Ten[20] = {
-    1ull,
-    10ull,
-    100ull,
-    1000ull,
-    10000ull,
-    100000ull,
-    1000000ull,
-    10000000ull,
-    100000000ull,
-    1000000000ull,
-    10000000000ull,
-    100000000000ull,
-    1000000000000ull,
-    10000000000000ull,
-    100000000000000ull,
-    1000000000000000ull,
-    10000000000000000ull,
-    100000000000000000ull,
-    1000000000000000000ull,
-    10000000000000000000ull,
-};
+// 10^0 .. 10^19, every power of ten a uint64 holds.
+constexpr auto Integer_Power_Of_Ten = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (std::size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+}();
 }  // namespace
 
-void Scan_Long_Mantissa(const char* begin, const char* end, char point, Decimal_Parts& parts) {
+Long_Mantissa Scan_Long_Mantissa(const char* begin, const char* end) {
+    Long_Mantissa m{0, 0, false};
+    int kept = 0;
     bool after_point = false;
     for (const char* p = begin; p != end; ++p) {
-        if (*p == point) {
+        if (!Is_Digit(*p)) {  // the point
             after_point = true;
             continue;
         }
         const unsigned d = static_cast<unsigned>(*p - '0');
-        if (parts.kept == 0 && d == 0) {
-            if (after_point) --parts.scale;
-        } else if (parts.kept < Max_Kept) {
-            parts.significand = parts.significand * 10 + d;
-            ++parts.kept;
-            if (after_point) --parts.scale;
+        if (kept == 0 && d == 0) {
+            if (after_point) --m.scale;
+        } else if (kept < Max_Kept) {
+            m.significand = m.significand * 10 + d;
+            ++kept;
+            if (after_point) --m.scale;
         } else {
-            if (d != 0) parts.inexact = true;
-            if (!after_point) ++parts.scale;
+            if (d != 0) m.inexact = true;
+            if (!after_point) ++m.scale;
         }
     }
+    return m;
 }
 
-long double Slow_Value(const Decimal_Parts& parts) {
+long double Slow_Value(Decimal_Parts parts) {
     const std::int64_t e10 = parts.scale + parts.exponent;
     if (!parts.inexact && e10 > Max_Exact_Power && e10 - Max_Exact_Power < 20) {
         // Few digits and a large power: part of the power goes into the
@@ -81,18 +69,20 @@ long double Slow_Value(const Decimal_Parts& parts) {
     text.append(exponent, done.ptr);
     return strtold_l(text.c_str(), nullptr, c_locale);
 }
+
+long double Checked_Slow_Value(Decimal_Parts parts) {
+    const long double v = Slow_Value(parts);
+    if (__builtin_isinf(v)) extended_detail::Raise_Overflow();
+    return v;
+}
 }  // namespace decimal_detail
 
 bool Decimal_To_Extended(std::string_view text, Extended& value) {
     const char* const end = text.data() + text.size();
     Decimal_Parts parts;
-    const char* stop = Scan_Decimal(text.data(), end, '.', parts);
+    const char* stop =
+        Scan_Decimal(text.data(), Bounded_Text{end}, Decimal_Points{'.', '.'}, parts);
     if (stop != end || !parts.has_digits) return false;
-    long double v;
-    if (__builtin_expect(!Fast_Decimal_Value(parts, v), 0)) {
-        v = decimal_detail::Slow_Value(parts);
-        if (__builtin_isinf(v)) extended_detail::Raise_Overflow();
-    }
-    value = v;
+    value = Checked_Decimal_Value(parts);
     return true;
 }

@@ -17,7 +17,7 @@ Extended StrToFloat(const std::string& text) {
     const char* end = p + text.size();
     while (p != end && *p == ' ') ++p;
     Decimal_Parts parts;
-    p = Scan_Decimal(p, end, Separator, parts);
+    p = Scan_Decimal(p, Bounded_Text{end}, Decimal_Points{Separator, Separator}, parts);
     if (p == nullptr || !(parts.has_digits || parts.has_point)) Not_A_Number(text);
     while (p != end && *p == ' ') ++p;
     if (p != end) Not_A_Number(text);

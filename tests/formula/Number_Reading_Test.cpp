@@ -1,12 +1,14 @@
-// The evaluator reads the usual numbers (digits with at most one inner point,
-// up to 19 digits) in a pass of its own; every other number goes through the
-// general reading. Both must give the same, correctly rounded value: here the
-// evaluator's value of many number texts is compared with StrToFloat's, which
-// shares no code with that pass.
+// The evaluator reads its numbers with the platform's decimal reader: the
+// usual ones (digits with at most one inner point, up to 19 digits) in one
+// pass, every other number the general way. Both must give the same,
+// correctly rounded value: here the evaluator's value of many number texts is
+// compared with the C library's reading of the same text.
 
 #include <gtest/gtest.h>
+#include <locale.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <random>
@@ -35,14 +37,15 @@ std::string Random_Number(std::mt19937_64& random) {
     return digits;
 }
 
-// StrToFloat takes only the separator as the point.
+// The C library's reading, in the "C" locale with '.' as the point.
 Extended Reference_Value(std::string text) {
+    static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
     for (char& c : text)
-        if (c == '.') c = Decimal_Separator();
-    return StrToFloat(text);
+        if (c == Decimal_Separator()) c = '.';
+    return strtold_l(text.c_str(), nullptr, c_locale);
 }
 
-TEST_P(Number_Reading_Test, EveryNumberReadsAsStrToFloatReadsIt) {
+TEST_P(Number_Reading_Test, EveryNumberReadsAsTheLibraryReadsIt) {
     std::mt19937_64 random(GetParam());
     for (int i = 0; i < 20000; ++i) {
         const std::string number = Random_Number(random);
@@ -80,8 +83,8 @@ TEST_P(Number_Reading_Test, EdgesOfTheQuickReading) {
     for (const auto& c : cases) Expect_Outcome(Evaluated(With_Separator(c.text)), c.want, c.text);
 }
 
-// f(x, y) reads back the number texts it writes: the value equals reading
-// the text of x (which is exact for 15 digits) the general way.
+// f(x, y) reads back the number texts it writes: the value equals the C
+// library's reading of the text of x.
 TEST_P(Number_Reading_Test, FuncValueReadsItsOwnNumberTexts) {
     std::mt19937_64 random(7);
     for (int i = 0; i < 20000; ++i) {
@@ -89,7 +92,7 @@ TEST_P(Number_Reading_Test, FuncValueReadsItsOwnNumberTexts) {
         double x;
         std::memcpy(&x, &bits, sizeof x);
         if (!std::isfinite(x)) continue;
-        const Extended want = StrToFloat(FloatToStr(x));
+        const Extended want = Reference_Value(FloatToStr(x));
         const Outcome got = Outcome_Of([&] { return Func_Value("x", x, 0); });
         ASSERT_TRUE(got.ok) << got << " at x = " << FloatToStr(x);
         ASSERT_EQ(got.value, static_cast<long double>(want)) << FloatToStr(x);

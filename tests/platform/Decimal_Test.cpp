@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Number_Test_Support.h"
+#include "platform/Decimal_Reader.h"
 #include "platform/Numbers.h"
 
 namespace {
@@ -152,6 +153,62 @@ TEST(Decimal_To_Extended, AgreesWithTheLibraryOnRandomTexts) {
             ++failures;
         }
     }
+}
+
+// The plain pass takes the usual numbers, with the same value as the general
+// reading, and leaves every other text to it.
+TEST(Read_Plain_Decimal, TakesTheUsualNumbersAndLeavesTheRest) {
+    const auto may_follow = [](char c) { return c == '\0' || c == ')' || c == '+'; };
+    const Decimal_Points points{'.', ','};
+    const struct {
+        const char* text;
+        bool plain;
+        int length;  // of the number, when plain
+    } cases[] = {
+        {"0", true, 1},          {"-2", true, 2},         {"+2.5", true, 4},
+        {"0.001)", true, 5},     {"1,25+", true, 4},      {"1234567890123456789", true, 19},
+        {"12345678901234567.89", true, 20},               {"00000000000000000012", false, 0},
+        {"12345678901234567890", false, 0},               {"5.", false, 0},
+        {".5", false, 0},        {"1E5", false, 0},       {"1e5", false, 0},
+        {"1.5.2", false, 0},     {"1.5,2", false, 0},     {"1.5*", false, 0},
+        {"-", false, 0},         {"+.", false, 0},        {"", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const char* p = c.text;
+        long double v = 7;
+        const bool plain = Read_Plain_Decimal(p, points, may_follow, v);
+        EXPECT_EQ(plain, c.plain);
+        if (!plain) {
+            EXPECT_EQ(p, c.text);
+            EXPECT_EQ(v, 7.0L);
+            continue;
+        }
+        EXPECT_EQ(p - c.text, c.length);
+        std::string dotted(c.text, static_cast<std::size_t>(c.length));
+        for (char& ch : dotted)
+            if (ch == ',') ch = '.';
+        EXPECT_TRUE(Same_Value(v, Library_Value(dotted))) << v;
+    }
+}
+
+TEST(Read_Plain_Decimal, AgreesWithTheGeneralReadingOnRandomTexts) {
+    std::mt19937_64 random(20240612);
+    const auto may_follow = [](char c) { return c == '\0'; };
+    int plain_count = 0;
+    for (int i = 0; i < 50000; ++i) {
+        const std::string text = Random_Text(random);
+        const char* p = text.c_str();
+        long double v = 0;
+        if (!Read_Plain_Decimal(p, Decimal_Points{'.', '.'}, may_follow, v)) continue;
+        ++plain_count;
+        ASSERT_EQ(p, text.c_str() + text.size()) << text;
+        Extended general;
+        ASSERT_TRUE(Decimal_To_Extended(text, general)) << text;
+        ASSERT_TRUE(Same_Value(v, static_cast<long double>(general))) << text;
+        ASSERT_TRUE(Same_Value(v, Library_Value(text))) << text;
+    }
+    EXPECT_GT(plain_count, 5000) << "too few plain texts to tell";
 }
 
 }  // namespace
