@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Bench_Formulas.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 
 namespace {
 

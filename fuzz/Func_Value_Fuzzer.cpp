@@ -12,7 +12,7 @@
 
 #include "Fuzz_Outcome.h"
 #include "formula/Formula.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 #include "platform/Numbers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -38,7 +38,7 @@ private:
     int balance_ = 0;
 };
 
-// Lets the fast path of Func_Value hand a text it prepared itself to a parser.
+// Lets Func_Value hand a text it prepared itself to a parser.
 struct Parser_Access {
     static Extended Read(TRxMathParser& parser, const Prepared_Text& text) {
         return parser.Read(text);

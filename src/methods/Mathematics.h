@@ -1,12 +1,12 @@
 #pragma once
 
-// f(x, y) and the start and step routines of every integration method, the
-// multistep history and the reference value.
+// The start and step routines of every integration method, the multistep
+// history and the reference value.
 //
 // Every step routine takes the formula text first, advances the caller's x and
 // y, may change the caller's step h, and returns the continue flag: true while
 // the caller is to call it again. All arithmetic is extended; a value is rounded
-// to double only where it goes into Func_Value or into h.
+// to double only where it goes into Func_Value (formula/Func_Value.h) or into h.
 
 #include <cstdint>
 #include <string>
@@ -14,9 +14,6 @@
 #include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/Progress.h"
-
-// f(x, y): substitutes x and y into the formula and evaluates it.
-Extended Func_Value(const std::string& formula, double x, double y);
 
 // The last two or three points of a multistep run (Adams and predictor-corrector).
 struct TAdams_History {

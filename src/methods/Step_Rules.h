@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
+#include "platform/Extended.h"
 
 namespace step_rules {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 #include "problem/Parameters.h"
 
 namespace run_frame {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "Formula_Test_Support.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Formula_Test_Support.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 
 namespace {
 

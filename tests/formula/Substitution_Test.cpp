@@ -7,7 +7,7 @@
 
 #include "Formula_Test_Support.h"
 #include "formula/Formula.h"
-#include "methods/Mathematics.h"
+#include "formula/Func_Value.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 
 // f as a step routine evaluates it: both coordinates rounded to double.

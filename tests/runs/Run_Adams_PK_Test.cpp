@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Runs_Test_Support.h"
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 
 namespace {

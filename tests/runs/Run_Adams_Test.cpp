@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Runs_Test_Support.h"
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 
 namespace {

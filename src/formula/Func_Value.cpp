@@ -1,5 +1,6 @@
+#include "formula/Func_Value.h"
+
 #include "formula/Prepared_Text.h"
-#include "methods/Mathematics.h"
 
 // The hot path of every integration step. It does what Formula_XY does (x is
 // substituted, then y, and a fresh parser reads the whole text), but builds the
