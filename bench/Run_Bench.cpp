@@ -16,6 +16,7 @@
 #include "Heap_Count.h"
 #include "methods/Mathematics.h"
 #include "problem/Parameters.h"
+#include "problem/Reference_Value.h"
 #include "runs/Result_Table.h"
 #include "runs/Runs.h"
 

@@ -59,13 +59,14 @@ bool Eiler_Step(const std::string& F, Extended& x, Extended& y, double& h, doubl
                 std::uint8_t count);
 
 // Reference value: the Simpson integral of f along the order-3 Runge-Kutta
-// trajectory from (X0, Problem_Settings.Y0), and Runge's rule over halvings of h.
-Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
-                          Progress_Sink* progress = nullptr);
-Extended Reference_Yn(const std::string& F, double X0, double Xn, double eps,
-                      Progress_Sink* progress = nullptr);
+// trajectory from (X0, Y0), and Runge's rule over halvings of h. The forms
+// that read Y0 from Problem_Settings are in problem/Reference_Value.h.
+Extended Simpson_Integral_From(const std::string& F, double X0, double Y0, double Xn, double h,
+                               Progress_Sink* progress = nullptr);
+Extended Reference_Yn_From(const std::string& F, double X0, double Y0, double Xn, double eps,
+                           Progress_Sink* progress = nullptr);
 
-// Reference_Yn gives up when its next pass would need more than
+// Reference_Yn_From gives up when its next pass would need more than
 // Reference_Step_Limit steps, or when no estimate can ever be below eps.
 inline constexpr long Reference_Step_Limit = 4'000'000;
 class EReference_Not_Reached : public Error {

@@ -6,7 +6,6 @@
 
 #include "methods/Mathematics.h"
 #include "methods/Step_Rules.h"
-#include "problem/Parameters.h"
 
 namespace {
 
@@ -40,9 +39,9 @@ long double Step_Bound(double X0, double Xn, double h) { return 2 * Pass_Steps(X
 
 }  // namespace
 
-Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
-                          Progress_Sink* progress) {
-    const Extended y0 = Problem_Settings.Y0;
+Extended Simpson_Integral_From(const std::string& F, double X0, double Y0, double Xn, double h,
+                               Progress_Sink* progress) {
+    const Extended y0 = Y0;
     std::vector<Extended> A;
     const long double expected = Pass_Steps(X0, Xn, h);
     if (expected <= 2 * Reference_Step_Limit) A.reserve(static_cast<std::size_t>(expected) + 2);
@@ -92,14 +91,14 @@ Extended Simpson_Integral(const std::string& F, double X0, double Xn, double h,
 // because one estimate is larger than the one before: when the interval is no
 // multiple of the step, the parity of the step count changes from pass to pass
 // and the estimates jump up and down on their way below eps.
-Extended Reference_Yn(const std::string& F, double X0, double Xn, double eps,
-                      Progress_Sink* progress) {
+Extended Reference_Yn_From(const std::string& F, double X0, double Y0, double Xn, double eps,
+                           Progress_Sink* progress) {
     if (!(eps > 0)) throw EReference_Not_Reached();
     double h = 0.001;
     int pass = 1;
     Check_Pass_Size(X0, Xn, h);
     if (progress) progress->Stage(pass, h);
-    Extended I1 = Simpson_Integral(F, X0, Xn, h, progress);
+    Extended I1 = Simpson_Integral_From(F, X0, Y0, Xn, h, progress);
 
     for (;;) {
         h = step_rules::Halved(h);
@@ -107,7 +106,7 @@ Extended Reference_Yn(const std::string& F, double X0, double Xn, double eps,
         Check_Pass_Size(X0, Xn, h);
         ++pass;
         if (progress) progress->Stage(pass, h);
-        const Extended I2 = Simpson_Integral(F, X0, Xn, h, progress);
+        const Extended I2 = Simpson_Integral_From(F, X0, Y0, Xn, h, progress);
         if (Abs(I1 - I2) / 15 < Extended(eps)) return I1;
         I1 = I2;
     }

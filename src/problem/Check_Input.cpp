@@ -3,6 +3,7 @@
 #include "methods/Mathematics.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "problem/Reference_Value.h"
 
 namespace {
 

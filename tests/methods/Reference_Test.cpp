@@ -7,6 +7,7 @@
 #include "Method_Test_Support.h"
 #include "formula/Parsing.h"
 #include "problem/Parameters.h"
+#include "problem/Reference_Value.h"
 
 namespace {
 
@@ -53,6 +54,18 @@ TEST_F(Reference, SimpsonOverOneStep) {
         const Extended f0 = F_Of(F, 0, ys[0]), f1 = F_Of(F, h, ys[1]);
         EXPECT_SAME((f0 + f1) * (Extended(h) / 3), Simpson_Integral(F, 0, Xn, h));
     }
+}
+
+// The methods' own forms take y0 as given; the problem's forms pass Y0.
+TEST_F(Reference, TheFormsWithY0ReadNoSettings) {
+    const std::string F = "x + y";
+    Problem_Settings.Y0 = 2;
+    const Extended integral = Simpson_Integral(F, 0, 1, 0.25);
+    const Extended reference = Reference_Yn(F, 0, 1, 1e-3);
+    Problem_Settings.Y0 = -7;
+    EXPECT_SAME(integral, Simpson_Integral_From(F, 0, 2, 1, 0.25));
+    EXPECT_SAME(reference, Reference_Yn_From(F, 0, 2, 1, 1e-3));
+    EXPECT_NE(Text_Of(integral), Text_Of(Simpson_Integral(F, 0, 1, 0.25)));
 }
 
 TEST_F(Reference, SimpsonOverThreeStepsLeavesTheSecondPointOut) {

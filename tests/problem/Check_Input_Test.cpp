@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
+#include "problem/Reference_Value.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include "platform/Extended.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
+#include "problem/Reference_Value.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Guard.h"
 #include "runs/Runs.h"
