@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/Float_Text.h"
+#include "platform/Numbers.h"
+
 namespace {
 // What a character of the formula becomes in the prepared text: its upper
 // case (for 'a' to 'z'), whether it is kept (blanks are not), and what it adds

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/Extended.h"
-#include "platform/Numbers.h"
+#include "platform/Float_Text.h"
 
 // A variable letter and the text that replaces it: the FloatToStr text of the
 // value, in parentheses when it is negative so that the value stays one

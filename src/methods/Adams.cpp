@@ -1,7 +1,8 @@
 // Explicit Adams steps of order 2 and 3, constant and automatic, and their
 // starting routines. Adams_History is shared with the predictor-corrector.
 
-#include "methods/Mathematics.h"
+#include "methods/Adams.h"
+
 #include "methods/Multistep.h"
 #include "methods/Step_Rules.h"
 

@@ -1,6 +1,7 @@
 // Improved Euler: an Euler step predicts, the trapezoidal rule corrects count times.
 
-#include "methods/Mathematics.h"
+#include "methods/Eiler.h"
+
 #include "methods/Step_Rules.h"
 
 using step_rules::F_At;

@@ -5,7 +5,8 @@
 
 #include <string>
 
-#include "methods/Mathematics.h"
+#include "methods/Adams.h"
+#include "methods/Runge_Kutta.h"
 #include "methods/Step_Rules.h"
 
 namespace multistep {

@@ -3,7 +3,9 @@
 // the two estimates the error of the automatic step and corrects the last value
 // of a run.
 
-#include "methods/Mathematics.h"
+#include "methods/Predictor_Corrector.h"
+
+#include "methods/Adams.h"
 #include "methods/Multistep.h"
 #include "methods/Step_Rules.h"
 

@@ -1,10 +1,12 @@
 // The reference value: the Simpson integral of f along the order-3 Runge-Kutta
 // trajectory, refined by halving the step until Runge's estimate is below eps.
 
+#include "methods/Reference.h"
+
 #include <cstddef>
 #include <vector>
 
-#include "methods/Mathematics.h"
+#include "methods/Runge_Kutta.h"
 #include "methods/Step_Rules.h"
 
 namespace {

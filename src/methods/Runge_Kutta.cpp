@@ -1,6 +1,7 @@
 // Runge-Kutta steps of order 2 (Heun) and 3, with constant and automatic step.
 
-#include "methods/Mathematics.h"
+#include "methods/Runge_Kutta.h"
+
 #include "methods/Step_Rules.h"
 
 using step_rules::F_At;

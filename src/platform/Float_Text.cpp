@@ -3,6 +3,8 @@
 // the whole double range takes a fast path in integer arithmetic with no call
 // and no allocation.
 
+#include "platform/Float_Text.h"
+
 #include <bit>
 #include <cmath>
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "platform/Numbers.h"
 
 #include "platform/Decimal_Reader.h"
+#include "platform/Float_Text.h"
 
 using numbers_detail::Separator;
 

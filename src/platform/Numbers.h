@@ -1,10 +1,10 @@
 #pragma once
 
 // Number conversions and texts with the program-wide decimal separator, the
-// stand-ins for the run-time library's StrToFloat and FloatToStr.
+// stand-ins for the run-time library's StrToFloat and FloatToStr. The readers
+// and writers behind them are in Decimal_Reader.h and Float_Text.h.
 
 #include <string>
-#include <string_view>
 
 #include "platform/Extended.h"
 
@@ -25,23 +25,6 @@ void Set_Decimal_Separator(char separator);
 Extended StrToFloat(const std::string& text);
 
 // General format with 15 significant digits, correctly rounded, DS as the
-// point: 0,0001  -2,5  123  1E-5  1,5E20  -2,25E-7  0.
+// point: 0,0001  -2,5  123  1E-5  1,5E20  -2,25E-7  0. The text of
+// Float_To_Chars (platform/Float_Text.h).
 std::string FloatToStr(Extended value);
-
-// The same text written into out (at least Float_Text_Capacity chars, not
-// NUL-terminated); returns its length. Allocates nothing: for the hot path.
-inline constexpr int Float_Text_Capacity = 32;
-int Float_To_Chars(Extended value, char* out);
-
-// The same text for a double (whose widening to extended is exact): the same
-// result as Float_To_Chars(Extended(value), out), without the trip through
-// the FPU that the extended argument costs.
-int Double_To_Chars(double value, char* out);
-
-// Reads a decimal number text that uses '.' as the point: an optional sign,
-// digits, optionally '.' and digits, optionally 'E' (or 'e') with an optional
-// sign and at least one digit, and nothing else. On success stores the
-// correctly rounded extended value and returns true; returns false when the
-// text is not such a number. A value beyond the extended range throws EOverflow.
-// Allocates nothing.
-bool Decimal_To_Extended(std::string_view text, Extended& value);

@@ -1,5 +1,6 @@
+#include "runs/Cell_Paint.h"
+
 #include "runs/Method_Table.h"
-#include "runs/Result_Table.h"
 
 // The colours of the result grids and of the comparison grids. The focused
 // cell (white on black) is left to the view, which knows where the focus is.

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "methods/Mathematics.h"
-#include "runs/Result_Table.h"
 #include "runs/Step_Rule.h"
+#include "runs/Table_Kind.h"
 
 enum class Step_Mode : std::uint8_t { Constant, Automatic };
 inline constexpr int Step_Mode_Count = 2;

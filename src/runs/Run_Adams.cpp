@@ -1,8 +1,9 @@
+#include "runs/Run_Adams.h"
+
 #include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
-#include "runs/Runs.h"
 
 namespace {
 

@@ -1,3 +1,5 @@
+#include "runs/Run_Benchmark.h"
+
 #include <string>
 
 #include "platform/Ticks.h"
@@ -5,7 +7,6 @@
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
-#include "runs/Runs.h"
 
 // The runs of the comparison, as the table of methods lists them. Every step
 // comes from the precision itself; Order and Const_Step are not read. The

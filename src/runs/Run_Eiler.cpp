@@ -1,9 +1,10 @@
+#include "runs/Run_Eiler.h"
+
 #include "methods/Mathematics.h"
 #include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
-#include "runs/Runs.h"
 
 // The order, as Order stores it, is the number of corrector passes; title and
 // columns are the same for both orders. A row is counted only once its f cell

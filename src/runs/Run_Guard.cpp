@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "platform/Errors.h"
-#include "runs/Runs.h"
 
 namespace run_guard {
 

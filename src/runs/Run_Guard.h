@@ -8,6 +8,14 @@
 
 #include "platform/Extended.h"
 
+// The bound on a run's rows (the comparison's: on its marching steps), and
+// the messages of the guards.
+inline constexpr long Max_Run_Rows = 4'000'000;
+inline constexpr const char* Message_Step_Too_Small =
+    "Шаг слишком мал: решение не достигает конечной точки.";
+inline constexpr const char* Message_Too_Many_Steps =
+    "Слишком много шагов: уменьшите точность или увеличите шаг.";
+
 namespace run_guard {
 
 // The bound on data rows (marching steps in the comparison): Max_Run_Rows,

@@ -1,8 +1,9 @@
+#include "runs/Run_RK.h"
+
 #include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
-#include "runs/Runs.h"
 
 // Each row shows a point and the stages of the step taken from it, so the
 // stages of a step are written into the row above the point that step reaches;

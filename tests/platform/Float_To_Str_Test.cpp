@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Number_Test_Support.h"
+#include "platform/Float_Text.h"
 #include "platform/Numbers.h"
 
 namespace {

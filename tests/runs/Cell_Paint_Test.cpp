@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "runs/Result_Table.h"
+#include "runs/Cell_Paint.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <QStyle>
 #include <QStyleOptionHeader>
 
+#include "runs/Cell_Paint.h"
 #include "runs/Result_Table.h"
 
 namespace {

@@ -1,0 +1,26 @@
+#pragma once
+
+// Explicit Adams steps of order 2 and 3, constant and automatic, their starts,
+// and the history of points they share with the predictor-corrector. The step
+// routines follow the rules of Runge_Kutta.h.
+
+#include <string>
+
+#include "platform/Extended.h"
+
+// The last two or three points of a multistep run (Adams and predictor-corrector).
+struct TAdams_History {
+    Extended xA, yA, xB, yB, xC, yC;
+};
+extern TAdams_History Adams_History;
+
+void Adams2_Start(const std::string& F, Extended& x, Extended& y, double h, Extended& fxy);
+bool Adams2_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                 double Xn, double eps);
+bool Adams2_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                      double Xn, double eps);
+void Adams3_Start(const std::string& F, Extended& x, Extended& y, double h);
+bool Adams3_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                 double Xn, double eps);
+bool Adams3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
+                      double Xn, double eps);
