@@ -56,6 +56,7 @@ struct Comparison_Steps {
 
 struct Method_Order {
     const char* Title = nullptr;                               // of the result table
+    Step_Rule Default_Step = Step_Rule::Sqrt_Eps;              // the dialog's step from eps
     std::array<Step_Entry, Step_Mode_Count> Steps{};           // by Step_Mode
     Method_Start Start = nullptr;                              // nullptr: no start
     int Start_Calls = 0;                                       // calls of Start before marching
@@ -141,6 +142,13 @@ inline void PK3_Start_Of(const std::string& F, Step_State& s, double h) {
 }
 }  // namespace method_steps
 
+// The step a method's parameter dialog gives the order (2 or 3) for the
+// precision eps: the box shows it, constant step mode stores it rounded to a
+// double.
+inline Extended Default_Step(const Method& method, int order, double eps) {
+    return Step_From_Eps(method.Order(order).Default_Step, eps);
+}
+
 // The methods, in the order of Table_Kind, of the comparison's rows and of its runs.
 // clang-format off
 inline constexpr std::array<Method, 4> Methods = [] {
@@ -157,10 +165,12 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
              {.Title = "Метод Рунге-Кутта 2 порядка",
+              .Default_Step = Sqrt_Eps,
               .Steps = {{{"RK2_Step", Two_Stages<RK2_Step>},
                          {"RK2_Auto_Step", Two_Stages_Eps<RK2_Auto_Step>}}},
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = "Метод Рунге-Кутта 3 порядка",
+              .Default_Step = Cbrt_Eps,
               .Steps = {{{"RK3_Step", Three_Stages<RK3_Step>},
                          {"RK3_Auto_Step", Three_Stages_Eps<RK3_Auto_Step>}}},
               .Comparison = {{From_Cbrt, From_Cbrt}}},
@@ -174,6 +184,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
              {.Title = "Метод Адамса 2 порядка",
+              .Default_Step = Sqrt_Eps,
               .Steps = {{{"Adams2_Step", With_F<Adams2_Step>},
                          {"Adams2_Auto_Step", With_F<Adams2_Auto_Step>}}},
               .Start = Adams2_Start_Of,
@@ -181,6 +192,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              // Each start call takes two steps; the comparison starts with 0.01.
              {.Title = "Метод Адамса 3 порядка",
+              .Default_Step = Cbrt_Eps,
               .Steps = {{{"Adams3_Step", With_F<Adams3_Step>},
                          {"Adams3_Auto_Step", With_F<Adams3_Auto_Step>}}},
               .Start = Adams3_Start_Of,
@@ -195,12 +207,14 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Column_3_Green,
          .Orders = {{
              {.Title = "Метод прогноза и коррекции на основе формул Адамса 2 порядка",
+              .Default_Step = Sqrt_Eps,
               .Steps = {{{"PK2_Step", Point_Only<PK2_Step>},
                          {"PK2_Auto_Step", Point_Only<PK2_Auto_Step>}}},
               .Start = PK2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = "Метод прогноза и коррекции на основе формул Адамса 3 порядка",
+              .Default_Step = Cbrt_Eps,
               .Steps = {{{"PK3_Step", Point_Only<PK3_Step>},
                          {"PK3_Auto_Step", Point_Only<PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
@@ -217,9 +231,13 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Column_3_Green,
          .Orders = {{
              {.Title = "Усовершенствованный метод Эйлера",
+              .Default_Step = Sqrt_Eps,
               .Steps = {{{"Eiler_Step", Eiler_Passes<2>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
+             // The dialog's order-3 step is eps^0.5 by the power function, the
+             // comparison's the square root.
              {.Title = "Усовершенствованный метод Эйлера",
+              .Default_Step = Half_Power_Eps,
               .Steps = {{{"Eiler_Step", Eiler_Passes<3>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
          }}},
