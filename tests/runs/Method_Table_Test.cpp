@@ -141,6 +141,12 @@ TEST(Method_Table, EachStepCellIsTheRoutineOfItsName) {
         for (const Method_Order& o : m.Orders)
             for (const Step_Entry& e : o.Steps) table_cells += e.Step != nullptr;
     EXPECT_EQ(table_cells, cells);
+    // A mode is offered exactly where its routines are.
+    for (const Method& m : Methods)
+        for (const Method_Order& o : m.Orders) {
+            EXPECT_NE(o.Steps[0].Step, nullptr) << m.Name;
+            EXPECT_EQ(o.Steps[1].Step != nullptr, m.Offers(Automatic)) << m.Name;
+        }
     EXPECT_FALSE(Method_Of(Table_Kind::Eiler).Offers(Automatic));
     // Orders other than 3 are run as order 2.
     EXPECT_EQ(Method_Of(Table_Kind::RK).Step(0, Constant),
