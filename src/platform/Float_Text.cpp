@@ -18,7 +18,8 @@ constexpr int Digit_Count = 15;
 constexpr std::uint64_t Lowest_Scaled = 100000000000000ull;  // 10^(Digit_Count - 1)
 constexpr std::uint64_t Beyond_Scaled = 1000000000000000ull; // 10^Digit_Count
 
-using Wide = unsigned __int128;
+// A GCC and clang extension, the one 128-bit integer the products need.
+__extension__ typedef unsigned __int128 Wide;
 
 // 10^q ~ (high:low) x 2^binary_exponent with high:low in [2^127, 2^128),
 // truncated. Built by repeated multiplication and division by ten; each step
