@@ -10,8 +10,9 @@
 #   bash scripts/fuzz.sh 0 30            # 30 s each, as CI runs them
 #
 # FUZZ_BUILD_DIR (default build-fuzz) is the build folder; FUZZ_HARNESSES
-# (default: all of them) the harnesses to run, e.g. "compiled_formula". Each
-# harness keeps the inputs it found new in <build>/corpus/<harness>, seeded from
+# (default: all of them) the harnesses to run, e.g. "compiled_formula";
+# ODE_WERROR=ON makes compiler warnings errors, as CI builds. Each harness
+# keeps the inputs it found new in <build>/corpus/<harness>, seeded from
 # fuzz/corpus/<harness>; an input that crashes, hangs past a second or ends in
 # anything but a value or one of the program's errors is saved under
 # <build>/artifacts/ and the script fails. To replay one such input:
@@ -26,7 +27,7 @@ build=${FUZZ_BUILD_DIR:-build-fuzz}
 jobs=$(nproc)
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DODE_BUILD_FUZZ=ON \
+  -DCMAKE_CXX_COMPILER=clang++ -DODE_BUILD_FUZZ=ON -DODE_WERROR="${ODE_WERROR:-OFF}" \
   -DODE_BUILD_GUI=OFF -DODE_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j "$jobs" --target fuzz_evaluate fuzz_func_value fuzz_compiled_formula
 

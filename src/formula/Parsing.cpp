@@ -1,5 +1,7 @@
 #include "formula/Parsing.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -293,6 +295,14 @@ struct Names_By_Letter {
     }
 };
 constexpr Names_By_Letter Names_By_First;
+
+// The names by row, for the look-up to step through (the rows stand in the
+// order of Function_Id, so a row's index is its id).
+constexpr auto Names = [] {
+    std::array<const char*, Function_Count> names{};
+    for (std::size_t i = 0; i < names.size(); ++i) names[i] = Function_Table[i].Name;
+    return names;
+}();
 }  // namespace
 
 // function = name '(' with a name of Function_Table, letter case ignored; the
@@ -302,10 +312,10 @@ bool TRxMathParser::Read_Function(Function_Id& id) {
     if (!(first >= 'A' && first <= 'Z')) return false;
     for (const signed char* i = Names_By_First.lists[first - 'A']; *i >= 0; ++i) {
         const char* p = Current_ + 1;
-        const char* n = Function_Table[*i].Name + 1;
+        const char* n = Names[static_cast<std::size_t>(*i)] + 1;
         while (*n != '\0' && Upper(*p) == *n) ++p, ++n;
         if (*n == '\0' && *p == '(') {
-            id = Function_Table[*i].Id;
+            id = static_cast<Function_Id>(*i);
             Current_ = p;
             return true;
         }

@@ -65,20 +65,22 @@ Extended Simpson_Integral_From(const std::string& F, double X0, double Y0, doubl
         A.push_back(y);
         if (progress) progress->Report(Trajectory_Share * Share_Of(x.Value(), X0, Xn));
     } while (more);
-    const std::ptrdiff_t n = static_cast<std::ptrdiff_t>(A.size()) - 1;
+    const std::size_t n = A.size() - 1;  // at least one step was taken
 
     // f at the points, on the abscissas j·h + X0 of the step passed in (also for
     // a last step the end rule shortened).
-    for (std::ptrdiff_t j = 0; j <= n; ++j) {
+    for (std::size_t j = 0; j <= n; ++j) {
         A[j] = step_rules::F_At(F, Extended(j) * h + X0, A[j]);
-        if (progress) progress->Report(Trajectory_Share + (1 - Trajectory_Share) * j / n);
+        if (progress)
+            progress->Report(Trajectory_Share + (1 - Trajectory_Share) * static_cast<double>(j) /
+                                                    static_cast<double>(n));
     }
 
     const Extended E = A[0] + A[n];
     Extended Se = 0;
-    for (std::ptrdiff_t k = 2; k <= n - 2; k += 2) Se = Se + A[k];
+    for (std::size_t k = 2; k + 2 <= n; k += 2) Se = Se + A[k];
     Extended So = 0;
-    for (std::ptrdiff_t k = 1; k <= n - 1; k += 2) So = So + A[k];
+    for (std::size_t k = 1; k + 1 <= n; k += 2) So = So + A[k];
     return ((2 * Se + E) + 4 * So) * (Extended(h) / 3);
 }
 

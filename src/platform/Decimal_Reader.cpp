@@ -49,7 +49,8 @@ long double Slow_Value(Decimal_Parts parts) {
     if (!parts.inexact && e10 > Max_Exact_Power && e10 - Max_Exact_Power < 20) {
         // Few digits and a large power: part of the power goes into the
         // integer, which stays exact, and one rounding remains.
-        const std::uint64_t shift = Integer_Power_Of_Ten[e10 - Max_Exact_Power];
+        const auto at = static_cast<std::size_t>(e10 - Max_Exact_Power);
+        const std::uint64_t shift = Integer_Power_Of_Ten[at];
         if (parts.significand <= UINT64_MAX / shift) {
             const long double v =
                 static_cast<long double>(parts.significand * shift) * Power_Of_Ten[Max_Exact_Power];

@@ -14,7 +14,8 @@ inline constexpr int Digit_Count = 15;
 inline constexpr std::uint64_t Lowest_Scaled = 100000000000000ull;  // 10^(Digit_Count - 1)
 inline constexpr std::uint64_t Beyond_Scaled = 1000000000000000ull; // 10^Digit_Count
 
-using Wide = unsigned __int128;
+// GCC and clang extensions, the 128-bit integers the products need.
+__extension__ typedef unsigned __int128 Wide;
 __extension__ typedef __int128 Signed_Wide;
 
 // 10^q ~ (high:low) x 2^binary_exponent with high:low in [2^127, 2^128),

@@ -1,6 +1,9 @@
 // Improved Euler: the predictor, the count of corrector passes, and Heun's
 // scheme at count 1.
 
+#include <cstdint>
+#include <initializer_list>
+
 #include "Method_Test_Support.h"
 
 namespace {
@@ -10,7 +13,7 @@ const std::string F = "2 * x - 3 * y";
 TEST(Eiler, CorrectorPassesToTheBit) {
     const Extended xs = 0.125L, ys = 1.1L;
     const double h0 = 0.1;
-    for (std::uint8_t count : {0, 1, 2, 3, 7}) {
+    for (const std::uint8_t count : std::initializer_list<std::uint8_t>{0, 1, 2, 3, 7}) {
         SCOPED_TRACE(int(count));
         const Extended x_new = xs + h0;
         Extended expected = ys + F_Of(F, xs, ys) * h0;
@@ -36,7 +39,7 @@ TEST(Eiler, CountOneIsHeun) {
 }
 
 TEST(Eiler, ConstantSlopeWhateverTheCount) {
-    for (std::uint8_t count : {0, 1, 2, 3, 255}) {
+    for (const std::uint8_t count : std::initializer_list<std::uint8_t>{0, 1, 2, 3, 255}) {
         Extended x = 0, y = 1;
         double h = 0.25;
         Eiler_Step("-2", x, y, h, 10, 1e-6, count);

@@ -154,7 +154,7 @@ TEST(Extended_Power, SpecialCasesAndFaults) {
         {"0.5^20000", [] { return Power(0.5L, 20000); }, Outcome::Value, 0},
     };
     for (const auto& c : cases) Check(c);
-    EXPECT_NEAR(static_cast<long double>(Power(2, 0.5L)), sqrtl(2), 1e-18L);
+    EXPECT_LE(fabsl(static_cast<long double>(Power(2, 0.5L)) - sqrtl(2)), 1e-18L);
 }
 
 }  // namespace

@@ -175,7 +175,8 @@ TEST_F(Result_Table_Test, APackedRowTakesItsValuesAndOneMaskByte) {
         }
         const double per_row = static_cast<double>(t.Storage_Bytes()) / rows;
         EXPECT_LE(per_row, 80.0) << cols << " columns";
-        EXPECT_LT(per_row, Result_Table::Row_Bytes(cols) + 1.0) << cols << " columns";
+        EXPECT_LT(per_row, static_cast<double>(Result_Table::Row_Bytes(cols)) + 1.0)
+            << cols << " columns";
         t.Clear();
         EXPECT_EQ(t.Storage_Bytes(), 0u);
     }
