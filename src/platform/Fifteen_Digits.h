@@ -208,45 +208,6 @@ inline constexpr Read_Back_Table Read_Back_Binades;
 }
 
 
-inline constexpr int Quick_Min_E2 = -26;
-inline constexpr int Quick_Max_E2 = 46;
-struct Quick_Binade {
-    std::uint64_t Threshold;
-    double Scale[2];
-    double Padding;
-};
-struct Quick_Table {
-    Quick_Binade entries[Quick_Max_E2 - Quick_Min_E2 + 1];
-    constexpr Quick_Table() : entries() {
-        for (int e2 = Quick_Min_E2; e2 <= Quick_Max_E2; ++e2) {
-            const int k0 = static_cast<int>((static_cast<std::int64_t>(e2) * 1292913986) >> 32);
-            double scale = 1;
-            for (int i = 0; i < 13 - k0; ++i) scale *= 10;
-            Wide power = 1;
-            Wide divisor = 1;
-            if (k0 + 1 >= 0)
-                for (int i = 0; i < k0 + 1; ++i) power *= 10;
-            else
-                for (int i = 0; i < -(k0 + 1); ++i) divisor *= 10;
-            const Wide scaled = ((power << (63 - e2)) + divisor - 1) / divisor;
-            const bool inside = scaled >> 63 == 1 && scaled >> 64 == 0;
-            entries[e2 - Quick_Min_E2] = {inside ? static_cast<std::uint64_t>(scaled) : ~std::uint64_t{0},
-                                          {scale * 10, scale}, 0};
-        }
-    }
-};
-inline constexpr Quick_Table Quick_Binades;
-[[gnu::always_inline]] inline bool Quick_Step(double value, std::uint64_t bits, int e2, double& step) {
-    const Quick_Binade& binade = Quick_Binades.entries[e2 - Quick_Min_E2];
-    const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
-    const double scale = binade.Scale[m >= binade.Threshold ? 1 : 0];
-    const long double t = static_cast<long double>(value) * scale;
-    constexpr long double Magic = 0x1.8p63L;
-    const long double n = (t + Magic) - Magic;
-    if (__builtin_fabsl(t - n) > 0.5L - 0x1p-13L) return false;
-    step = static_cast<double>(n / scale - value);
-    return true;
-}
 }  // namespace fifteen_digits_detail
 
 // The value that reading the 15-digit text of value gives (value rounded to 15
@@ -269,18 +230,16 @@ inline constexpr Quick_Table Quick_Binades;
         return true;
     }
     const int e2 = exponent - 1023;
-    if (__builtin_expect(e2 >= Quick_Min_E2 && e2 <= Quick_Max_E2, 1) && Quick_Step(value, bits, e2, step))
-        return true;
     const bool in_table = e2 >= Table_Min_E2 && e2 <= Table_Max_E2;
     if (!in_table && outer == nullptr) return false;
     const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
     std::int64_t change;
     if (!Read_Back_Change(m, in_table ? Read_Back_Binades.entries[e2 - Table_Min_E2] : *outer, change))
         return false;
-    // The unit of the last bit of m, 2^(e2 - 63), a normal double here; the
-    // change takes the sign of the value.
-    const double unit = std::bit_cast<double>(static_cast<std::uint64_t>(exponent - 63) << 52);
-    const double magnitude = static_cast<double>(change) * unit;
-    step = (bits >> 63) != 0 ? -magnitude : magnitude;
+    // The unit of the last bit of m, 2^(e2 - 63), a normal double here, with
+    // the sign of the value, which the change takes.
+    const double unit = std::bit_cast<double>((static_cast<std::uint64_t>(exponent - 63) << 52) |
+                                              (bits & (std::uint64_t{1} << 63)));
+    step = static_cast<double>(change) * unit;
     return true;
 }
