@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <map>
 #include <thread>
@@ -401,6 +402,38 @@ TEST_P(Compiled_Formula_Test, TextsOfAHundredThousandCharacters) {
             EXPECT_EQ(Compiled_At(compiled, x, y, *f), want) << Printable(*f) << " at " << Point_Text(x, y);
         }
     EXPECT_EQ(By_Text(deep, 1, 1).error, Deep);
+}
+
+// The program keeps the last value of x and of y with its bits: a sequence of
+// points that repeats, changes only one value, goes through both zeros, or
+// through values the program cannot take, must give what each point gives
+// alone.
+TEST_P(Compiled_Formula_Test, TheLastValuesKeptAreThoseOfTheLastPoint) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> points[] = {
+        {0.5, 2},   {0.5, 2},     {0.5, 3},  {0.25, 3}, {0.0, 3},  {-0.0, 3}, {-0.0, -0.0},
+        {0.0, 0.0}, {1e-320, 1},  {1e-320, 1}, {0.5, 1},  {inf, 1},  {0.5, 1},  {0.5, -inf},
+        {-2, -inf}, {-2, 1.5},    {-2, 1.5}, {3, 1.5},  {0.0, 1.5}, {0.0, 1.5}};
+    for (const char* text : {"x*y-y", "2*-x+y^2", "x<y", "exp(-x)*y"}) {
+        const std::string formula = With_Separator(text);
+        Compiled_Formula compiled;
+        compiled.Compile(formula);
+        ASSERT_TRUE(compiled.Modelled()) << formula;
+        for (const auto& [x, y] : points) {
+            const Result want = By_Text(formula, x, y);
+            const bool taken = compiled.Set_Variables(x, y);
+            // 1e-320 is too tiny for the pool; a value the program never
+            // reads (y in x<y at x >= 0) is not asked for.
+            if (std::isfinite(x) && std::isfinite(y) && std::fabs(x) != 1e-320) {
+                EXPECT_TRUE(taken) << formula << " at " << Point_Text(x, y);
+            }
+            const std::string what = formula + " at " + Point_Text(x, y);
+            if (taken) {
+                EXPECT_EQ(Result_Of([&] { return compiled.Run(); }), want) << what;
+            }
+            EXPECT_EQ(Result_Of([&] { return Func_Value(formula, x, y); }), want) << what;
+        }
+    }
 }
 
 // Func_Value keeps the last formula of each thread compiled: other formulas,
