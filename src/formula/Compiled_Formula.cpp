@@ -25,7 +25,91 @@ inline long double Div(long double a, long double b) { return (Extended(a) / Ext
 inline long double Pow(long double a, long double b) { return Power(a, b).Value(); }
 }  // namespace
 
+namespace {
+// The four operations of the straight code, as the program computes them.
+struct Add_Op {
+    static long double Of(long double a, long double b) { return Add(a, b); }
+};
+struct Subtract_Op {
+    static long double Of(long double a, long double b) { return Sub(a, b); }
+};
+struct Multiply_Op {
+    static long double Of(long double a, long double b) { return Mul(a, b); }
+};
+struct Divide_Op {
+    static long double Of(long double a, long double b) { return Div(a, b); }
+};
+
+template <class Operand>
+long double Value_Of(const Operand* pool, std::int32_t a) {
+    return static_cast<long double>(pool[a].High) + pool[a].Low;  // exact
+}
+
+// [Load_<Op> a b] [Return]
+template <class Operand, class Op>
+long double One_Operation(const Operand* pool, const Step* steps) {
+    return Op::Of(Value_Of(pool, steps[0].A), Value_Of(pool, steps[0].B));
+}
+
+// [Load_<Op1> a b] [Push_Load_<Op2> c d] [<Op3>] [Return]: the left pair, then
+// the right one, then the two, as the program takes them.
+template <class Operand, class Op1, class Op2, class Op3>
+long double Two_Pairs(const Operand* pool, const Step* steps) {
+    const long double left = Op1::Of(Value_Of(pool, steps[0].A), Value_Of(pool, steps[0].B));
+    const long double right = Op2::Of(Value_Of(pool, steps[1].A), Value_Of(pool, steps[1].B));
+    return Op3::Of(left, right);
+}
+
+// The index of an operation among the four (Add, Subtract, Multiply, Divide)
+// from the step code of one of its forms, or -1.
+int Operation_Of(Code op, Code first) {
+    const int i = static_cast<int>(op) - static_cast<int>(first);
+    return i >= 0 && i < 4 ? i : -1;
+}
+
+template <class Operand, class... Ops>
+struct Straight_Table {
+    using Code_Pointer = long double (*)(const Operand*, const Step*);
+    template <class Op1>
+    struct Of_First {
+        template <class Op2>
+        struct Of_Second {
+            static constexpr Code_Pointer Third[4] = {&Two_Pairs<Operand, Op1, Op2, Ops>...};
+        };
+        static constexpr const Code_Pointer* Second[4] = {Of_Second<Ops>::Third...};
+    };
+    static constexpr const Code_Pointer* const* Pairs[4] = {Of_First<Ops>::Second...};
+    static constexpr Code_Pointer Single[4] = {&One_Operation<Operand, Ops>...};
+};
+}  // namespace
+
+void Compiled_Formula::Choose_Straight_Code() {
+    using Table = Straight_Table<Operand, Add_Op, Subtract_Op, Multiply_Op, Divide_Op>;
+    straight_ = nullptr;
+    const Step* s = steps_.data();
+    if (steps_.size() == 2 && s[1].Op == Code::Return) {
+        const int op = Operation_Of(s[0].Op, Code::Load_Add);
+        if (op >= 0) straight_ = Table::Single[op];
+    } else if (steps_.size() == 4 && s[3].Op == Code::Return) {
+        const int op1 = Operation_Of(s[0].Op, Code::Load_Add);
+        const int op2 = Operation_Of(s[1].Op, Code::Push_Load_Add);
+        const int op3 = Operation_Of(s[2].Op, Code::Add);
+        if (op1 >= 0 && op2 >= 0 && op3 >= 0) straight_ = Table::Pairs[op1][op2][op3];
+    }
+}
+
 Extended Compiled_Formula::Run() {
+    if (straight_ != nullptr) {
+        try {
+            return straight_(pool_.data(), steps_.data());
+        } catch (const Error&) {
+            // run as the program, for the very error the program raises
+        }
+    }
+    return Interpret();
+}
+
+Extended Compiled_Formula::Interpret() {
     const Operand* const pool = pool_.data();
     const auto leaf = [pool](std::int32_t a) {
         return static_cast<long double>(pool[a].High) + pool[a].Low;  // exact

@@ -136,6 +136,16 @@ private:
 
     bool Set(int slot, double value);
     [[noreturn]] void Fail_At(const compiled_formula::Step& step) const;
+    Extended Interpret();
+    void Choose_Straight_Code();
+
+    // The commonest short programs, one or three of the four arithmetic
+    // operations on values of the pool (2 * x - 3 * y), also have straight
+    // code of their own, with no dispatch and no stack; nullptr for the
+    // others. It gives the same values; where it meets an error, the program
+    // is run again as it is, for that error exactly.
+    using Straight_Code = long double (*)(const Operand* pool, const compiled_formula::Step* steps);
+    Straight_Code straight_ = nullptr;
 
     static constexpr int Stack_In_Place = 64;
 

@@ -352,4 +352,5 @@ void Compiled_Formula::Compile(std::string_view text) {
     } catch (const Not_Modelled&) {
         steps_.clear();
     }
+    Choose_Straight_Code();
 }

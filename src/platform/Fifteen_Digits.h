@@ -166,10 +166,10 @@ inline constexpr Read_Back_Table Read_Back_Binades;
 [[gnu::always_inline]] inline void Scaled(std::uint64_t m, const Read_Back_Scale& scale, std::uint64_t& whole,
                                           std::uint64_t& fraction) {
     const Wide top = Wide(m) * scale.High + ((Wide(m) * scale.Low) >> 64);
-    const auto top_high = static_cast<std::uint64_t>(top >> 64);
-    const auto top_low = static_cast<std::uint64_t>(top);
-    whole = top_high >> scale.Shift;
-    fraction = (top_high << (64 - scale.Shift)) | (top_low >> scale.Shift);
+    // Shift lies in 1..56, which the mask tells the compiler: one double shift.
+    const int shift = scale.Shift & 63;
+    whole = static_cast<std::uint64_t>(top >> 64) >> shift;
+    fraction = static_cast<std::uint64_t>(top >> shift);
 }
 
 // The read-back value of m x 2^(e2 - 63), the value that reading its 15-digit

@@ -404,6 +404,35 @@ TEST_P(Compiled_Formula_Test, TextsOfAHundredThousandCharacters) {
     EXPECT_EQ(By_Text(deep, 1, 1).error, Deep);
 }
 
+// The short programs that run as straight code (one operation on two values,
+// or two such pairs and an operation on both): every combination of the four
+// operations, with values that give results of either sign, zeros for the
+// divisions and overflows, each error where the program raises it.
+TEST_P(Compiled_Formula_Test, StraightCodeGivesWhatTheProgramGives) {
+    const char ops[] = {'+', '-', '*', '/'};
+    const std::pair<double, double> points[] = {
+        {0.5, 2}, {-3, 0.25}, {0.0, 1.5}, {1.5, 0.0}, {0.0, 0.0}, {-0.0, 2}, {1e300, 1e300},
+        {1e300, -1e-300}, {1e-300, 1e300}, {2.0 / 3, -1.0 / 7}};
+    for (const char op1 : ops)
+        for (const char op2 : ops)
+            for (const char op3 : ops) {
+                const std::string texts[] = {std::string("(x") + op1 + "y)" + op3 + "(2" + op2 + "x)",
+                                             std::string("x") + op1 + "y",
+                                             std::string("(3") + op1 + "x)" + op3 + "(y" + op2 + "y)"};
+                for (const std::string& formula : texts) {
+                    Compiled_Formula compiled;
+                    compiled.Compile(formula);
+                    ASSERT_TRUE(compiled.Modelled()) << formula;
+                    for (const auto& [x, y] : points) {
+                        ASSERT_TRUE(compiled.Set_Variables(x, y));
+                        const Result got = Result_Of([&] { return compiled.Run(); });
+                        EXPECT_EQ(got, By_Text(formula, x, y)) << formula << " at " << Point_Text(x, y)
+                                                               << ": " << Describe(got);
+                    }
+                }
+            }
+}
+
 // The program keeps the last value of x and of y with its bits: a sequence of
 // points that repeats, changes only one value, goes through both zeros, or
 // through values the program cannot take, must give what each point gives
