@@ -6,5 +6,10 @@
 
 #include "platform/Extended.h"
 
-// f(x, y): substitutes x and y into the formula and evaluates it.
+// f(x, y): substitutes x and y into the formula and evaluates it. The formula
+// of the last call is kept compiled (one per thread), so that a run reads its
+// text once; the outcome is that of the text, bit for bit and error for error.
 Extended Func_Value(const std::string& formula, double x, double y);
+
+// The same by the text alone: substituted and read anew on every call.
+Extended Func_Value_By_Text(const std::string& formula, double x, double y);

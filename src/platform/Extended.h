@@ -19,9 +19,11 @@ namespace extended_detail {
 [[noreturn]] void Raise_Zero_Divide();
 [[noreturn]] void Raise_Overflow();
 
-// r is the result of an operation on finite operands.
+// r is the result of an operation on finite operands. r - r is 0 for a finite
+// r and NaN for an infinity or a NaN: one subtraction and one comparison, and
+// no constant to load (x87 loads of 80-bit constants are slow).
 inline long double Checked(long double r) {
-    if (__builtin_expect(!std::isfinite(r), 0)) {
+    if (__builtin_expect(__builtin_isnan(r - r), 0)) {
         if (std::isnan(r)) Raise_Invalid();
         Raise_Overflow();
     }
