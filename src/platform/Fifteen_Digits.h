@@ -186,18 +186,23 @@ inline constexpr Read_Back_Table Read_Back_Binades;
 // units of the rounding differ.
 [[gnu::always_inline]] inline bool Read_Back_Change(std::uint64_t m, const Read_Back_Binade& binade,
                                                     std::int64_t& change) {
-    const Read_Back_Scale& scale = binade.Scale[m >= binade.Threshold ? 1 : 0];
+    // A branch, not a select: the first scale is the usual one (always, in a
+    // binade without a power of ten), and the products need not wait for the
+    // threshold's load and comparison.
+    const Read_Back_Scale* scale = &binade.Scale[0];
+    if (m >= binade.Threshold) [[unlikely]]
+        scale = &binade.Scale[1];
     std::uint64_t whole;
     std::uint64_t fraction;
-    Scaled(m, scale, whole, fraction);
+    Scaled(m, *scale, whole, fraction);
     constexpr std::uint64_t Half = std::uint64_t{1} << 63;
     constexpr std::uint64_t Margin = 16;  // 2^-60
     const bool sure_digits =
         fraction - (Half - Margin) >= 2 * Margin && whole - Lowest_Scaled < Beyond_Scaled - Lowest_Scaled;
     // (r x 2^64) x Step x 2^32, floored, then rounded at its 32 fraction bits.
     const auto r = static_cast<std::int64_t>(0 - fraction);
-    const auto product = static_cast<std::int64_t>((static_cast<Signed_Wide>(r) * scale.Step_Fixed) >> 64);
-    const std::int64_t rounded = (product >> scale.Step_Shift) + (std::int64_t{1} << 31);
+    const auto product = static_cast<std::int64_t>((static_cast<Signed_Wide>(r) * scale->Step_Fixed) >> 64);
+    const std::int64_t rounded = (product >> scale->Step_Shift) + (std::int64_t{1} << 31);
     constexpr std::uint32_t Value_Margin = 64;  // 2^-26
     const bool sure_value =
         static_cast<std::uint32_t>(static_cast<std::uint32_t>(rounded) + Value_Margin) >= 2 * Value_Margin;
