@@ -117,6 +117,10 @@ public:
     // program uses them) cannot be: not finite (no number text), or too tiny
     // for the pool. Then the text must be read.
     bool Set_Variables(double x, double y) {
+        return Set_Variables_Of_Bits(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y));
+    }
+    // The same for the doubles whose bit patterns are given.
+    bool Set_Variables_Of_Bits(std::uint64_t x, std::uint64_t y) {
         return (!uses_[compiled_formula::X_Slot] || Set(compiled_formula::X_Slot, x)) &&
                (!uses_[compiled_formula::Y_Slot] || Set(compiled_formula::Y_Slot, y));
     }
@@ -134,7 +138,7 @@ private:
         double Low;
     };
 
-    bool Set(int slot, double value);
+    bool Set(int slot, std::uint64_t bits);
     [[noreturn]] void Fail_At(const compiled_formula::Step& step) const;
     Extended Interpret();
     void Choose_Straight_Code();
@@ -164,12 +168,11 @@ private:
 // stage is the x of the next step's first), so the last value of each slot is
 // kept with its bits; the pool always holds the value of those bits (+0 at
 // first).
-inline bool Compiled_Formula::Set(int slot, double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+inline bool Compiled_Formula::Set(int slot, std::uint64_t bits) {
     if (bits == last_[slot]) return true;
     Operand& operand = pool_[static_cast<std::size_t>(slot)];
-    if (__builtin_expect(Fifteen_Digit_Step(value, operand.Low), 1)) {
-        operand.High = value;
+    if (__builtin_expect(Fifteen_Digit_Step_Of_Bits(bits, operand.Low), 1)) {
+        operand.High = std::bit_cast<double>(bits);
         last_[slot] = bits;
         return true;
     }

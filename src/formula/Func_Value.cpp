@@ -1,5 +1,6 @@
 #include "formula/Func_Value.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -65,11 +66,22 @@ Extended Func_Value_By_Text(const std::string& formula, double x, double y) {
 
 // The hot path of every integration step: the compiled form of the formula,
 // or the text road for what the compiled form does not take.
-Extended Func_Value(const std::string& formula, double x, double y) {
+namespace {
+[[gnu::always_inline]] inline Extended Value_Of_Bits(const std::string& formula, std::uint64_t x_bits,
+                                                     std::uint64_t y_bits) {
     Formula_Cache& cache = Cache;
     const char separator = Decimal_Separator();
     if (__builtin_expect(!cache.Holds(formula, separator), 0)) cache.Fill(formula, separator);
-    if (__builtin_expect(cache.compiled.Modelled() && cache.compiled.Set_Variables(x, y), 1))
+    if (__builtin_expect(cache.compiled.Modelled() && cache.compiled.Set_Variables_Of_Bits(x_bits, y_bits), 1))
         return cache.compiled.Run();
-    return Func_Value_By_Text(formula, x, y);
+    return Func_Value_By_Text(formula, std::bit_cast<double>(x_bits), std::bit_cast<double>(y_bits));
+}
+}  // namespace
+
+Extended Func_Value_Of_Bits(const std::string& formula, std::uint64_t x_bits, std::uint64_t y_bits) {
+    return Value_Of_Bits(formula, x_bits, y_bits);
+}
+
+Extended Func_Value(const std::string& formula, double x, double y) {
+    return Value_Of_Bits(formula, std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y));
 }

@@ -2,6 +2,7 @@
 
 // f(x, y), the evaluation every integration step makes.
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Extended.h"
@@ -10,6 +11,11 @@
 // of the last call is kept compiled (one per thread), so that a run reads its
 // text once; the outcome is that of the text, bit for bit and error for error.
 Extended Func_Value(const std::string& formula, double x, double y);
+
+// The same for the doubles whose bit patterns are x_bits and y_bits: for the
+// step routines, whose x and y come from the FPU through memory, so that
+// their bits go straight to the integer reading of the compiled form.
+Extended Func_Value_Of_Bits(const std::string& formula, std::uint64_t x_bits, std::uint64_t y_bits);
 
 // The same by the text alone: substituted and read anew on every call.
 Extended Func_Value_By_Text(const std::string& formula, double x, double y);

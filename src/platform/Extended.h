@@ -6,6 +6,7 @@
 // underflow gives a denormal or zero silently. No Extended ever holds an
 // infinity or a NaN, so a computation never goes on with one.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -79,6 +80,15 @@ inline double To_Double(Extended v) {
     const double d = static_cast<double>(static_cast<long double>(v));
     if (__builtin_expect(std::isinf(d), 0)) extended_detail::Raise_Overflow();
     return d;
+}
+
+// The bit pattern of To_Double(v), with its check: the conversion's store
+// read back into an integer register, not into a vector one.
+inline std::uint64_t To_Double_Bits(Extended v) {
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<long double>(v)));
+    constexpr std::uint64_t Exponent = 0x7ffull << 52;
+    if (__builtin_expect((bits & Exponent) == Exponent, 0)) extended_detail::Raise_Overflow();
+    return bits;
 }
 
 // Mathematical functions in extended precision, with the same fault rules.

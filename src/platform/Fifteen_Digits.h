@@ -225,10 +225,10 @@ inline constexpr Read_Back_Table Read_Back_Binades;
 // points of either rounding: about one value in 10^15 drawn at random, and
 // the exact ties), for a value that is not finite, and for one below 2^-959,
 // whose steps a double may not hold.
-[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step(double value, double& step,
-                                                           const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
+// The same for the value whose bit pattern is bits.
+[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step_Of_Bits(
+    std::uint64_t bits, double& step, const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
     using namespace fifteen_digits_detail;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
     if (__builtin_expect((bits << 1) == 0, 0)) {  // either zero: its text is "0"
         step = 0.0;
@@ -247,4 +247,9 @@ inline constexpr Read_Back_Table Read_Back_Binades;
                                               (bits & (std::uint64_t{1} << 63)));
     step = static_cast<double>(change) * unit;
     return true;
+}
+
+[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step(double value, double& step,
+                                                           const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
+    return Fast_Fifteen_Digit_Step_Of_Bits(std::bit_cast<std::uint64_t>(value), step, outer);
 }

@@ -3,6 +3,9 @@
 // The number text of FloatToStr, written without allocating: the hot path
 // that substitutes x and y into every formula evaluation.
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/Extended.h"
 #include "platform/Fifteen_Digits.h"
 
@@ -38,4 +41,10 @@ bool Fast_Fifteen_Digit_Value(double value, long double& result);
 inline bool Fifteen_Digit_Step(double value, double& step) {
     if (__builtin_expect(Fast_Fifteen_Digit_Step(value, step), 1)) return true;
     return Other_Fifteen_Digit_Step(value, step);
+}
+
+// The same for the double whose bit pattern is bits.
+inline bool Fifteen_Digit_Step_Of_Bits(std::uint64_t bits, double& step) {
+    if (__builtin_expect(Fast_Fifteen_Digit_Step_Of_Bits(bits, step), 1)) return true;
+    return Other_Fifteen_Digit_Step(std::bit_cast<double>(bits), step);
 }
