@@ -52,7 +52,10 @@ struct Formula_Cache {
 };
 
 thread_local Formula_Cache Cache;
+thread_local bool By_Text_Only = false;
 }  // namespace
+
+void Set_Func_Value_By_Text_Only(bool on) { By_Text_Only = on; }
 
 // The text road: x is substituted, then y, and a fresh parser reads the whole
 // text, as Formula_XY does, but the substituted and prepared text is built in
@@ -69,6 +72,8 @@ Extended Func_Value_By_Text(const std::string& formula, double x, double y) {
 namespace {
 [[gnu::always_inline]] inline Extended Value_Of_Bits(const std::string& formula, std::uint64_t x_bits,
                                                      std::uint64_t y_bits) {
+    if (__builtin_expect(By_Text_Only, 0))
+        return Func_Value_By_Text(formula, std::bit_cast<double>(x_bits), std::bit_cast<double>(y_bits));
     Formula_Cache& cache = Cache;
     const char separator = Decimal_Separator();
     if (__builtin_expect(!cache.Holds(formula, separator), 0)) cache.Fill(formula, separator);

@@ -19,3 +19,8 @@ Extended Func_Value_Of_Bits(const std::string& formula, std::uint64_t x_bits, st
 
 // The same by the text alone: substituted and read anew on every call.
 Extended Func_Value_By_Text(const std::string& formula, double x, double y);
+
+// While on, Func_Value on this thread takes the text road for every call, so
+// that whole runs can be timed and compared by both roads (the benchmarks,
+// the tests); off at first.
+void Set_Func_Value_By_Text_Only(bool on);
