@@ -193,11 +193,13 @@ TEST_P(Compiled_Formula_Test, AgreesWithTheTextOnRandomFormulasAndPoints) {
                 c.values_not_taken, 100.0 * static_cast<double>(c.values_not_taken) / static_cast<double>(c.pairs));
     for (const auto& [message, n] : c.by_message) std::printf("    %s: %ld\n", message.c_str(), n);
     EXPECT_EQ(c.failures, 0);
-    // The random texts must reach the values and every kind of error.
+    // The random texts must reach the values and every kind of error: the
+    // four messages of the evaluator, the three arithmetic faults and the
+    // nesting limit.
     EXPECT_GE(c.pairs, Pairs_Per_Separator);
     EXPECT_GT(c.errors, c.pairs / 10);
     EXPECT_LT(c.errors, c.pairs * 9 / 10);
-    EXPECT_EQ(c.by_message.size(), 7u);
+    EXPECT_EQ(c.by_message.size(), 8u);
 }
 
 // Values whose 15-digit text the fast reading cannot be sure of (ties and

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "formula/Functions.h"
+#include "formula/Parsing.h"
 #include "platform/Numbers.h"
 
 namespace random_formulas {
@@ -29,12 +30,26 @@ public:
 
     // A formula: usually well formed, sometimes edited into a broken one.
     std::string Formula() {
-        depth_ = 0;
         std::string text = Chance(5) ? Blanks() : std::string();
         if (Chance(10)) text += Sign();
         text += Expression(1 + Below(5));
         if (Chance(4)) text += Stop_Char() + Expression(1);
+        if (Below(1000) < 4) text = At_The_Nesting_Limit(text);
         if (Chance(12)) Edit(text);
+        return text;
+    }
+
+    // The text inside levels of parentheses and function arguments from a few
+    // below the nesting limit to a few beyond it (where a negative value's own
+    // parenthesis may be the one level too many).
+    std::string At_The_Nesting_Limit(const std::string& inner) {
+        static const char* const openers[] = {"(", "-(", "+(", " (", "ABS(", "sin(", "-SQRT("};
+        const int levels = Max_Nesting - 3 + Below(6);
+        std::string text;
+        text.reserve(inner.size() + 7 * static_cast<std::size_t>(levels));
+        for (int i = 0; i < levels; ++i) text += openers[Below(7)];
+        text += inner;
+        for (int i = 0; i < levels; ++i) text += Chance(1) ? ") " : ")";
         return text;
     }
 
@@ -273,7 +288,6 @@ private:
     }
 
     std::mt19937_64 random_;
-    int depth_ = 0;
 };
 
 }  // namespace random_formulas
