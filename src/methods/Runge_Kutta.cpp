@@ -37,10 +37,15 @@ void Adapt_Step(Extended d, double& h, double eps) {
 
 }  // namespace
 
+// Written out, not by Heun_Y: after each f the values are read again from
+// the parameters, which hold them, rather than kept in copies that the call
+// would make the compiler store and load as 80-bit values. The same
+// operations in the same order as Heun_Y's.
 bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
               double& h, double Xn) {
     k1 = F_At(F, x, y);
-    const Extended y_new = Heun_Y(F, x, y, h, k1, k2);
+    k2 = F_At(F, x + Extended(h), y + k1 * Extended(h));
+    const Extended y_new = y + ((k1 + k2) * Extended(h)) / 2;
     x = x + h;
     y = y_new;
     return step_rules::One_Step_End(x, h, Xn);
