@@ -181,10 +181,10 @@ void Runs_Chart_Window::Toggle_Line(int line) {
     for (QLegendMarker* marker : lab_->Upper()->legend()->markers(lab_->Run_Series(line))) {
         marker->setVisible(true);
         QColor label = marker->labelBrush().color();
-        label.setAlphaF(visible ? 1.0 : 0.35);
+        label.setAlphaF(visible ? 1.0f : 0.35f);
         marker->setLabelBrush(label);
         QColor pen = lab_->Run(line).Pen.color();
-        pen.setAlphaF(visible ? 1.0 : 0.25);
+        pen.setAlphaF(visible ? 1.0f : 0.25f);
         marker->setPen(QPen(pen));
         marker->setBrush(pen);
     }

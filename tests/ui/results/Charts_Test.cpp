@@ -236,7 +236,7 @@ void Charts_Test::plot_button_opens_the_plot_of_the_window() {
         if (window == RK_Form) {
             Modal_Watch nested([&](QWidget* plot) {
                 plot_title = plot->windowTitle();
-                plot_series = static_cast<Plot_Window*>(plot)->Chart()->series().size();
+                plot_series = int(static_cast<Plot_Window*>(plot)->Chart()->series().size());
                 return true;
             });
             RK_Form->Window().Plot_Button->click();
