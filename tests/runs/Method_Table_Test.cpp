@@ -11,8 +11,8 @@
 #include <string>
 
 #include "methods/Mathematics.h"
-#include "problem/Default_Step.h"
 #include "platform/Errors.h"
+#include "problem/Default_Step.h"
 
 namespace {
 

@@ -17,7 +17,6 @@
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
 
-
 TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
                                    Label_Rule label_rule)
     : TForm(parent), method_(method), step_choice_(step_choice), label_rule_(label_rule) {
