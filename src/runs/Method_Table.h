@@ -14,6 +14,7 @@
 #include "methods/Mathematics.h"
 #include "platform/Progress.h"
 #include "platform/Translatable.h"
+#include "problem/Default_Step.h"
 #include "runs/Result_Table.h"
 #include "runs/Run_Adams.h"
 #include "runs/Run_Adams_PK.h"
@@ -62,6 +63,7 @@ struct Comparison_Steps {
 
 struct Method_Order {
     const char* Title = nullptr;                               // of the result table
+    Eps_Root Dialog_Root = Eps_Root::Square;                   // the dialog's step from eps
     std::array<Step_Entry, Step_Mode_Count> Steps{};           // by Step_Mode
     Method_Start Start = nullptr;                              // nullptr: no start
     int Start_Calls = 0;                                       // calls of Start before marching
@@ -175,6 +177,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
                          {"RK2_Auto_Step", Two_Stages_Eps<RK2_Auto_Step>}}},
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 3 порядка"),
+              .Dialog_Root = Eps_Root::Cube,
               .Steps = {{{"RK3_Step", Three_Stages<RK3_Step>},
                          {"RK3_Auto_Step", Three_Stages_Eps<RK3_Auto_Step>}}},
               .Comparison = {{From_Cbrt, From_Cbrt}}},
@@ -198,6 +201,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              // Each start call takes two steps; the comparison starts with 0.01.
              {.Title = TRANSLATABLE("core", "Метод Адамса 3 порядка"),
+              .Dialog_Root = Eps_Root::Cube,
               .Steps = {{{"Adams3_Step", With_F<Adams3_Step>},
                          {"Adams3_Auto_Step", With_F<Adams3_Auto_Step>}}},
               .Start = Adams3_Start_Of,
@@ -224,6 +228,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE(
                  "core", "Метод прогноза и коррекции на основе формул Адамса 3 порядка"),
+              .Dialog_Root = Eps_Root::Cube,
               .Steps = {{{"PK3_Step", Point_Only<PK3_Step>},
                          {"PK3_Auto_Step", Point_Only<PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
@@ -244,7 +249,9 @@ inline constexpr std::array<Method, 4> Methods = [] {
              {.Title = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
               .Steps = {{{"Eiler_Step", Eiler_Passes<2>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
+             // eps to the power 0.5, by the general power function
              {.Title = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
+              .Dialog_Root = Eps_Root::Half_Power,
               .Steps = {{{"Eiler_Step", Eiler_Passes<3>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
          }}},
@@ -263,6 +270,15 @@ static_assert(
 
 constexpr const Method& Method_Of(Table_Kind kind) {
     return Methods[static_cast<std::size_t>(kind)];
+}
+
+// The root of eps that a method's dialog offers as the step of an order.
+constexpr Eps_Root Eps_Root_Of(Table_Kind method, int order) {
+    return Method_Of(method).Order(order).Dialog_Root;
+}
+// That step as the dialog stores it (Default_Step of the root).
+inline double Default_Step(Table_Kind method, int order, double precision) {
+    return Default_Step(Eps_Root_Of(method, order), precision);
 }
 
 // ---- The comparison: every mode of every method in each order's grid ----
