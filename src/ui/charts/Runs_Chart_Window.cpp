@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
-#include <iterator>
 #include <thread>
 
 #include "platform/Errors.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Method_Table.h"
 #include "ui/files/Save_Image_Button.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
@@ -66,15 +66,8 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
 }  // namespace
 
 QString Run_Line_Name(int grid_row, int order) {
-    // Short names, by the methods' order in the table of methods.
-    static const char* const methods[] = {
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Рунге-Кутта"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Адамс"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "прогноз-коррекция"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Эйлер")};
-    static_assert(std::size(methods) == Method_Count);
     const Comparison_Row row = Comparison_Row_At(std::clamp(grid_row, 1, Comparison_Grid_Rows));
-    const QString method = Runs_Chart_Window::tr(methods[static_cast<std::size_t>(row.Of->Kind)]);
+    const QString method = Core_Text(row.Of->Line_Label);
     const QString mode = row.Mode == Step_Mode::Constant ? Runs_Chart_Window::tr("пост. шаг")
                                                          : Runs_Chart_Window::tr("авт. шаг");
     return Runs_Chart_Window::tr("%1, %2, порядок %3").arg(method, mode).arg(order);
