@@ -29,10 +29,10 @@ namespace {
 constexpr int Min_Column_Width = 90;  // the least; wider where the numbers need it
 constexpr int Row_Height = 30;
 constexpr int Grid_Top = 40;
-// The window was drawn for eight rows of runs; each row more of a further
+// The window was drawn for seven rows of runs; each row more of a further
 // method makes the grids, the group box and the window that much taller and
 // moves the buttons down.
-constexpr int Drawn_Rows = 8;
+constexpr int Drawn_Rows = 7;
 constexpr int Taller = std::max(0, Comparison_Grid_Rows - Drawn_Rows) * Row_Height;
 constexpr QSize Grid_Size(276, 252 + Taller);
 constexpr int Half_Width = 536;  // the right half repeats the left one this far on
