@@ -421,22 +421,6 @@
 <context>
     <name>Runs_Chart_Window</name>
     <message>
-        <source>Рунге-Кутта</source>
-        <translation>Runge–Kutta</translation>
-    </message>
-    <message>
-        <source>Адамс</source>
-        <translation>Adams</translation>
-    </message>
-    <message>
-        <source>прогноз-коррекция</source>
-        <translation>predictor–corrector</translation>
-    </message>
-    <message>
-        <source>Эйлер</source>
-        <translation>Euler</translation>
-    </message>
-    <message>
         <source>пост. шаг</source>
         <translation>const. step</translation>
     </message>
@@ -1054,6 +1038,18 @@ Study group: numerical methods</translation>
     <message>
         <source>усовершенствованный Эйлер</source>
         <translation>improved Euler</translation>
+    </message>
+    <message>
+        <source>Рунге-Кутта</source>
+        <translation>Runge–Kutta</translation>
+    </message>
+    <message>
+        <source>прогноз-коррекция</source>
+        <translation>predictor–corrector</translation>
+    </message>
+    <message>
+        <source>Эйлер</source>
+        <translation>Euler</translation>
     </message>
 </context>
 </TS>

@@ -67,17 +67,8 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
 }  // namespace
 
 QString Run_Line_Name(int grid_row, int order) {
-    // Short names, by the methods' order in the table of methods; a method
-    // without one here is named by its label in the comparison.
-    static const char* const methods[] = {
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Рунге-Кутта"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Адамс"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "прогноз-коррекция"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Эйлер")};
     const Comparison_Row row = Comparison_Row_At(std::clamp(grid_row, 1, Comparison_Grid_Rows));
-    const auto kind = static_cast<std::size_t>(row.Of->Kind);
-    const QString method = kind < std::size(methods) ? Runs_Chart_Window::tr(methods[kind])
-                                                     : Core_Text(row.Of->Comparison_Label);
+    const QString method = Core_Text(row.Of->Line_Label);
     const QString mode = row.Mode == Step_Mode::Constant ? Runs_Chart_Window::tr("пост. шаг")
                                                          : Runs_Chart_Window::tr("авт. шаг");
     return Runs_Chart_Window::tr("%1, %2, порядок %3").arg(method, mode).arg(order);
