@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>Chart_Window</name>
+    <message>
+        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
+        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+</context>
+<context>
     <name>Csv_Export</name>
     <message>
         <source>Не удалось сохранить таблицу в файл «%1»: %2.</source>
@@ -273,10 +280,6 @@
         <source>График — %1</source>
         <translation>Plot — %1</translation>
     </message>
-    <message>
-        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
-        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
-    </message>
 </context>
 <context>
     <name>Problem_File</name>
@@ -440,10 +443,6 @@
     <message>
         <source>Не показано прогонов: %1 — они не завершились в последнем сравнении.</source>
         <translation>Runs not shown: %1 — they did not finish in the last comparison.</translation>
-    </message>
-    <message>
-        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
-        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
     </message>
 </context>
 <context>
