@@ -30,7 +30,7 @@ void Set_Default_Problem() {
 
 void BM_Study_Default(benchmark::State& state) {
     Set_Default_Problem();
-    const Study_Request request{Method_Kind::RK, 2, Default_Study_Step(Method_Kind::RK, 2),
+    const Study_Request request{Table_Kind::RK, 2, Default_Study_Step(Table_Kind::RK, 2),
                                 Default_Halvings};
     std::size_t rows = 0;
     double last_order = 0;

@@ -21,6 +21,13 @@
     </message>
 </context>
 <context>
+    <name>Chart_Window</name>
+    <message>
+        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
+        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+</context>
+<context>
     <name>Csv_Export</name>
     <message>
         <source>Не удалось сохранить таблицу в файл «%1»: %2.</source>
@@ -273,10 +280,6 @@
         <source>График — %1</source>
         <translation>Plot — %1</translation>
     </message>
-    <message>
-        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
-        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
-    </message>
 </context>
 <context>
     <name>Problem_File</name>
@@ -418,22 +421,6 @@
 <context>
     <name>Runs_Chart_Window</name>
     <message>
-        <source>Рунге-Кутта</source>
-        <translation>Runge–Kutta</translation>
-    </message>
-    <message>
-        <source>Адамс</source>
-        <translation>Adams</translation>
-    </message>
-    <message>
-        <source>прогноз-коррекция</source>
-        <translation>predictor–corrector</translation>
-    </message>
-    <message>
-        <source>Эйлер</source>
-        <translation>Euler</translation>
-    </message>
-    <message>
         <source>пост. шаг</source>
         <translation>const. step</translation>
     </message>
@@ -456,10 +443,6 @@
     <message>
         <source>Не показано прогонов: %1 — они не завершились в последнем сравнении.</source>
         <translation>Runs not shown: %1 — they did not finish in the last comparison.</translation>
-    </message>
-    <message>
-        <source>Не показано точек: %1 — их значения вне диапазона чисел double.</source>
-        <translation>Points not shown: %1 — their values are outside the range of double.</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1038,18 @@ Study group: numerical methods</translation>
     <message>
         <source>усовершенствованный Эйлер</source>
         <translation>improved Euler</translation>
+    </message>
+    <message>
+        <source>Рунге-Кутта</source>
+        <translation>Runge–Kutta</translation>
+    </message>
+    <message>
+        <source>прогноз-коррекция</source>
+        <translation>predictor–corrector</translation>
+    </message>
+    <message>
+        <source>Эйлер</source>
+        <translation>Euler</translation>
     </message>
 </context>
 </TS>

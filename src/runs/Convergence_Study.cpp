@@ -16,14 +16,9 @@
 namespace {
 
 // The run that the method's window makes, with the settings as they stand.
-void Run_Method(Method_Kind method, Result_Table& table, Progress_Sink* progress) {
-    Methods[static_cast<std::size_t>(method)].Run(table, progress);
+void Run_Method(Table_Kind method, Result_Table& table, Progress_Sink* progress) {
+    Method_Of(method).Run(table, progress);
 }
-// The study lists the methods in the order of the table of methods.
-static_assert(static_cast<int>(Method_Kind::RK) == static_cast<int>(Table_Kind::RK) &&
-              static_cast<int>(Method_Kind::Adams) == static_cast<int>(Table_Kind::Adams) &&
-              static_cast<int>(Method_Kind::Adams_PK) == static_cast<int>(Table_Kind::Adams_PK) &&
-              static_cast<int>(Method_Kind::Eiler) == static_cast<int>(Table_Kind::Eiler));
 
 // What a dialog writes, kept and put back however the study ends.
 class Dialog_Choices_Kept {
@@ -79,9 +74,9 @@ int Last_Point_Row(const Result_Table& table) {
 
 // Steps from x0 to the point of data row `row`. Each order-3 Adams start
 // takes two steps but writes one row.
-long Steps_To(Method_Kind method, int order, int row) {
+long Steps_To(Table_Kind method, int order, int row) {
     const long rows_after_x0 = row - 1;
-    return method == Method_Kind::Adams && order == 3 ? rows_after_x0 + 2 : rows_after_x0;
+    return method == Table_Kind::Adams && order == 3 ? rows_after_x0 + 2 : rows_after_x0;
 }
 
 double Ulp(double v) {
@@ -133,7 +128,7 @@ std::string Study_Request_Refusal(const Study_Request& request) {
     return {};
 }
 
-bool Read_Study_Request(Method_Kind method, int order, const std::string& h0_text,
+bool Read_Study_Request(Table_Kind method, int order, const std::string& h0_text,
                         const std::string& halvings_text, Study_Request& request,
                         std::string& warning) {
     Study_Request read;
@@ -164,7 +159,7 @@ bool Read_Study_Request(Method_Kind method, int order, const std::string& h0_tex
     return true;
 }
 
-double Default_Study_Step(Method_Kind method, int order) {
+double Default_Study_Step(Table_Kind method, int order) {
     return Default_Step(method, order, Problem_Settings.Precision);
 }
 

@@ -16,7 +16,7 @@
 
 #include "platform/Progress.h"
 #include "platform/Translatable.h"
-#include "problem/Default_Step.h"
+#include "runs/Table_Kind.h"
 
 inline constexpr int Min_Halvings = 1;
 inline constexpr int Max_Halvings = 12;
@@ -32,7 +32,7 @@ inline constexpr const char* Message_Study_Bad_Halvings =
     TRANSLATABLE("core", "Ошибка. Число делений шага должно быть целым числом от 1 до 12.");
 
 struct Study_Request {
-    Method_Kind Method = Method_Kind::RK;
+    Table_Kind Method = Table_Kind::RK;
     int Order = 2;  // 2 or 3; for the improved Euler method the corrector passes
     double H0 = 0;
     int Halvings = Default_Halvings;
@@ -62,13 +62,13 @@ std::string Study_Request_Refusal(const Study_Request& request);
 
 // The request from the window's texts: h0 as a number field (the locale's
 // separator), k as a whole number. False with warning set when refused.
-bool Read_Study_Request(Method_Kind method, int order, const std::string& h0_text,
+bool Read_Study_Request(Table_Kind method, int order, const std::string& h0_text,
                         const std::string& halvings_text, Study_Request& request,
                         std::string& warning);
 
 // The default first step: the constant step the method's dialog stores for
 // the current precision.
-double Default_Study_Step(Method_Kind method, int order);
+double Default_Study_Step(Table_Kind method, int order);
 
 // The study's table as texts: one column per value, the numbers in the
 // tables' own format (Number_Text with `digits`; the ratio and the orders

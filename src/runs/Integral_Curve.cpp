@@ -5,7 +5,7 @@
 
 #include "methods/Signed_Step.h"
 #include "platform/Errors.h"
-#include "problem/Default_Step.h"
+#include "runs/Method_Table.h"
 #include "runs/Runs.h"
 
 namespace {
@@ -71,7 +71,7 @@ Integral_Curve Trace_Integral_Curve(const Curve_Request& request) {
         return curve;
     }
     curve.Points.push_back({request.X_Star, request.Y_Star});
-    const double h = Default_Step(Method_Kind::RK, 3, request.Precision);
+    const double h = Default_Step(Table_Kind::RK, 3, request.Precision);
     if (!(h > 0)) {
         curve.Backward = curve.Forward = {Curve_End::Stalled, Message_Step_Too_Small, 0};
         return curve;

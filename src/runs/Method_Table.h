@@ -14,6 +14,7 @@
 #include "methods/Mathematics.h"
 #include "platform/Progress.h"
 #include "platform/Translatable.h"
+#include "problem/Default_Step.h"
 #include "runs/Result_Table.h"
 #include "runs/Run_Adams.h"
 #include "runs/Run_Adams_PK.h"
@@ -62,6 +63,7 @@ struct Comparison_Steps {
 
 struct Method_Order {
     const char* Title = nullptr;                               // of the result table
+    Eps_Root Dialog_Root = Eps_Root::Square;                   // the dialog's step from eps
     std::array<Step_Entry, Step_Mode_Count> Steps{};           // by Step_Mode
     Method_Start Start = nullptr;                              // nullptr: no start
     int Start_Calls = 0;                                       // calls of Start before marching
@@ -85,6 +87,7 @@ struct Method {
     const char* Dialog_Caption = nullptr;    // the parameter dialog's caption
     const char* Comparison_Label = nullptr;  // beside its rows in the comparison
     const char* Study_Label = nullptr;       // in the convergence-order window's list
+    const char* Line_Label = nullptr;        // its lines in the chart of the comparison's runs
     const char* File_Key = nullptr;          // of its dialog's choices in files and settings
     bool Automatic_First = false;            // the comparison makes the automatic run first
     Column_Colours Colours = Column_Colours::Odd_Green;
@@ -167,6 +170,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Dialog_Caption = TRANSLATABLE("core", "Метод Рунге-Кутта"),
          .Comparison_Label = TRANSLATABLE("core", "метод Рунге-Кутта"),
          .Study_Label = TRANSLATABLE("core", "Рунге–Кутта"),
+         .Line_Label = TRANSLATABLE("core", "Рунге-Кутта"),
          .File_Key = "runge_kutta",
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
@@ -175,6 +179,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
                          {"RK2_Auto_Step", Two_Stages_Eps<RK2_Auto_Step>}}},
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 3 порядка"),
+              .Dialog_Root = Eps_Root::Cube,
               .Steps = {{{"RK3_Step", Three_Stages<RK3_Step>},
                          {"RK3_Auto_Step", Three_Stages_Eps<RK3_Auto_Step>}}},
               .Comparison = {{From_Cbrt, From_Cbrt}}},
@@ -186,6 +191,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Dialog_Caption = TRANSLATABLE("core", "Метод Адамса"),
          .Comparison_Label = TRANSLATABLE("core", "метод Адамса"),
          .Study_Label = TRANSLATABLE("core", "Адамс"),
+         .Line_Label = TRANSLATABLE("core", "Адамс"),
          .File_Key = "adams",
          .Automatic_First = true,
          .Colours = Column_Colours::Odd_Green,
@@ -198,6 +204,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              // Each start call takes two steps; the comparison starts with 0.01.
              {.Title = TRANSLATABLE("core", "Метод Адамса 3 порядка"),
+              .Dialog_Root = Eps_Root::Cube,
               .Steps = {{{"Adams3_Step", With_F<Adams3_Step>},
                          {"Adams3_Auto_Step", With_F<Adams3_Auto_Step>}}},
               .Start = Adams3_Start_Of,
@@ -212,6 +219,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
              "core", "Метод прогноза и коррекции на основе формул Адамса"),
          .Comparison_Label = TRANSLATABLE("core", "метод прогноза и коррекции"),
          .Study_Label = TRANSLATABLE("core", "прогноз и коррекция"),
+         .Line_Label = TRANSLATABLE("core", "прогноз-коррекция"),
          .File_Key = "adams_pk",
          .Colours = Column_Colours::Column_3_Green,
          .Orders = {{
@@ -224,6 +232,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE(
                  "core", "Метод прогноза и коррекции на основе формул Адамса 3 порядка"),
+              .Dialog_Root = Eps_Root::Cube,
               .Steps = {{{"PK3_Step", Point_Only<PK3_Step>},
                          {"PK3_Auto_Step", Point_Only<PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
@@ -238,13 +247,16 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Dialog_Caption = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
          .Comparison_Label = TRANSLATABLE("core", "усовершенствованный метод Эйлера"),
          .Study_Label = TRANSLATABLE("core", "усовершенствованный Эйлер"),
+         .Line_Label = TRANSLATABLE("core", "Эйлер"),
          .File_Key = "euler",
          .Colours = Column_Colours::Column_3_Green,
          .Orders = {{
              {.Title = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
               .Steps = {{{"Eiler_Step", Eiler_Passes<2>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
+             // eps to the power 0.5, by the general power function
              {.Title = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
+              .Dialog_Root = Eps_Root::Half_Power,
               .Steps = {{{"Eiler_Step", Eiler_Passes<3>}, {}}},
               .Comparison = {{From_Sqrt, {}}}},
          }}},
@@ -263,6 +275,15 @@ static_assert(
 
 constexpr const Method& Method_Of(Table_Kind kind) {
     return Methods[static_cast<std::size_t>(kind)];
+}
+
+// The root of eps that a method's dialog offers as the step of an order.
+constexpr Eps_Root Eps_Root_Of(Table_Kind method, int order) {
+    return Method_Of(method).Order(order).Dialog_Root;
+}
+// That step as the dialog stores it (Default_Step of the root).
+inline double Default_Step(Table_Kind method, int order, double precision) {
+    return Default_Step(Eps_Root_Of(method, order), precision);
 }
 
 // ---- The comparison: every mode of every method in each order's grid ----

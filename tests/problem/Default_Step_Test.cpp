@@ -1,5 +1,4 @@
-// The constant step a method's dialog stores: eps to the power 1/order, and
-// the improved Euler dialog's square root for either order.
+// The constant step a dialog stores: the root of eps, rounded to double.
 
 #include "problem/Default_Step.h"
 
@@ -10,35 +9,14 @@
 
 namespace {
 
-TEST(Default_Step, RootOfThePrecisionForTheOrder) {
-    for (double eps : {1e-6, 1e-3, 2e-5, 0.5, 1e-12}) {
-        const double sqrt_eps = To_Double(Sqrt(Extended(eps)));
-        const double cbrt_eps = To_Double(Power(Extended(eps), Extended(1.0L) / 3));
-        for (Method_Kind m : {Method_Kind::RK, Method_Kind::Adams, Method_Kind::Adams_PK}) {
-            EXPECT_EQ(Default_Step(m, 2, eps), sqrt_eps) << eps;
-            EXPECT_EQ(Default_Step(m, 3, eps), cbrt_eps) << eps;
-        }
-        EXPECT_EQ(Default_Step(Method_Kind::Eiler, 2, eps), sqrt_eps) << eps;
-        // The power function, not the square root routine.
-        EXPECT_EQ(Default_Step(Method_Kind::Eiler, 3, eps),
-                  To_Double(Exp(Extended(0.5L) * Ln(Extended(eps)))))
-            << eps;
-        EXPECT_NEAR(Default_Step(Method_Kind::Eiler, 3, eps), sqrt_eps, 1e-15 * sqrt_eps);
-    }
-    EXPECT_NEAR(Default_Step(Method_Kind::RK, 2, 1e-6), 0.001, 1e-18);
-    EXPECT_NEAR(Default_Step(Method_Kind::RK, 3, 1e-6), 0.01, 1e-17);
-}
-
 TEST(Default_Step, NoStepForAPrecisionOfZeroOrBelow) {
     for (double eps : {0.0, -1e-6})
-        for (Method_Kind m : {Method_Kind::RK, Method_Kind::Eiler}) {
-            EXPECT_EQ(Default_Step(m, 2, eps), 0);
-            EXPECT_EQ(Default_Step(m, 3, eps), 0);
-        }
+        for (Eps_Root root : {Eps_Root::Square, Eps_Root::Cube, Eps_Root::Half_Power})
+            EXPECT_EQ(Default_Step(root, eps), 0);
 }
 
 // The dialogs show the root before it is rounded; Default_Step is that root
-// rounded, for every method and order.
+// rounded.
 TEST(Default_Step, TheRootInExtendedBeforeRounding) {
     // Read at run time, so that the compiler folds neither side into a
     // constant of its own rounding (MinGW's library differs from it).
@@ -49,14 +27,8 @@ TEST(Default_Step, TheRootInExtendedBeforeRounding) {
     EXPECT_EQ(Eps_Root_Step(Eps_Root::Half_Power, eps), Power(eps, Extended(0.5L)));
     // Extended digits beyond the double's: the shown root is not the stored step.
     EXPECT_NE(Eps_Root_Step(Eps_Root::Square, eps), Extended(To_Double(Sqrt(eps))));
-    for (Method_Kind m :
-         {Method_Kind::RK, Method_Kind::Adams, Method_Kind::Adams_PK, Method_Kind::Eiler})
-        for (int order : {2, 3})
-            EXPECT_EQ(Default_Step(m, order, 2e-5),
-                      To_Double(Eps_Root_Step(Eps_Root_Of(m, order), eps)));
-    EXPECT_EQ(Eps_Root_Of(Method_Kind::Eiler, 3), Eps_Root::Half_Power);
-    EXPECT_EQ(Eps_Root_Of(Method_Kind::Adams_PK, 3), Eps_Root::Cube);
-    EXPECT_EQ(Eps_Root_Of(Method_Kind::Eiler, 2), Eps_Root::Square);
+    for (Eps_Root root : {Eps_Root::Square, Eps_Root::Cube, Eps_Root::Half_Power})
+        EXPECT_EQ(Default_Step(root, 2e-5), To_Double(Eps_Root_Step(root, eps)));
 }
 
 TEST(Default_Step, ANegativePrecisionHasNoRoot) {

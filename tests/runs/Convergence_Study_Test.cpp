@@ -16,16 +16,16 @@ namespace {
 
 struct Method_Order {
     const char* name;
-    Method_Kind method;
+    Table_Kind method;
     int order;
     double expected;  // the order of the method
 };
 
 const Method_Order All_Methods[] = {
-    {"RK 2", Method_Kind::RK, 2, 2},          {"RK 3", Method_Kind::RK, 3, 3},
-    {"Adams 2", Method_Kind::Adams, 2, 2},    {"Adams 3", Method_Kind::Adams, 3, 3},
-    {"PK 2", Method_Kind::Adams_PK, 2, 2},    {"PK 3", Method_Kind::Adams_PK, 3, 3},
-    {"Euler 2", Method_Kind::Eiler, 2, 2},    {"Euler 3", Method_Kind::Eiler, 3, 2},
+    {"RK 2", Table_Kind::RK, 2, 2},          {"RK 3", Table_Kind::RK, 3, 3},
+    {"Adams 2", Table_Kind::Adams, 2, 2},    {"Adams 3", Table_Kind::Adams, 3, 3},
+    {"PK 2", Table_Kind::Adams_PK, 2, 2},    {"PK 3", Table_Kind::Adams_PK, 3, 3},
+    {"Euler 2", Table_Kind::Eiler, 2, 2},    {"Euler 3", Table_Kind::Eiler, 3, 2},
 };
 
 double Ulp(double v) { return std::nextafter(std::fabs(v), INFINITY) - std::fabs(v); }
@@ -41,7 +41,7 @@ protected:
              To_Double(Exact_Value(p.Exact, xn)));
     }
 
-    static Study_Result Study(Method_Kind method, int order, double h0, int halvings,
+    static Study_Result Study(Table_Kind method, int order, double h0, int halvings,
                               Progress_Sink* progress = nullptr) {
         return Run_Convergence_Study({method, order, h0, halvings}, progress);
     }
@@ -62,20 +62,22 @@ protected:
 // The method's window run with constant step h: the y of its last point and
 // the number of its data rows, read by the table's layout (a summary row
 // follows when Yn is set, or always in the Runge-Kutta and Adams windows).
-std::pair<long double, int> Own_Run(Method_Kind method, int order, double h) {
+std::pair<long double, int> Own_Run(Table_Kind method, int order, double h) {
     TProblem_Settings& s = Problem_Settings;
     s.Step = h;
     s.Order = static_cast<std::uint8_t>(order);
     s.Const_Step = true;
     Result_Table table;
     switch (method) {
-        case Method_Kind::RK: Run_RK(table); break;
-        case Method_Kind::Adams: Run_Adams(table); break;
-        case Method_Kind::Adams_PK: Run_Adams_PK(table); break;
-        case Method_Kind::Eiler: Run_Eiler(table); break;
+        case Table_Kind::RK: Run_RK(table); break;
+        case Table_Kind::Adams: Run_Adams(table); break;
+        case Table_Kind::Adams_PK: Run_Adams_PK(table); break;
+        case Table_Kind::Eiler: Run_Eiler(table); break;
+        case Table_Kind::Benchmark:
+        case Table_Kind::Study: ADD_FAILURE() << "not a method"; break;
     }
     const bool summary =
-        Yn_Is_Set() || method == Method_Kind::RK || method == Method_Kind::Adams;
+        Yn_Is_Set() || method == Table_Kind::RK || method == Table_Kind::Adams;
     const int data_rows = table.Row_Count() - 1 - (summary ? 1 : 0);
     return {*table.Number(2, data_rows), data_rows};
 }
@@ -99,7 +101,7 @@ TEST_F(Convergence_Study_Test, EachRowIsTheFinalRowOfTheMethodsOwnRun) {
                 EXPECT_EQ(row.Y, y) << "h = " << row.H;
                 // Every step is a row but in the order-3 Adams start, which takes
                 // two steps per row.
-                const bool adams3 = m.method == Method_Kind::Adams && m.order == 3;
+                const bool adams3 = m.method == Table_Kind::Adams && m.order == 3;
                 EXPECT_EQ(row.Steps, data_rows - 1 + (adams3 ? 2 : 0));
                 EXPECT_EQ(row.Error.has_value(), yn_set);
                 if (yn_set) {
@@ -116,7 +118,7 @@ TEST_F(Convergence_Study_Test, EachRowIsTheFinalRowOfTheMethodsOwnRun) {
 TEST_F(Convergence_Study_Test, ObservedOrdersAreTheMethodsOrders) {
     for (int book : {0, 1, 2}) {
         for (const Method_Order& m : All_Methods) {
-            if (m.method == Method_Kind::Adams_PK && m.order == 3) continue;  // next test
+            if (m.method == Table_Kind::Adams_PK && m.order == 3) continue;  // next test
             SCOPED_TRACE(std::string(Problem_Book[book].Name) + ", " + m.name);
             Pose_Book(Problem_Book[book]);
             const Study_Result result =
@@ -155,7 +157,7 @@ TEST_F(Convergence_Study_Test, ObservedOrdersAreTheMethodsOrders) {
 // first halving (p below 0), and the order stays far below 3.
 TEST_F(Convergence_Study_Test, FixedStartOfTheThirdOrderPredictorCorrectorShows) {
     Pose_Book(Problem_Book[0]);
-    const Study_Result result = Study(Method_Kind::Adams_PK, 3, 0.01, 4);
+    const Study_Result result = Study(Table_Kind::Adams_PK, 3, 0.01, 4);
     ASSERT_EQ(result.Rows.size(), 5u);
     ASSERT_TRUE(result.Rows[1].Order);
     EXPECT_LT(*result.Rows[1].Order, 0);
@@ -169,7 +171,7 @@ TEST_F(Convergence_Study_Test, FixedStartOfTheThirdOrderPredictorCorrectorShows)
 // the error falls to a few ulps of Yn, where the rows are marked.
 TEST_F(Convergence_Study_Test, TinyStepsReachRoundingAndAreMarked) {
     Pose("y", 0, 1, 1, 1e-6, 0, std::exp(1.0));
-    const Study_Result result = Study(Method_Kind::RK, 3, 0.01, 10);
+    const Study_Result result = Study(Table_Kind::RK, 3, 0.01, 10);
     ASSERT_EQ(result.Rows.size(), 11u);
     const long double bound = static_cast<long double>(Rounding_Ulps) * Ulp(std::exp(1.0));
     for (const Study_Row& row : result.Rows) {
@@ -184,7 +186,7 @@ TEST_F(Convergence_Study_Test, TinyStepsReachRoundingAndAreMarked) {
 // is divided by it, every order is undefined, and every row is rounding.
 TEST_F(Convergence_Study_Test, ZeroErrorGivesNoOrderAtAll) {
     Pose("1", 0, 0, 1, 1e-6, 0, 1);
-    const Study_Result result = Study(Method_Kind::RK, 2, 0.25, 3);
+    const Study_Result result = Study(Table_Kind::RK, 2, 0.25, 3);
     ASSERT_EQ(result.Rows.size(), 4u);
     for (const Study_Row& row : result.Rows) {
         ASSERT_TRUE(row.Error);
@@ -198,7 +200,7 @@ TEST_F(Convergence_Study_Test, ZeroErrorGivesNoOrderAtAll) {
 
 TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfinity) {
     Pose("1", 0, 0, 1, 1e-6, 0, 1);
-    const Study_Result zero = Study(Method_Kind::RK, 2, 0.25, 2);
+    const Study_Result zero = Study(Table_Kind::RK, 2, 0.25, 2);
     ASSERT_EQ(zero.Rows.size(), 3u);
     const std::vector<std::string> want = {"0,0625", "16", "1", "0", "—", "—", "—", "≈ округление"};
     for (int col = 0; col < Study_Columns; ++col)
@@ -206,7 +208,7 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
 
     // A negative order is shown as it is; a failed run shows its step and its error.
     Pose_Book(Problem_Book[0]);
-    const Study_Result pk3 = Study(Method_Kind::Adams_PK, 3, 0.01, 1);
+    const Study_Result pk3 = Study(Table_Kind::Adams_PK, 3, 0.01, 1);
     ASSERT_TRUE(pk3.Rows[1].Order);
     EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), "-0,811");
     EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), Number_Text(*pk3.Rows[1].Order, 4, 4));
@@ -214,7 +216,7 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
     EXPECT_EQ(Study_Cell(pk3.Rows[1], 7, 8), "");
 
     Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
-    const Study_Result failed = Study(Method_Kind::RK, 2, 0.5, 1);
+    const Study_Result failed = Study(Table_Kind::RK, 2, 0.5, 1);
     ASSERT_EQ(failed.Rows.size(), 2u);
     EXPECT_EQ(Study_Cell(failed.Rows[1], 0, 8), "0,25");
     for (int col = 1; col < Study_Columns - 1; ++col) EXPECT_EQ(Study_Cell(failed.Rows[1], col, 8), "");
@@ -225,9 +227,9 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
 // order of a row in rounding is greyed with its hint, no other cell is.
 TEST_F(Convergence_Study_Test, TableHoldsTheCellTextsAndGreysTheOrderInRounding) {
     Pose("y", 0, 1, 1, 1e-6, 0, std::exp(1.0));
-    const Study_Result tiny = Study(Method_Kind::RK, 3, 0.01, 10);
+    const Study_Result tiny = Study(Table_Kind::RK, 3, 0.01, 10);
     Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
-    const Study_Result failed = Study(Method_Kind::RK, 2, 0.5, 3);
+    const Study_Result failed = Study(Table_Kind::RK, 2, 0.5, 3);
     for (const Study_Result* result : {&tiny, &failed}) {
         Result_Table table;
         table.Set_Text(3, 40, "left from before");
@@ -254,7 +256,7 @@ TEST_F(Convergence_Study_Test, TableHoldsTheCellTextsAndGreysTheOrderInRounding)
 
 TEST_F(Convergence_Study_Test, WithoutYnOnlyRungesEstimate) {
     Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, No_Exact_Value);
-    const Study_Result result = Study(Method_Kind::RK, 2, 0.001, 2);
+    const Study_Result result = Study(Table_Kind::RK, 2, 0.001, 2);
     ASSERT_EQ(result.Rows.size(), 3u);
     for (const Study_Row& row : result.Rows) {
         EXPECT_FALSE(row.Error);
@@ -269,7 +271,7 @@ TEST_F(Convergence_Study_Test, RowBoundStopsTheStudyWithTheGuardsMessage) {
     run_guard::Set_Row_Limit(5000);
     Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
     Mark_Dialog_Choices();
-    const Study_Result result = Study(Method_Kind::RK, 2, 0.001, 6);  // 2000, 4000, 8000 steps
+    const Study_Result result = Study(Table_Kind::RK, 2, 0.001, 6);  // 2000, 4000, 8000 steps
     Expect_Dialog_Choices_Back();
     EXPECT_EQ(result.Message, Message_Too_Many_Steps);
     EXPECT_FALSE(result.Cancelled);
@@ -285,7 +287,7 @@ TEST_F(Convergence_Study_Test, RowBoundStopsTheStudyWithTheGuardsMessage) {
 
 // f fails at x = 0.25, which the steps of 0.5 pass over and those of 0.25 hit.
 TEST_F(Convergence_Study_Test, FailingRunKeepsTheRowsDoneAndRecordsItsError) {
-    for (Method_Kind method : {Method_Kind::RK, Method_Kind::Eiler}) {
+    for (Table_Kind method : {Table_Kind::RK, Table_Kind::Eiler}) {
         Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
         const Study_Result result = Study(method, 2, 0.5, 4);
         EXPECT_EQ(result.Message, "Divide by zero");
@@ -314,7 +316,7 @@ public:
 TEST_F(Convergence_Study_Test, ProgressRunsThroughTheWholeStudyOnce) {
     Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
     Recording_Sink sink;
-    const Study_Result result = Study(Method_Kind::Adams, 2, 0.01, 3, &sink);
+    const Study_Result result = Study(Table_Kind::Adams, 2, 0.01, 3, &sink);
     ASSERT_EQ(result.Rows.size(), 4u);
     ASSERT_EQ(sink.stages.size(), 4u);
     for (int i = 0; i < 4; ++i) {
@@ -333,7 +335,7 @@ TEST_F(Convergence_Study_Test, CancellingKeepsTheRowsDone) {
     Mark_Dialog_Choices();
     Recording_Sink sink;
     sink.cancel_at_stage = 3;
-    const Study_Result result = Study(Method_Kind::RK, 2, 0.01, 6, &sink);
+    const Study_Result result = Study(Table_Kind::RK, 2, 0.01, 6, &sink);
     Expect_Dialog_Choices_Back();
     EXPECT_TRUE(result.Cancelled);
     EXPECT_EQ(result.Message, ECancelled().what());
@@ -345,14 +347,14 @@ TEST_F(Convergence_Study_Test, CancellingKeepsTheRowsDone) {
 TEST_F(Convergence_Study_Test, BadRequestsAreRefusedBeforeAnyRun) {
     Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, 1.11414069710481);
     const std::pair<Study_Request, const char*> cases[] = {
-        {{Method_Kind::RK, 2, 0.001, 1}, ""},
-        {{Method_Kind::RK, 2, 0.001, 12}, ""},
-        {{Method_Kind::RK, 2, 0, 6}, Message_Study_Bad_Step},
-        {{Method_Kind::RK, 2, -0.001, 6}, Message_Study_Bad_Step},
-        {{Method_Kind::RK, 2, NAN, 6}, Message_Study_Bad_Step},
-        {{Method_Kind::RK, 2, INFINITY, 6}, Message_Study_Bad_Step},
-        {{Method_Kind::RK, 2, 0.001, 0}, Message_Study_Bad_Halvings},
-        {{Method_Kind::RK, 2, 0.001, 13}, Message_Study_Bad_Halvings},
+        {{Table_Kind::RK, 2, 0.001, 1}, ""},
+        {{Table_Kind::RK, 2, 0.001, 12}, ""},
+        {{Table_Kind::RK, 2, 0, 6}, Message_Study_Bad_Step},
+        {{Table_Kind::RK, 2, -0.001, 6}, Message_Study_Bad_Step},
+        {{Table_Kind::RK, 2, NAN, 6}, Message_Study_Bad_Step},
+        {{Table_Kind::RK, 2, INFINITY, 6}, Message_Study_Bad_Step},
+        {{Table_Kind::RK, 2, 0.001, 0}, Message_Study_Bad_Halvings},
+        {{Table_Kind::RK, 2, 0.001, 13}, Message_Study_Bad_Halvings},
     };
     for (const auto& [request, message] : cases) {
         EXPECT_EQ(Study_Request_Refusal(request), message) << request.H0 << ", " << request.Halvings;
@@ -391,11 +393,11 @@ TEST_F(Convergence_Study_Test, RequestReadFromTheWindowsTexts) {
         Study_Request request;
         request.H0 = 42;
         std::string warning;
-        const bool taken = Read_Study_Request(Method_Kind::Adams, 3, c.h0, c.k, request, warning);
+        const bool taken = Read_Study_Request(Table_Kind::Adams, 3, c.h0, c.k, request, warning);
         EXPECT_EQ(warning, c.warning) << c.h0 << " / " << c.k;
         EXPECT_EQ(taken, *c.warning == '\0');
         if (taken) {
-            EXPECT_EQ(request.Method, Method_Kind::Adams);
+            EXPECT_EQ(request.Method, Table_Kind::Adams);
             EXPECT_EQ(request.Order, 3);
             EXPECT_EQ(request.H0, c.h);
             EXPECT_EQ(request.Halvings, c.halvings);
@@ -407,11 +409,11 @@ TEST_F(Convergence_Study_Test, RequestReadFromTheWindowsTexts) {
 
 TEST_F(Convergence_Study_Test, DefaultFirstStepIsTheDialogsStepForThePrecision) {
     Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0);
-    EXPECT_NEAR(Default_Study_Step(Method_Kind::RK, 2), 0.001, 1e-18);
-    EXPECT_NEAR(Default_Study_Step(Method_Kind::Adams_PK, 3), 0.01, 1e-17);
-    EXPECT_EQ(Default_Study_Step(Method_Kind::Eiler, 3), Default_Step(Method_Kind::Eiler, 3, 1e-6));
+    EXPECT_NEAR(Default_Study_Step(Table_Kind::RK, 2), 0.001, 1e-18);
+    EXPECT_NEAR(Default_Study_Step(Table_Kind::Adams_PK, 3), 0.01, 1e-17);
+    EXPECT_EQ(Default_Study_Step(Table_Kind::Eiler, 3), Default_Step(Table_Kind::Eiler, 3, 1e-6));
     Problem_Settings.Precision = 1e-4;
-    EXPECT_NEAR(Default_Study_Step(Method_Kind::Adams, 2), 0.01, 1e-17);
+    EXPECT_NEAR(Default_Study_Step(Table_Kind::Adams, 2), 0.01, 1e-17);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "methods/Mathematics.h"
+#include "platform/Errors.h"
 #include "problem/Default_Step.h"
 
 namespace {
@@ -266,13 +267,39 @@ TEST(Method_Table, TheComparisonGivesEachModeOfEachMethodARow) {
 // The comparison's roots of eps are the dialogs' steps for orders 2 and 3.
 TEST(Step_Rule, TheRootsAreTheDialogsSteps) {
     for (double eps : {1e-6, 2e-5, 0.5, 1e-12}) {
-        EXPECT_EQ(Rule_Step(Step_Rule::Sqrt_Eps, eps, 7), Default_Step(Method_Kind::RK, 2, eps));
-        EXPECT_EQ(Rule_Step(Step_Rule::Cbrt_Eps, eps, 7), Default_Step(Method_Kind::RK, 3, eps));
+        EXPECT_EQ(Rule_Step(Step_Rule::Sqrt_Eps, eps, 7), Default_Step(Table_Kind::RK, 2, eps));
+        EXPECT_EQ(Rule_Step(Step_Rule::Cbrt_Eps, eps, 7), Default_Step(Table_Kind::RK, 3, eps));
         EXPECT_EQ(Rule_Step(Step_Rule::Cbrt_Eps, eps, 7),
                   To_Double(Power(Extended(eps), Extended(1.0L / 3))));
     }
     EXPECT_EQ(Rule_Step(Step_Rule::Unchanged, 1e-6, 7), 7);
     EXPECT_EQ(Rule_Step(Step_Rule::Hundredth, 1e-6, 7), 0.01);
+}
+
+// The step a method's dialog offers: eps to the power 1/order, and the
+// improved Euler dialog's square root for either order.
+TEST(Method_Table, TheDialogsStepIsTheRootOfThePrecisionForTheOrder) {
+    for (double eps : {1e-6, 1e-3, 2e-5, 0.5, 1e-12}) {
+        const double sqrt_eps = To_Double(Sqrt(Extended(eps)));
+        const double cbrt_eps = To_Double(Power(Extended(eps), Extended(1.0L) / 3));
+        for (Table_Kind m : {Table_Kind::RK, Table_Kind::Adams, Table_Kind::Adams_PK}) {
+            EXPECT_EQ(Default_Step(m, 2, eps), sqrt_eps) << eps;
+            EXPECT_EQ(Default_Step(m, 3, eps), cbrt_eps) << eps;
+        }
+        EXPECT_EQ(Default_Step(Table_Kind::Eiler, 2, eps), sqrt_eps) << eps;
+        // The power function, not the square root routine.
+        EXPECT_EQ(Default_Step(Table_Kind::Eiler, 3, eps),
+                  To_Double(Exp(Extended(0.5L) * Ln(Extended(eps)))))
+            << eps;
+        EXPECT_NEAR(Default_Step(Table_Kind::Eiler, 3, eps), sqrt_eps, 1e-15 * sqrt_eps);
+    }
+    EXPECT_NEAR(Default_Step(Table_Kind::RK, 2, 1e-6), 0.001, 1e-18);
+    EXPECT_NEAR(Default_Step(Table_Kind::RK, 3, 1e-6), 0.01, 1e-17);
+    for (Table_Kind m : {Table_Kind::RK, Table_Kind::Eiler})
+        for (int order : {2, 3}) EXPECT_EQ(Default_Step(m, order, 0.0), 0);
+    EXPECT_EQ(Eps_Root_Of(Table_Kind::Eiler, 3), Eps_Root::Half_Power);
+    EXPECT_EQ(Eps_Root_Of(Table_Kind::Adams_PK, 3), Eps_Root::Cube);
+    EXPECT_EQ(Eps_Root_Of(Table_Kind::Eiler, 2), Eps_Root::Square);
 }
 
 // The table tells a mode by its routine's name; the routine must be there with it.

@@ -1,5 +1,6 @@
 #include "ui/charts/Chart_Axes.h"
 
+#include <QLogValueAxis>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -145,4 +146,13 @@ QString Log_Label_Format(double low, double high) {
     constexpr double Slack = 1 + 1e-6;  // the ends lie a hair outside powers of ten
     if (low * Slack >= Fixed_Low && high <= Fixed_High * Slack) return QStringLiteral("%.7g");
     return QStringLiteral("%.0E");
+}
+
+QLogValueAxis* Make_Log_Axis(const QString& title, const Log_Axis_Range& range) {
+    auto* axis = new QLogValueAxis;
+    axis->setTitleText(title);
+    axis->setBase(range.Base);
+    axis->setLabelFormat(Log_Label_Format(range.Low, range.High));
+    axis->setRange(range.Low, range.High);
+    return axis;
 }

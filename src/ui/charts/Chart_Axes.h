@@ -9,6 +9,8 @@
 #include <QLocale>
 #include <QString>
 
+class QLogValueAxis;
+
 // The locale the charts write numbers in: the user's own when it has the
 // program's decimal separator, else one that has it; never a group separator.
 QLocale Chart_Locale(char separator);
@@ -51,3 +53,7 @@ Log_Axis_Range Log_Range(double low, double high, int labels = 8);
 // plain numbers while all lie within about [1E-4, 1E6], powers of ten in
 // exponent notation outside it.
 QString Log_Label_Format(double low, double high);
+
+// A new logarithmic axis over the range, with its title and label format; the
+// caller owns it.
+QLogValueAxis* Make_Log_Axis(const QString& title, const Log_Axis_Range& range);

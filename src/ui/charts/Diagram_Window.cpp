@@ -4,22 +4,20 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QHelpEvent>
-#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QToolTip>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "platform/Numbers.h"
 #include "runs/Method_Table.h"
 #include "runs/Number_Text.h"
-#include "ui/files/Save_Image_Button.h"
 #include "ui/toolkit/Core_Text.h"
 
 namespace {
@@ -35,17 +33,14 @@ constexpr int Marker_Size = 11;
 // In the program's own number format, to six digits.
 QString Number(long double value) { return QString::fromStdString(Number_Text(value, 6, 1)); }
 
+// The marker of a method, by its index in the table of methods; a method
+// beyond the shapes Qt Charts has takes them again from the first.
 QScatterSeries::MarkerShape Method_Shape(int method) {
-    switch (method) {
-        case 0:
-            return QScatterSeries::MarkerShapeCircle;
-        case 1:
-            return QScatterSeries::MarkerShapeRectangle;
-        case 2:
-            return QScatterSeries::MarkerShapeTriangle;
-        default:
-            return QScatterSeries::MarkerShapeRotatedRectangle;
-    }
+    static constexpr QScatterSeries::MarkerShape shapes[] = {
+        QScatterSeries::MarkerShapeCircle,   QScatterSeries::MarkerShapeRectangle,
+        QScatterSeries::MarkerShapeTriangle, QScatterSeries::MarkerShapeRotatedRectangle,
+        QScatterSeries::MarkerShapeStar,     QScatterSeries::MarkerShapePentagon};
+    return shapes[static_cast<std::size_t>(method) % std::size(shapes)];
 }
 
 QColor Order_Colour(int order) {
@@ -57,15 +52,6 @@ const QColor Neutral(0x60, 0x60, 0x60);
 QString Order_Name(int order) {
     return order == 2 ? QCoreApplication::translate("Diagram_Window", "методы 2-ого порядка")
                       : QCoreApplication::translate("Diagram_Window", "методы 3-его порядка");
-}
-
-QLogValueAxis* Make_Axis(const QString& title, const Log_Axis_Range& range) {
-    auto* axis = new QLogValueAxis;
-    axis->setTitleText(title);
-    axis->setBase(range.Base);
-    axis->setLabelFormat(Log_Label_Format(range.Low, range.High));
-    axis->setRange(range.Low, range.High);
-    return axis;
 }
 
 // A chart view whose tool tips name the runs under the mouse. Tool tip events
@@ -169,18 +155,13 @@ Diagram_Content Diagram_Contents(const Benchmark_Results& results) {
 }
 
 Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent)
-    : QDialog(parent), content_(Diagram_Contents(results)), chart_(new QChart) {
-    setObjectName("Diagram_Window");
-    setWindowTitle(tr("Точность и число вызовов"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(860, 560);
-
+    : Chart_Window("Diagram_Window", tr("Точность и число вызовов"), QSize(860, 560), parent),
+      content_(Diagram_Contents(results)),
+      chart_(new QChart) {
     chart_->setLocalizeNumbers(true);
     chart_->setLocale(Chart_Locale(Decimal_Separator()));
-    calls_axis_ = Make_Axis(tr("число вызовов"), content_.Calls_Axis);
-    error_axis_ = Make_Axis(QStringLiteral("|Yn − y|"), content_.Error_Axis);
+    calls_axis_ = Make_Log_Axis(tr("число вызовов"), content_.Calls_Axis);
+    error_axis_ = Make_Log_Axis(QStringLiteral("|Yn − y|"), content_.Error_Axis);
     chart_->addAxis(calls_axis_, Qt::AlignBottom);
     chart_->addAxis(error_axis_, Qt::AlignLeft);
     auto add = [this](QScatterSeries* series) {
@@ -252,18 +233,7 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
     view_ = new Tip_View(
         chart_, [this](QPoint position, QRect* area) { return Tip_At(position, area); }, this);
     view_->setRenderHint(QPainter::Antialiasing);
-    note_ = new QLabel(notes.join(QLatin1Char(' ')), this);
-    note_->setObjectName("Diagram_Note");
-    note_->setTextFormat(Qt::PlainText);
-    note_->setWordWrap(true);
-    note_->setContentsMargins(8, 2, 8, 6);
-    note_->setVisible(!notes.isEmpty());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(view_, 1);
-    layout->addWidget(note_);
-    Add_Save_Image_Button(this);
+    Set_Chart(view_, notes, "Diagram_Note");
 }
 
 int Diagram_Window::Point_Count() const {
@@ -306,4 +276,4 @@ QString Diagram_Window::Tip_At(QPoint position, QRect* area) const {
     return groups.join(QStringLiteral("\n\n"));
 }
 
-QString Diagram_Window::Note() const { return note_->text(); }
+QString Diagram_Window::Note() const { return Note_Line(); }

@@ -8,7 +8,6 @@
 // mouse. Runs whose error is beyond the double range are left out and counted
 // in a line under the chart.
 
-#include <QDialog>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -16,17 +15,17 @@
 
 #include "runs/Runs.h"
 #include "ui/charts/Chart_Axes.h"
+#include "ui/charts/Chart_Window.h"
 
 class QChart;
 class QChartView;
-class QLabel;
 class QLogValueAxis;
 class QScatterSeries;
 
 struct Diagram_Point {
     int Run = 0;            // its index in the showing's Benchmark_Results
     int Order = 2;          // 2 or 3
-    int Method = 0;         // 0 Runge-Kutta, 1 Adams, 2 predictor-corrector, 3 improved Euler
+    int Method = 0;         // its index in the table of methods (Methods)
     double Calls = 0;       // routine calls (at least 1: a log axis has no 0)
     double Error = 0;       // where it is drawn: |Yn - y|, or the floor of the axis
     bool At_Floor = false;  // the error is 0, or its double is 0 or subnormal
@@ -48,7 +47,7 @@ struct Diagram_Content {
 // are not of this showing.
 Diagram_Content Diagram_Contents(const Benchmark_Results& results);
 
-class Diagram_Window : public QDialog {
+class Diagram_Window : public Chart_Window {
     Q_OBJECT
 public:
     explicit Diagram_Window(const Benchmark_Results& results, QWidget* parent = nullptr);
@@ -77,6 +76,5 @@ private:
     QChartView* view_ = nullptr;
     QLogValueAxis* calls_axis_ = nullptr;
     QLogValueAxis* error_axis_ = nullptr;
-    QLabel* note_ = nullptr;
     std::vector<QScatterSeries*> run_series_;
 };

@@ -53,7 +53,8 @@ std::pair<QPointF, QPointF> Field_Item::Segment_Ends(int i) const {
     // Pixels per unit of x and of y: the slope as the chart shows it.
     const double x_scale = area_.width() / ((x_axis_->max() - x_axis_->min()) * x_divisor_);
     const double y_scale = area_.height() / ((y_axis_->max() - y_axis_->min()) * y_divisor_);
-    const double angle = std::atan2(-static_cast<long double>(s.Slope) * y_scale, x_scale);
+    const double angle =
+        static_cast<double>(std::atan2(-static_cast<long double>(s.Slope) * y_scale, x_scale));
     const double half =
         Segment_Part / 2 * std::min(area_.width() / Field_Columns, area_.height() / Field_Rows);
     const QPointF along(half * std::cos(angle), half * std::sin(angle));

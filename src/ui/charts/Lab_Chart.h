@@ -124,9 +124,9 @@ public:
     double Y_Divisor() const { return y_range_.Divisor; }
     double Lower_Y_Divisor() const { return lower_range_.Divisor; }
     // The data at a position of a pane's viewport; false outside its plot area.
-    bool Data_At(int pane, QPoint position, QPointF& data) const;
+    bool Data_At(int pane, QPoint position, QPointF& value) const;
     // Where a point of the data is in a pane's viewport.
-    QPoint Position_Of(int pane, QPointF data) const;
+    QPoint Position_Of(int pane, QPointF value) const;
     // The wheel: the view shrinks by factor (< 1) or grows around the point
     // under the mouse; in the lower pane only along x.
     void Zoom_At(int pane, QPoint position, double factor);
@@ -137,7 +137,7 @@ public:
     // ---- Integral curves ----
     // Ctrl+click: the curve through the point over the visible x range; false
     // when no curve could be drawn (the reason is in the status line).
-    bool Add_Curve_At(QPointF data);
+    bool Add_Curve_At(QPointF value);
     int Curve_Count() const { return static_cast<int>(curves_.size()); }
     const Integral_Curve& Curve(int i) const { return curves_[static_cast<std::size_t>(i)].Curve; }
     QLineSeries* Curve_Series(int i) const { return curves_[static_cast<std::size_t>(i)].Series; }

@@ -211,13 +211,13 @@ void Lab_Chart::Fill_Curve(Curve_Entry& entry, const Visible& v) {
     entry.Series->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));
 }
 
-bool Lab_Chart::Add_Curve_At(QPointF data) {
+bool Lab_Chart::Add_Curve_At(QPointF value) {
     curve_note_.clear();
     const Visible v = Visible_Area();
     Curve_Request request;
     request.Func = problem_.Func;
-    request.X_Star = data.x();
-    request.Y_Star = data.y();
+    request.X_Star = value.x();
+    request.Y_Star = value.y();
     request.X_Low = static_cast<double>(v.X_Low);
     request.X_High = static_cast<double>(v.X_High);
     request.Precision = problem_.Precision;

@@ -17,7 +17,7 @@
 
 using namespace lab_parts;
 
-bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& data) const {
+bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& value) const {
     const QChartView* view = pane == Upper_Pane ? upper_view_ : lower_view_;
     const QChart* chart = pane == Upper_Pane ? upper_ : lower_;
     const QPointF at = chart->mapFromScene(view->mapToScene(position));
@@ -41,28 +41,28 @@ bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& data) const {
         const long double h = std::log10(static_cast<long double>(lower_log_axis_->max()));
         y = std::pow(10.0L, l + (h - l) * ty);
     }
-    data = QPointF(static_cast<double>(Clamped(x)), static_cast<double>(Clamped(y)));
+    value = QPointF(static_cast<double>(Clamped(x)), static_cast<double>(Clamped(y)));
     return true;
 }
 
-QPoint Lab_Chart::Position_Of(int pane, QPointF data) const {
+QPoint Lab_Chart::Position_Of(int pane, QPointF value) const {
     const QChartView* view = pane == Upper_Pane ? upper_view_ : lower_view_;
     const QChart* chart = pane == Upper_Pane ? upper_ : lower_;
     const QRectF area = chart->plotArea();
-    const long double x = data.x() / static_cast<long double>(x_range_.Divisor);
+    const long double x = value.x() / static_cast<long double>(x_range_.Divisor);
     const double tx = static_cast<double>((x - x_axis_->min()) / (x_axis_->max() - x_axis_->min()));
     double ty = 0;
     if (pane == Upper_Pane) {
-        const long double y = data.y() / static_cast<long double>(y_range_.Divisor);
+        const long double y = value.y() / static_cast<long double>(y_range_.Divisor);
         ty = static_cast<double>((y - y_axis_->min()) / (y_axis_->max() - y_axis_->min()));
     } else if (pane_ == Lower_Pane::Error) {
-        const long double y = data.y() / static_cast<long double>(lower_range_.Divisor);
+        const long double y = value.y() / static_cast<long double>(lower_range_.Divisor);
         ty = static_cast<double>((y - lower_value_axis_->min()) /
                                  (lower_value_axis_->max() - lower_value_axis_->min()));
     } else {
         const long double l = std::log10(static_cast<long double>(lower_log_axis_->min()));
         const long double h = std::log10(static_cast<long double>(lower_log_axis_->max()));
-        ty = static_cast<double>((std::log10(static_cast<long double>(data.y())) - l) / (h - l));
+        ty = static_cast<double>((std::log10(static_cast<long double>(value.y())) - l) / (h - l));
     }
     const QPointF at(area.left() + tx * area.width(), area.bottom() - ty * area.height());
     return view->mapFromScene(chart->mapToScene(at));
@@ -111,8 +111,8 @@ void Lab_Chart::Zoom_To(int pane, QRect rectangle) {
 }
 
 void Lab_Chart::Show_Coordinates(int pane, QPoint position) {
-    QPointF data;
-    if (!Data_At(pane, position, data)) {
+    QPointF value;
+    if (!Data_At(pane, position, value)) {
         Clear_Coordinates();
         return;
     }
@@ -120,7 +120,7 @@ void Lab_Chart::Show_Coordinates(int pane, QPoint position) {
     auto text = [&locale](double v) { return locale.toString(v, 'g', 7); };
     const QString name = pane == Upper_Pane ? QStringLiteral("y") : Lower_Title(pane_);
     coordinates_->setText(
-        QStringLiteral("x = %1   %2 = %3").arg(text(data.x()), name, text(data.y())));
+        QStringLiteral("x = %1   %2 = %3").arg(text(value.x()), name, text(value.y())));
 }
 
 void Lab_Chart::Clear_Coordinates() { coordinates_->clear(); }

@@ -19,10 +19,10 @@ Lab_View::Lab_View(QChart* chart, Lab_Chart* lab, int pane, QWidget* parent)
 }
 
 void Lab_View::mousePressEvent(QMouseEvent* event) {
-    QPointF data;
-    if (event->button() == Qt::LeftButton && lab_->Data_At(pane_, event->pos(), data)) {
+    QPointF value;
+    if (event->button() == Qt::LeftButton && lab_->Data_At(pane_, event->pos(), value)) {
         if (event->modifiers() & Qt::ControlModifier) {
-            if (pane_ == Lab_Chart::Upper_Pane) lab_->Add_Curve_At(data);
+            if (pane_ == Lab_Chart::Upper_Pane) lab_->Add_Curve_At(value);
         } else {
             origin_ = event->pos();
             band_->setGeometry(QRect(origin_, QSize()));

@@ -4,11 +4,9 @@
 #include <QGuiApplication>
 #include <QScatterSeries>
 #include <QScreen>
-#include <QVBoxLayout>
 #include <cmath>
 
 #include "runs/Result_Table.h"
-#include "ui/files/Save_Image_Button.h"
 
 std::vector<QPointF> Run_Points(const Result_Table& table, int* left_out) {
     std::vector<QPointF> points;
@@ -43,14 +41,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
 
 Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const QString& title,
                          const Lab_Problem& problem, QWidget* parent)
-    : QDialog(parent) {
-    setObjectName("Plot_Window");
-    setWindowTitle(tr("График — %1").arg(title));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(860, 680);
-
+    : Chart_Window("Plot_Window", tr("График — %1").arg(title), QSize(860, 680), parent) {
     Table_Line rows = Line_Of_Table(table, problem.Exact);
     run_points_ = static_cast<int>(rows.Line.X.size());
     left_out_ = rows.Left_Out;
@@ -62,28 +53,16 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
         {QStringLiteral("y(x)"), QPen(QColor(0x20, 0x9F, 0xDF), 2), std::move(rows.Line)});
     lab_ = new Lab_Chart(problem, std::move(runs), this);
     if (with_exact) {
-        exact_ = new QScatterSeries;
-        exact_->setName(QStringLiteral("Y(Xn)"));
-        exact_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        exact_->setMarkerSize(11);
-        exact_->setColor(QColor(0xD0, 0x20, 0x20));
-        exact_->setBorderColor(Qt::black);
+        exact_ = Exact_Value_Marker();
         lab_->Add_Marker(exact_, QPointF(xn, yn));
     }
     QStringList notes;
-    if (left_out_ > 0)
-        notes << tr("Не показано точек: %1 — их значения вне диапазона чисел double.")
-                     .arg(left_out_);
+    if (left_out_ > 0) notes << Left_Out_Points_Note(left_out_);
     lab_->Set_Notes(notes);
     lab_->Set_Row_Failures(
         {rows.Error_Failures, rows.First_Failure, rows.Failure_Message, rows.Error_Out_Of_Range});
     lab_->Reset_View();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(lab_, 1);
-    Add_Save_Image_Button(this);
+    Set_Chart(lab_);
 }
 
 QChart* Plot_Window::Chart() const { return lab_->Upper(); }

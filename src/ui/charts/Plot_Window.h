@@ -7,13 +7,13 @@
 // integral curves and the zoom. The chart takes only values that are finite
 // as doubles; the status line says how many points it had to leave out.
 
-#include <QDialog>
 #include <QLocale>
 #include <QPointF>
 #include <QString>
 #include <vector>
 
 #include "ui/charts/Chart_Axes.h"
+#include "ui/charts/Chart_Window.h"
 #include "ui/charts/Lab_Chart.h"
 
 class QChart;
@@ -35,7 +35,7 @@ int Plot_Columns();
 // the line alone.
 inline constexpr int Plot_Marker_Limit = 200;
 
-class Plot_Window : public QDialog {
+class Plot_Window : public Chart_Window {
     Q_OBJECT
 public:
     // The marker of the exact value goes to (xn, yn) when the table's run had

@@ -5,8 +5,6 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QScatterSeries>
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -16,11 +14,12 @@
 #include "platform/Errors.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Method_Table.h"
-#include "ui/files/Save_Image_Button.h"
+#include "ui/toolkit/Core_Text.h"
 
 namespace {
 
-// A colour per row of the grids: the method and its mode.
+// A colour per row of the grids: the method and its mode. Rows beyond these
+// (of a method added to the table) take hues spread around the circle.
 QColor Row_Colour(int grid_row) {
     static const QColor colours[] = {
         QColor(0x1F, 0x5F, 0xC0), QColor(0x20, 0xA0, 0xE0),  // Runge-Kutta
@@ -28,7 +27,9 @@ QColor Row_Colour(int grid_row) {
         QColor(0x30, 0x90, 0x30), QColor(0x90, 0xC0, 0x40),  // predictor-corrector
         QColor(0x80, 0x40, 0xB0),                            // improved Euler
     };
-    return colours[std::clamp(grid_row, 1, 7) - 1];
+    const auto row = static_cast<std::size_t>(std::max(grid_row, 1) - 1);
+    if (row < std::size(colours)) return colours[row];
+    return QColor::fromHsv(static_cast<int>((row * 137) % 360), 200, 190);
 }
 
 // The error y - Y(x) at the kept points of one run.
@@ -66,15 +67,8 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
 }  // namespace
 
 QString Run_Line_Name(int grid_row, int order) {
-    // Short names, by the methods' order in the table of methods.
-    static const char* const methods[] = {
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Рунге-Кутта"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Адамс"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "прогноз-коррекция"),
-        QT_TRANSLATE_NOOP("Runs_Chart_Window", "Эйлер")};
-    static_assert(std::size(methods) == Method_Count);
     const Comparison_Row row = Comparison_Row_At(std::clamp(grid_row, 1, Comparison_Grid_Rows));
-    const QString method = Runs_Chart_Window::tr(methods[static_cast<std::size_t>(row.Of->Kind)]);
+    const QString method = Core_Text(row.Of->Line_Label);
     const QString mode = row.Mode == Step_Mode::Constant ? Runs_Chart_Window::tr("пост. шаг")
                                                          : Runs_Chart_Window::tr("авт. шаг");
     return Runs_Chart_Window::tr("%1, %2, порядок %3").arg(method, mode).arg(order);
@@ -83,14 +77,7 @@ QString Run_Line_Name(int grid_row, int order) {
 Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
                                      const Run_Points_Keeper& points, double xn, double yn,
                                      const Lab_Problem& problem, QWidget* parent)
-    : QDialog(parent) {
-    setObjectName("Runs_Chart_Window");
-    setWindowTitle(tr("Графики методов"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                   Qt::WindowCloseButtonHint);
-    resize(1040, 720);
-
+    : Chart_Window("Runs_Chart_Window", tr("Графики методов"), QSize(1040, 720), parent) {
     std::vector<Lab_Run> lines;
     int unfinished = 0, left_out = 0;
     for (std::size_t k = 0; k < results.size(); ++k) {
@@ -153,24 +140,16 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
 
     lab_ = new Lab_Chart(problem, std::move(lines), this);
     if (std::isfinite(xn) && std::isfinite(yn)) {
-        auto* exact = new QScatterSeries;
-        exact->setName(QStringLiteral("Y(Xn)"));
-        exact->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        exact->setMarkerSize(11);
-        exact->setColor(QColor(0xD0, 0x20, 0x20));
-        exact->setBorderColor(Qt::black);
-        lab_->Add_Marker(exact, QPointF(xn, yn));
+        lab_->Add_Marker(Exact_Value_Marker(), QPointF(xn, yn));
     }
     QStringList notes;
     if (runs_.empty())
         notes << tr("Нет завершённых прогонов: покажите сравнение ещё раз.");
     else if (unfinished > 0)
         notes << tr("Не показано прогонов: %1 — они не завершились в последнем "
-                     "сравнении.")
+                    "сравнении.")
                      .arg(unfinished);
-    if (left_out > 0)
-        notes << tr("Не показано точек: %1 — их значения вне диапазона чисел double.")
-                     .arg(left_out);
+    if (left_out > 0) notes << Left_Out_Points_Note(left_out);
     lab_->Set_Notes(notes);
     lab_->Set_Row_Failures(failures);
 
@@ -183,12 +162,7 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
             connect(marker, &QLegendMarker::clicked, this, [this, i] { Toggle_Line(i); });
         }
     lab_->Reset_View();
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(lab_, 1);
-    Add_Save_Image_Button(this);
+    Set_Chart(lab_);
 }
 
 void Runs_Chart_Window::Toggle_Line(int line) {
@@ -198,10 +172,10 @@ void Runs_Chart_Window::Toggle_Line(int line) {
     for (QLegendMarker* marker : lab_->Upper()->legend()->markers(lab_->Run_Series(line))) {
         marker->setVisible(true);
         QColor label = marker->labelBrush().color();
-        label.setAlphaF(visible ? 1.0 : 0.35);
+        label.setAlphaF(visible ? 1.0f : 0.35f);
         marker->setLabelBrush(label);
         QColor pen = lab_->Run(line).Pen.color();
-        pen.setAlphaF(visible ? 1.0 : 0.25);
+        pen.setAlphaF(visible ? 1.0f : 0.25f);
         marker->setPen(QPen(pen));
         marker->setBrush(pen);
     }

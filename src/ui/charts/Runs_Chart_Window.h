@@ -8,15 +8,15 @@
 // shows its line in both panes. The lines are drawn through the points the
 // comparison kept (Run_Points_Keeper); the error is taken at those points.
 
-#include <QDialog>
 #include <QString>
 #include <vector>
 
-#include "runs/Run_Points_Keeper.h"
 #include "runs/Run_Benchmark.h"
+#include "runs/Run_Points_Keeper.h"
+#include "ui/charts/Chart_Window.h"
 #include "ui/charts/Lab_Chart.h"
 
-class Runs_Chart_Window : public QDialog {
+class Runs_Chart_Window : public Chart_Window {
     Q_OBJECT
 public:
     // yn: the exact value at Xn, NaN when none is known.

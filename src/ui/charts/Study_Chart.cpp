@@ -29,15 +29,6 @@ const QColor Slope_Colour[] = {QColor(0xE0, 0x60, 0x00), QColor(0x20, 0x90, 0x40
 
 constexpr int Marker_Size = 7;
 
-QLogValueAxis* Make_Axis(const QString& title, const Log_Axis_Range& range) {
-    auto* axis = new QLogValueAxis;
-    axis->setTitleText(title);
-    axis->setBase(range.Base);
-    axis->setLabelFormat(Log_Label_Format(range.Low, range.High));
-    axis->setRange(range.Low, range.High);
-    return axis;
-}
-
 // The line of the slope through the first point, from the smallest step done
 // up to the point's; cut where it would leave the normal doubles.
 Study_Slope Slope_Through(const Study_Point& first, double h_low, int slope) {
@@ -87,7 +78,8 @@ Study_Chart_Content Study_Chart_Contents(const Study_Result& result) {
     }
 
     if (!content.Points.empty() && h_low < content.Points.front().H)
-        for (int slope : {2, 3}) content.Slopes.push_back(Slope_Through(content.Points.front(), h_low, slope));
+        for (int slope : {2, 3})
+            content.Slopes.push_back(Slope_Through(content.Points.front(), h_low, slope));
 
     double error_low = Empty_Error_Low, error_high = Empty_Error_High;
     bool any_error = false;
@@ -126,8 +118,8 @@ QChart* Make_Study_Chart(const Study_Chart_Content& content) {
     auto* chart = new QChart;
     chart->setLocalizeNumbers(true);
     chart->setLocale(Chart_Locale(Decimal_Separator()));
-    auto* h_axis = Make_Axis(QStringLiteral("h"), content.H_Axis);
-    auto* error_axis = Make_Axis(QStringLiteral("|Yn − y(Xn)|"), content.Error_Axis);
+    auto* h_axis = Make_Log_Axis(QStringLiteral("h"), content.H_Axis);
+    auto* error_axis = Make_Log_Axis(QStringLiteral("|Yn − y(Xn)|"), content.Error_Axis);
     chart->addAxis(h_axis, Qt::AlignBottom);
     chart->addAxis(error_axis, Qt::AlignLeft);
     auto add = [&](QXYSeries* series) {

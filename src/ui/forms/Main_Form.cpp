@@ -19,6 +19,7 @@
 #include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Language_Item.h"
+#include "ui/forms/Method_Windows.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -101,26 +102,26 @@ void TMain_Form::Build_Menu() {
 
     QMenu* work = MainMenu1->addMenu(tr("&Решение"));
     work->setObjectName(QStringLiteral("Work_Menu"));
-    add(work, RungeKutta_Menu, "RungeKutta_Menu", Menu_Label(Table_Kind::RK),
-        &TMain_Form::RungeKutta_MenuClick);
-    add(work, Adams_Menu, "Adams_Menu", Menu_Label(Table_Kind::Adams),
-        &TMain_Form::Adams_MenuClick);
-    add(work, Adams_PK_Menu, "Adams_PK_Menu", Menu_Label(Table_Kind::Adams_PK),
-        &TMain_Form::Adams_PK_MenuClick);
-    add(work, Eiler_Menu, "Eiler_Menu", Menu_Label(Table_Kind::Eiler),
-        &TMain_Form::Eiler_MenuClick);
+    for (const Method_Windows& method : Method_Windows_Table) {
+        QAction* action = work->addAction(Menu_Label(method.Kind));
+        action->setObjectName(QString::fromLatin1(method.Menu_Name));
+        if (method.Menu != nullptr) this->*method.Menu = action;
+        if (method.Click != nullptr)
+            connect(action, &QAction::triggered, this, method.Click);
+        else
+            connect(action, &QAction::triggered, this,
+                    [this, &method] { Check_And_Show(method.Dialog.Get()); });
+    }
     work->addSeparator();
     add(work, N2, "N2", tr("Сравнение методов"), &TMain_Form::N2Click);
-    add(work, Study_Menu, "Study_Menu", tr("Порядок сходимости…"),
-        &TMain_Form::Study_MenuClick);
+    add(work, Study_Menu, "Study_Menu", tr("Порядок сходимости…"), &TMain_Form::Study_MenuClick);
     work->addSeparator();
     add(work, Exact_Solution_Menu, "Exact_Solution_Menu", tr("&Точное решение…"),
         &TMain_Form::Exact_Solution_MenuClick);
 
     QMenu* help = MainMenu1->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
-    add(help, About_Menu, "About_Menu", tr("&О программе"),
-        &TMain_Form::About_MenuClick);
+    add(help, About_Menu, "About_Menu", tr("&О программе"), &TMain_Form::About_MenuClick);
     Add_Language_Item(help);
 
     Install_Menu_Access_Keys(MainMenu1);
@@ -147,10 +148,10 @@ void TMain_Form::Build_Fields() {
     Precision_Edit = Make_Edit(box, "Precision_Edit", With_Separator("0", "000001"),
                                QStringLiteral("e"), QRect(112, 155, 65, 21));
     Label5 = Make_Label(box, "Label5", tr("Точное значение Y(Xn) = "), 16, 192);
-    Yn_Edit = Make_Edit(
-        box, "Yn_Edit", With_Separator("1", "11414069710481"),
-        tr("Если известо точное значение функции в конечной точке, введите его сюда"),
-        QRect(152, 188, 113, 21));
+    Yn_Edit =
+        Make_Edit(box, "Yn_Edit", With_Separator("1", "11414069710481"),
+                  tr("Если известо точное значение функции в конечной точке, введите его сюда"),
+                  QRect(152, 188, 113, 21));
 
     setTabOrder(Func_Edit, X0_Edit);
     setTabOrder(X0_Edit, Y0_Edit);

@@ -69,16 +69,18 @@ public:
     // The list of the last files in «Файл», as the settings hold it now.
     void Update_Recent_Files();
 
+    // The method commands: the check, then the method's parameter dialog.
+    void RungeKutta_MenuClick();
+    void Adams_MenuClick();
+    void Adams_PK_MenuClick();
+    void Eiler_MenuClick();
+
 protected:
     void FormCreate() override;
 
 private:
     void Func_EditChange();
     void Exit_MenuClick();
-    void RungeKutta_MenuClick();
-    void Adams_MenuClick();
-    void Adams_PK_MenuClick();
-    void Eiler_MenuClick();
     void N2Click();
     void Study_MenuClick();
     void Exact_Solution_MenuClick();

@@ -9,7 +9,6 @@
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
-#include "problem/Default_Step.h"
 #include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "ui/files/Program_Settings.h"
@@ -17,15 +16,6 @@
 #include "ui/toolkit/Core_Text.h"
 #include "ui/toolkit/Error_Display.h"
 #include "ui/toolkit/Text_Fields.h"
-
-namespace {
-// The dialogs, the runs and the table of methods list the methods in one order.
-constexpr int Index_Of(Dialog_Method method) { return static_cast<int>(method); }
-static_assert(Index_Of(Dialog_Method::RK) == static_cast<int>(Method_Kind::RK) &&
-              Index_Of(Dialog_Method::Adams) == static_cast<int>(Method_Kind::Adams) &&
-              Index_Of(Dialog_Method::Adams_PK) == static_cast<int>(Method_Kind::Adams_PK) &&
-              Index_Of(Dialog_Method::Eiler) == static_cast<int>(Method_Kind::Eiler));
-}  // namespace
 
 TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool step_choice,
                                    Label_Rule label_rule)
@@ -79,8 +69,7 @@ TParameters_Form::TParameters_Form(QWidget* parent, Dialog_Method method, bool s
 
 Extended TParameters_Form::Root_For_Order(const QString& order_text) const {
     const int order = order_text == QStringLiteral("2") ? 2 : 3;
-    const auto method = static_cast<Method_Kind>(Index_Of(method_));
-    return Eps_Root_Step(Eps_Root_Of(method, order), Problem_Settings.Precision);
+    return Eps_Root_Step(Eps_Root_Of(method_, order), Problem_Settings.Precision);
 }
 
 void TParameters_Form::Show_Root_For_Order(const QString& order_text) {

@@ -10,46 +10,24 @@
 #include "ui/files/Settings_Store.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
-#include "ui/forms/Parameters_Adams_Form.h"
-#include "ui/forms/Parameters_Adams_PK_Form.h"
-#include "ui/forms/Parameters_Eiler_Form.h"
-#include "ui/forms/Parameters_RK_Form.h"
-#include "ui/results/Adams_Form.h"
-#include "ui/results/Adams_PK_Form.h"
+#include "ui/forms/Method_Windows.h"
+#include "ui/forms/Parameters_Form.h"
 #include "ui/results/Benchmark_Form.h"
-#include "ui/results/Eiler_Form.h"
-#include "ui/results/RK_Form.h"
 #include "ui/toolkit/Application.h"
 
 void Create_Forms() {
     Main_Form = Create_Form<TMain_Form>();
-    Parameters_RK_Form = Create_Form<TParameters_RK_Form>();
-    RK_Form = Create_Form<TRK_Form>();
-    Parameters_Adams_PK_Form = Create_Form<TParameters_Adams_PK_Form>();
-    Adams_PK_Form = Create_Form<TAdams_PK_Form>();
-    Parameters_Adams_Form = Create_Form<TParameters_Adams_Form>();
-    Adams_Form = Create_Form<TAdams_Form>();
-    Parameters_Eiler_Form = Create_Form<TParameters_Eiler_Form>();
-    Eiler_Form = Create_Form<TEiler_Form>();
+    for (const Method_Windows& method : Method_Windows_Table) {
+        method.Dialog.Make();
+        method.Result.Make();
+    }
     Benchmark_Form = Create_Form<TBenchmark_Form>();
     About_Form = Create_Form<TAbout_Form>();
 }
 
 TParameters_Form* Parameters_Dialog(Dialog_Method method) {
-    switch (method) {
-        case Dialog_Method::RK:
-            return Parameters_RK_Form;
-        case Dialog_Method::Adams:
-            return Parameters_Adams_Form;
-        case Dialog_Method::Adams_PK:
-            return Parameters_Adams_PK_Form;
-        case Dialog_Method::Eiler:
-            return Parameters_Eiler_Form;
-        case Table_Kind::Benchmark:  // the comparison and the study have no dialog
-        case Table_Kind::Study:
-            break;
-    }
-    return nullptr;
+    if (static_cast<int>(method) >= Method_Count) return nullptr;
+    return Method_Windows_Of(method).Dialog.Get();
 }
 
 void Restore_Dialog_Choices() {

@@ -17,11 +17,13 @@ class TParameters_Form;
 // hint delay, and ties the end of the program to the main window.
 void Start_Up(std::optional<Language> language = std::nullopt);
 
-// Creates the eleven windows once, the main window first; each creation
-// handler runs in this order.
+// Creates the eleven windows once, the main window first, then each method's
+// dialog and result window in the order of the table of methods, the
+// comparison and the about box; each creation handler runs in this order.
 void Create_Forms();
 
-// The parameter dialog of a method.
+// The parameter dialog of a method (the comparison and the study have none:
+// not to be asked).
 TParameters_Form* Parameters_Dialog(Dialog_Method method);
 
 // Each dialog's last choices as the program's settings keep them; a dialog

@@ -7,7 +7,12 @@
 class TAdams_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TAdams_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::Adams, parent) {}
+    // The window as it was drawn.
+    static constexpr Result_Window_Design Design{QSize(372, 506), QRect(8, 8, 347, 425),
+                                                 QPoint(280, 439), true};
+
+    explicit TAdams_Form(QWidget* parent = nullptr)
+        : TResult_Form(Table_Kind::Adams, Design, parent) {}
 };
 
-extern TAdams_Form* Adams_Form;
+inline TAdams_Form* Adams_Form = nullptr;

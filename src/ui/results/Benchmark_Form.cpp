@@ -29,13 +29,18 @@ namespace {
 constexpr int Min_Column_Width = 90;  // the least; wider where the numbers need it
 constexpr int Row_Height = 30;
 constexpr int Grid_Top = 40;
-constexpr QSize Grid_Size(276, 252);
+// The window was drawn for seven rows of runs; each row more of a further
+// method makes the grids, the group box and the window that much taller and
+// moves the buttons down.
+constexpr int Drawn_Rows = 7;
+constexpr int Taller = std::max(0, Comparison_Grid_Rows - Drawn_Rows) * Row_Height;
+constexpr QSize Grid_Size(276, 252 + Taller);
 constexpr int Half_Width = 536;  // the right half repeats the left one this far on
 constexpr int Grid_Left = 248;
-constexpr QSize Client_Size(1090, 358);
-constexpr QRect Group_Box(8, 8, 1073, 305);
-constexpr QPoint Close_Place(504, 328);
-constexpr QPoint Diagram_Place(587, 328);
+constexpr QSize Client_Size(1090, 358 + Taller);
+constexpr QRect Group_Box(8, 8, 1073, 305 + Taller);
+constexpr QPoint Close_Place(504, 328 + Taller);
+constexpr QPoint Diagram_Place(587, 328 + Taller);
 constexpr int Button_Gap = 8;
 constexpr const char* Heading_2 = QT_TRANSLATE_NOOP("TBenchmark_Form", "МЕТОДЫ 2-ого ПОРЯДКА");
 constexpr const char* Heading_3 = QT_TRANSLATE_NOOP("TBenchmark_Form", "МЕТОДЫ 3-его ПОРЯДКА");

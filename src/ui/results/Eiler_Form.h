@@ -7,7 +7,12 @@
 class TEiler_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TEiler_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::Eiler, parent) {}
+    // The window as it was drawn.
+    static constexpr Result_Window_Design Design{QSize(373, 511), QRect(8, 8, 345, 425),
+                                                 QPoint(278, 444), false};
+
+    explicit TEiler_Form(QWidget* parent = nullptr)
+        : TResult_Form(Table_Kind::Eiler, Design, parent) {}
 };
 
-extern TEiler_Form* Eiler_Form;
+inline TEiler_Form* Eiler_Form = nullptr;

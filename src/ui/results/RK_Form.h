@@ -7,7 +7,11 @@
 class TRK_Form : public TResult_Form {
     Q_OBJECT
 public:
-    explicit TRK_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::RK, parent) {}
+    // The window as it was drawn.
+    static constexpr Result_Window_Design Design{QSize(532, 531), QRect(8, 8, 508, 449),
+                                                 QPoint(427, 468), false};
+
+    explicit TRK_Form(QWidget* parent = nullptr) : TResult_Form(Table_Kind::RK, Design, parent) {}
 };
 
-extern TRK_Form* RK_Form;
+inline TRK_Form* RK_Form = nullptr;

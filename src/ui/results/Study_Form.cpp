@@ -67,7 +67,7 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
 
-QString TStudy_Form::Method_Name(Method_Kind method) {
+QString TStudy_Form::Method_Name(Table_Kind method) {
     return Core_Text(Methods[static_cast<std::size_t>(method)].Study_Label);
 }
 
@@ -87,7 +87,7 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     Method_Box = new QComboBox(this);
     Method_Box->setObjectName(QStringLiteral("Method_Box"));
     for (int method = 0; method < Method_Count; ++method)
-        Method_Box->addItem(Method_Name(static_cast<Method_Kind>(method)));
+        Method_Box->addItem(Method_Name(static_cast<Table_Kind>(method)));
     choices->addWidget(Method_Box);
     choices->addSpacing(12);
     label(tr("Порядок точности:"));
@@ -178,8 +178,8 @@ TStudy_Form::TStudy_Form(QWidget* parent)
 const Result_Table& TStudy_Form::Table() const { return model_->Table(); }
 QChart* TStudy_Form::Chart() const { return Chart_View->chart(); }
 
-Method_Kind TStudy_Form::Chosen_Method() const {
-    return static_cast<Method_Kind>(std::clamp(Method_Box->currentIndex(), 0, Method_Count - 1));
+Table_Kind TStudy_Form::Chosen_Method() const {
+    return static_cast<Table_Kind>(std::clamp(Method_Box->currentIndex(), 0, Method_Count - 1));
 }
 
 int TStudy_Form::Chosen_Order() const { return Order_Box->currentIndex() == 1 ? 3 : 2; }

@@ -47,8 +47,8 @@ public:
     QPushButton* Report_Button;  // «Отчёт…»
     QPushButton* Close_Button;
 
-    // The names of the methods in the choice, in the order of Method_Kind.
-    static QString Method_Name(Method_Kind method);
+    // The names of the methods in the choice, in the order of Table_Kind.
+    static QString Method_Name(Table_Kind method);
 
     // Whether Yn came from the main window's field (the report says so).
     void Set_Yn_Typed(bool typed) { yn_typed_ = typed; }
@@ -67,7 +67,7 @@ protected:
     void FormShow() override;
 
 private:
-    Method_Kind Chosen_Method() const;
+    Table_Kind Chosen_Method() const;
     int Chosen_Order() const;
     void Show_Default_Step();
     void Show_Result();

@@ -27,7 +27,7 @@ protected:
         // character; it passes this filter unchanged on its way to the field.
         QKeyEvent replaced(QEvent::KeyPress, separator == u',' ? Qt::Key_Comma : Qt::Key_Period,
                            key->modifiers(), QString(separator), key->isAutoRepeat(),
-                           key->count());
+                           static_cast<quint16>(key->count()));
         QCoreApplication::sendEvent(watched, &replaced);
         return true;
     }

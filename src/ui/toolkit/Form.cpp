@@ -18,7 +18,7 @@ namespace {
 // systems have, so a wide face is condensed until a sample caption takes the
 // width it had there: labels then stay clear of the fields beside them.
 QFont Form_Font() {
-    static const QFont font = [] {
+    static const QFont form_font = [] {
         QFont font = QApplication::font();
         font.setPointSize(8);
         const QString sample = QStringLiteral("Начальное условие:");
@@ -30,7 +30,7 @@ QFont Form_Font() {
         }
         return font;
     }();
-    return font;
+    return form_font;
 }
 
 }  // namespace

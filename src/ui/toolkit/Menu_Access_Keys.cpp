@@ -168,7 +168,8 @@ private:
         for (QAction* action : items)
             if (Access_Letter(action->text()) == typed) return false;
         QKeyEvent as_russian(QEvent::KeyPress, russian.unicode(), key.modifiers(),
-                             QString(russian.toLower()), key.isAutoRepeat(), key.count());
+                             QString(russian.toLower()), key.isAutoRepeat(),
+                             static_cast<quint16>(key.count()));
         QCoreApplication::sendEvent(target, &as_russian);
         return true;
     }

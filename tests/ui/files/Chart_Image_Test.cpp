@@ -92,7 +92,8 @@ private slots:
             for (int x = 0; x < shown.width(); ++x)
                 difference += std::abs(qGray(small.pixel(x, y)) - qGray(shown.pixel(x, y)));
         const double pixels = double(size_.width()) * size_.height();
-        QVERIFY2(difference / pixels < 12, qPrintable(QString::number(difference / pixels)));
+        const double per_pixel = double(difference) / pixels;
+        QVERIFY2(per_pixel < 12, qPrintable(QString::number(per_pixel)));
     }
 
     void svg_is_a_vector_drawing_of_the_window() {

@@ -167,14 +167,14 @@ void Keyboard_Test::enter_on_the_close_button_closes_the_window() {
     QFETCH(int, window);
     const Window_Case& c = Windows[window];
     TForm* form = c.form();
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Return, Qt::NoModifier},
-                                         std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+    for (const auto& press : {std::pair{Qt::Key_Return, Qt::NoModifier},
+                              std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
         Quick_Problem();  // a run leaves its last step in Step
         bool open_after_enter = true;
         Modal_Watch watch({[&](QWidget* w) {
             QPushButton* button = c.close_button();
             button->setFocus();
-            QTest::keyClick(button, key, modifiers);
+            QTest::keyClick(button, press.first, press.second);
             open_after_enter = w->isVisible();
         }});
         form->ShowModal();
@@ -205,6 +205,7 @@ void Keyboard_Test::enter_on_a_button_opens_its_window() {
                            QTest::keyClick(Focus_In(w), Qt::Key_Escape);
                            opened_open_after_escape = w->isVisible();
                        }});
+    watch.Leave_Progress_Windows();
     form->ShowModal();
     QVERIFY(!watch.Timed_Out);
     QVERIFY(watch.Message_Boxes().empty());

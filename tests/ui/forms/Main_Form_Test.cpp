@@ -554,6 +554,7 @@ void Main_Form_Test::long_formula_reaches_the_run_whole() {
         QCOMPARE(dialog, static_cast<QWidget*>(Parameters_RK_Form));
         Parameters_RK_Form->Work_Button->click();  // the run; the watch closes its window
     }});
+    watch.Leave_Progress_Windows();
     Main_Form->RungeKutta_Menu->trigger();
     QVERIFY(!watch.Timed_Out);
     QVERIFY(watch.Message_Boxes().empty());

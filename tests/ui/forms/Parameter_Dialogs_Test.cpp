@@ -543,7 +543,7 @@ void Parameter_Dialogs_Test::long_step_text_is_read_whole_or_refused_over_the_li
     Modal_Watch watch({[&](QWidget*) {
         Choose_Automatic(form);
         form->Step_Edit->setText(text);  // as a paste puts it there
-        kept = form->Step_Edit->text().size();
+        kept = int(form->Step_Edit->text().size());
         form->Work_Button->click();
     }});
     form->ShowModal();

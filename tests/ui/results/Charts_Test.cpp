@@ -2,7 +2,9 @@
 
 #include <QAbstractAxis>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QChart>
+#include <QChartView>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLabel>
@@ -17,10 +19,13 @@
 
 #include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
+#include "runs/Run_Points_Keeper.h"
 #include "runs/Runs.h"
 #include "ui/charts/Chart_Axes.h"
+#include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/charts/Point_Reduction.h"
+#include "ui/charts/Runs_Chart_Window.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
 
@@ -132,6 +137,7 @@ private slots:
     void label_format_switches_to_exponents_outside_1e_4_to_1e6();
     void axis_ranges_stay_finite_and_label_few_ticks();
     void plot_labels_of_huge_and_tiny_ranges_are_never_cut();
+    void chart_windows_have_one_frame();
 };
 
 void Charts_Test::initTestCase() {
@@ -230,7 +236,7 @@ void Charts_Test::plot_button_opens_the_plot_of_the_window() {
         if (window == RK_Form) {
             Modal_Watch nested([&](QWidget* plot) {
                 plot_title = plot->windowTitle();
-                plot_series = static_cast<Plot_Window*>(plot)->Chart()->series().size();
+                plot_series = int(static_cast<Plot_Window*>(plot)->Chart()->series().size());
                 return true;
             });
             RK_Form->Window().Plot_Button->click();
@@ -463,6 +469,80 @@ void Charts_Test::plot_labels_of_huge_and_tiny_ranges_are_never_cut() {
     static const QRegularExpression exponent(QStringLiteral("^-?\\d(,\\d+)?E\\+\\d\\d$"));
     QVERIFY2(texts.filter(exponent).size() >= 3, qPrintable(texts.join(" | ")));
     plot.close();
+}
+
+// The plot, the diagram and the comparison's chart open in the same kind of
+// window: its name, title and size; a frame that can be maximised; the chart
+// over the whole width with the stretch, the save bar at the foot, the note
+// line of the diagram between them; Esc, pressed in the chart, closes it.
+void Charts_Test::chart_windows_have_one_frame() {
+    Set_Problem(Default_Problem());
+    Result_Table table;
+    Run_RK(table);
+    Result_Table table_2, table_3;
+    Benchmark_Results results{};
+    Run_Points_Keeper keeper(0, 2);
+    Run_Benchmark(table_2, table_3, nullptr, &results, &keeper);
+
+    Plot_Window plot(table, 2, Problem_Settings.Yn, QStringLiteral("Метод"));
+    Diagram_Window diagram(results);
+    Runs_Chart_Window runs(results, keeper, 2, Problem_Settings.Yn, Current_Lab_Problem());
+    struct Case {
+        QDialog* Window;
+        QWidget* Chart;
+        const char* Name;
+        QString Title;
+        QSize Size;
+        const char* Note_Name;  // of the line under the chart, where there is one
+    };
+    const Case cases[] = {
+        {&plot, plot.Lab(), "Plot_Window", QStringLiteral("График — Метод"), {860, 680}, nullptr},
+        {&diagram,
+         diagram.View(),
+         "Diagram_Window",
+         QStringLiteral("Точность и число вызовов"),
+         {860, 560},
+         "Diagram_Note"},
+        {&runs,
+         runs.Lab(),
+         "Runs_Chart_Window",
+         QStringLiteral("Графики методов"),
+         {1040, 720},
+         nullptr},
+    };
+    for (const Case& c : cases) {
+        QDialog& window = *c.Window;
+        const QByteArray name = c.Name;
+        QCOMPARE(window.objectName(), QString::fromLatin1(name));
+        QCOMPARE(window.windowTitle(), c.Title);
+        QCOMPARE(window.size(), c.Size);
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY2(flags.testFlag(Qt::WindowMaximizeButtonHint), name);
+        QVERIFY2(flags.testFlag(Qt::WindowCloseButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowContextHelpButtonHint), name);
+        QVERIFY2(!flags.testFlag(Qt::WindowMinimizeButtonHint), name);
+
+        auto* layout = qobject_cast<QBoxLayout*>(window.layout());
+        QVERIFY2(layout != nullptr, name);
+        QCOMPARE(layout->direction(), QBoxLayout::TopToBottom);
+        QCOMPARE(layout->contentsMargins(), QMargins());
+        QCOMPARE(layout->spacing(), 0);
+        QCOMPARE(layout->count(), c.Note_Name != nullptr ? 3 : 2);
+        QCOMPARE(layout->itemAt(0)->widget(), c.Chart);
+        QCOMPARE(layout->stretch(0), 1);
+        QCOMPARE(layout->itemAt(layout->count() - 1)->widget()->objectName(),
+                 QStringLiteral("Save_Image_Bar"));
+        if (c.Note_Name != nullptr)
+            QCOMPARE(layout->itemAt(1)->widget()->objectName(), QString::fromLatin1(c.Note_Name));
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        c.Chart->setFocus();
+        QWidget* focus = window.focusWidget() != nullptr ? window.focusWidget() : c.Chart;
+        QTest::keyClick(focus, Qt::Key_Escape);
+        QVERIFY2(!window.isVisible(), name);
+        QCOMPARE(window.result(), int(QDialog::Rejected));
+    }
 }
 
 QTEST_MAIN(Charts_Test)

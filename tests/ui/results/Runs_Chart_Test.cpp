@@ -10,6 +10,7 @@
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "../support/Modal_Watch.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
+#include "runs/Method_Table.h"
 #include "runs/Run_Guard.h"
 #include "runs/Run_Points_Keeper.h"
 #include "runs/Runs.h"
@@ -75,6 +77,7 @@ private slots:
     void legend_entry_hides_and_shows_a_run();
     void unfinished_runs_are_left_out_with_a_word();
     void button_beside_the_diagram();
+    void each_row_of_the_grids_has_a_colour_and_a_name();
 };
 
 void Runs_Chart_Test::initTestCase() {
@@ -213,6 +216,27 @@ void Runs_Chart_Test::button_beside_the_diagram() {
     QVERIFY(form.rect().contains(form.Charts_Button->geometry()));
     QVERIFY(!form.Charts_Button->geometry().intersects(form.Diagram_Button->geometry()));
     QCOMPARE(form.Diagram_Button->nextInFocusChain(), form.Charts_Button);
+}
+
+// The colour tells the row of the grids (method and mode), the line style the
+// order: two runs share a colour exactly when they share a row, and no two
+// lines share a name.
+void Runs_Chart_Test::each_row_of_the_grids_has_a_colour_and_a_name() {
+    With_Charts([&](Runs_Chart_Window& chart) {
+        Lab_Chart* lab = chart.Lab();
+        const Benchmark_Results& results = Benchmark_Form->Results();
+        QCOMPARE(lab->Run_Count(), Comparison_Run_Count);
+        QSet<QString> names;
+        for (int i = 0; i < lab->Run_Count(); ++i) {
+            names.insert(lab->Run_Series(i)->name());
+            for (int j = 0; j < i; ++j) {
+                const bool same_row =
+                    results[chart.Run_Of(i)].Grid_Row == results[chart.Run_Of(j)].Grid_Row;
+                QCOMPARE(lab->Run(i).Pen.color() == lab->Run(j).Pen.color(), same_row);
+            }
+        }
+        QCOMPARE(names.size(), lab->Run_Count());
+    });
 }
 
 QTEST_MAIN(Runs_Chart_Test)

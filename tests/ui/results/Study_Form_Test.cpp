@@ -161,8 +161,8 @@ private slots:
         QFETCH(int, method);
         QFETCH(int, order);
         QFETCH(int, halvings);
-        const Method_Kind kinds[] = {Method_Kind::RK, Method_Kind::Adams, Method_Kind::Adams_PK,
-                                     Method_Kind::Eiler};
+        const Table_Kind kinds[] = {Table_Kind::RK, Table_Kind::Adams, Table_Kind::Adams_PK,
+                                     Table_Kind::Eiler};
         Choose(method, order, {}, QString::number(halvings));
         QVERIFY(Press_Work().empty());
         const Study_Result want = Run_Convergence_Study(
@@ -183,12 +183,12 @@ private slots:
         Set_Problem(p);
         form_->Show();
         Choose(0, 2, {}, QStringLiteral("2"));
-        const double step = Default_Study_Step(Method_Kind::RK, 2);
+        const double step = Default_Study_Step(Table_Kind::RK, 2);
         const double read_back = To_Double(StrToFloat(form_->H0_Edit->text().toStdString()));
         QVERIFY(read_back != step);  // else this case shows nothing
         QVERIFY(Press_Work().empty());
         QVERIFY(form_->Result().Rows.front().H == step);  // exactly: QCOMPARE is fuzzy
-        Expect_Rows(*form_, Run_Convergence_Study({Method_Kind::RK, 2, step, 2}), 5);
+        Expect_Rows(*form_, Run_Convergence_Study({Table_Kind::RK, 2, step, 2}), 5);
 
         form_->H0_Edit->setText(form_->H0_Edit->text() + QStringLiteral("0"));  // the same number, typed
         QVERIFY(Press_Work().empty());

@@ -12,6 +12,10 @@
 // window, which returns false to leave the window open (it closes itself, as
 // a progress window does). A watch made while another one lives (in a step,
 // for the windows that step opens) drives alone until it is gone.
+//
+// A test that drives windows in order and does not care how long the work
+// takes can have the progress windows left alone: a slow machine then shows
+// one before the window the next step expects, and it closes itself.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -67,6 +71,10 @@ public:
 
     std::vector<Modal_Seen> Seen;
     bool Timed_Out = false;
+    int Progress_Windows_Left = 0;  // not in Seen: left to close themselves
+
+    // Progress windows take no step and are not seen; they close themselves.
+    void Leave_Progress_Windows() { leave_progress_ = true; }
 
     // The windows other than message boxes, in the order they opened.
     std::vector<QWidget*> Windows() const {
@@ -138,6 +146,11 @@ private:
             }
             return;
         }
+        if (leave_progress_ && modal->objectName() == QStringLiteral("Progress_Window")) {
+            ++Progress_Windows_Left;
+            left_open_.push_back(QPointer<QWidget>(modal));
+            return;
+        }
         Seen.push_back(seen);
         Inspect step = inspect_;
         if (!step) {
@@ -166,4 +179,5 @@ private:
     std::vector<QPointer<QWidget>> left_open_;  // to close themselves
     QElapsedTimer clock_;
     bool stopped_ = false;
+    bool leave_progress_ = false;
 };
