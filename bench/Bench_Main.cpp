@@ -103,30 +103,33 @@ std::string Verdict(Value v, bool met) { return v ? (met ? "met" : "MISSED") : "
 
 void Print_Formula_Summary(const Median_Reporter& r, std::FILE* out) {
     std::fprintf(out, "\n## Formula evaluation per call (median ns)\n\n");
-    std::fprintf(out, "| formula | ours | muparser parse | muparser compiled | native | "
-                "parse / ours | ours / compiled | ours / native |\n");
-    std::fprintf(out, "|---|---:|---:|---:|---:|---:|---:|---:|\n");
+    std::fprintf(out, "| formula | ours | text road | muparser parse | muparser compiled | native | "
+                "text / ours | ours / compiled | ours / native |\n");
+    std::fprintf(out, "|---|---:|---:|---:|---:|---:|---:|---:|---:|\n");
     std::string goals;
     for (int i = 0; i < bench::Formula_Count; ++i) {
         const std::string f = bench::Formulas[i].Name;
         const Value ours = r.Median("BM_Formula_Ours/" + f);
+        const Value text = r.Median("BM_Formula_Text/" + f);
         const Value parse = r.Median("BM_Formula_Muparser_Parse/" + f);
         const Value compiled = r.Median("BM_Formula_Muparser_Compiled/" + f);
         const Value native = r.Median("BM_Formula_Native/" + f);
-        const Value faster = Ratio(parse, ours);
+        const Value over_compiled = Ratio(ours, compiled);
         const Value over_native = Ratio(ours, native);
-        std::fprintf(out, "| %s | %s | %s | %s | %s | %s× | %s× | %s× |\n", f.c_str(),
-                    Fixed(ours, "%.0f").c_str(), Fixed(parse, "%.0f").c_str(),
-                    Fixed(compiled, "%.1f").c_str(), Fixed(native, "%.1f").c_str(),
-                    Fixed(faster, "%.1f").c_str(), Fixed(Ratio(ours, compiled), "%.1f").c_str(),
-                    Fixed(over_native, "%.1f").c_str());
-        const double native_limit = i == 0 ? 20 : 4;
-        if (i == 0)
-            goals += "- F1 under 200 ns per call: " + Verdict(ours, ours && *ours < 200) + "\n";
-        goals += "- " + f + " at least 30x faster than muparser parse-per-call: " +
-                 Verdict(faster, faster && *faster >= 30) + "\n";
-        goals += "- " + f + " within " + Fixed(native_limit, "%.0f") + "x of native: " +
-                 Verdict(over_native, over_native && *over_native <= native_limit) + "\n";
+        std::fprintf(out, "| %s | %s | %s | %s | %s | %s | %s× | %s× | %s× |\n", f.c_str(),
+                    Fixed(ours, "%.1f").c_str(), Fixed(text, "%.0f").c_str(),
+                    Fixed(parse, "%.0f").c_str(), Fixed(compiled, "%.1f").c_str(),
+                    Fixed(native, "%.1f").c_str(), Fixed(Ratio(text, ours), "%.1f").c_str(),
+                    Fixed(over_compiled, "%.2f").c_str(), Fixed(over_native, "%.2f").c_str());
+        if (i == 0) {
+            goals += "- F1 within 10x of native: " +
+                     Verdict(over_native, over_native && *over_native <= 10) + "\n";
+            goals += "- F1 within 2x of muparser compiled: " +
+                     Verdict(over_compiled, over_compiled && *over_compiled <= 2) + "\n";
+        } else {
+            goals += "- " + f + " within 1.5x of native: " +
+                     Verdict(over_native, over_native && *over_native <= 1.5) + "\n";
+        }
     }
     std::fprintf(out, "\nGoals:\n%s", goals.c_str());
 }
@@ -140,41 +143,55 @@ void Print_Run_Summary(const Median_Reporter& r, std::FILE* out) {
     auto in_ms = [&](Value v) { return v ? Value(*v * ms) : std::nullopt; };
 
     std::fprintf(out, "\n## Whole runs on the default problem (median ms)\n\n");
-    std::fprintf(out, "| run | ms | ours / this | notes |\n|---|---:|---:|---|\n");
-    std::fprintf(out, "| Run_RK order 2, constant h = 1e-6, 2,000,001 rows | %s | 1.0× | "
-                "peak heap %s bytes per row (table storage %s) |\n",
-                Fixed(in_ms(rk), "%.0f").c_str(), Fixed(per_row, "%.1f").c_str(),
-                Fixed(r.Counter("BM_Run_RK2_Long", "storage_bytes_per_row"), "%.1f").c_str());
-    std::fprintf(out, "| of which the 2,000,000 RK2_Step calls alone, no table | %s | %s× | |\n",
-                Fixed(in_ms(r.Median("BM_RK2_Steps_Only")), "%.0f").c_str(),
-                Fixed(Ratio(rk, r.Median("BM_RK2_Steps_Only")), "%.2f").c_str());
-    std::fprintf(out, "| Odeint Heun, f compiled by muparser, 2,000,000 steps | %s | %s× | |\n",
-                Fixed(in_ms(odeint_mu), "%.0f").c_str(),
-                Fixed(Ratio(rk, odeint_mu), "%.1f").c_str());
-    std::fprintf(out, "| Odeint Heun, f native, 2,000,000 steps | %s | %s× | |\n",
+    std::fprintf(out, "| run | ms | text road ms | text / ours | ours / this | notes |\n"
+                      "|---|---:|---:|---:|---:|---|\n");
+    // A row of ours with the same run by the text road beside it.
+    const auto with_text = [&](const char* what, const std::string& name, const char* format,
+                               const std::string& ratio, const std::string& notes) {
+        const Value ours = r.Median(name);
+        const Value text = r.Median(name + "_Text");
+        std::fprintf(out, "| %s | %s | %s | %s | %s | %s |\n", what, Fixed(in_ms(ours), format).c_str(),
+                     Fixed(in_ms(text), format).c_str(), Fixed(Ratio(text, ours), "%.1f").c_str(),
+                     ratio.c_str(), notes.c_str());
+    };
+    with_text("Run_RK order 2, constant h = 1e-6, 2,000,001 rows", "BM_Run_RK2_Long", "%.0f", "1.0×",
+              "peak heap " + Fixed(per_row, "%.3f") + " bytes per row (table storage " +
+                  Fixed(r.Counter("BM_Run_RK2_Long", "storage_bytes_per_row"), "%.1f") + ")");
+    with_text("of which the 2,000,000 RK2_Step calls alone, no table", "BM_RK2_Steps_Only", "%.0f",
+              Fixed(Ratio(rk, r.Median("BM_RK2_Steps_Only")), "%.2f") + "×", "");
+    std::fprintf(out, "| Odeint Heun, f compiled by muparser, 2,000,000 steps | %s | | | %s× | "
+                "the RK2_Step calls: %s× |\n",
+                Fixed(in_ms(odeint_mu), "%.0f").c_str(), Fixed(Ratio(rk, odeint_mu), "%.1f").c_str(),
+                Fixed(Ratio(r.Median("BM_RK2_Steps_Only"), odeint_mu), "%.2f").c_str());
+    std::fprintf(out, "| Odeint Heun, f native, 2,000,000 steps | %s | | | %s× | |\n",
                 Fixed(in_ms(odeint_native), "%.1f").c_str(),
                 Fixed(Ratio(rk, odeint_native), "%.0f").c_str());
-    std::fprintf(out, "| Run_Benchmark, eps = 1e-6 | %s | | the 14 runs of the comparison |\n",
-                Fixed(in_ms(r.Median("BM_Run_Benchmark_Default")), "%.0f").c_str());
-    std::fprintf(out, "| Reference_Yn, eps = 1e-10 | %s | | |\n",
-                Fixed(in_ms(r.Median("BM_Reference_Yn")), "%.0f").c_str());
+    with_text("Run_Benchmark, eps = 1e-6", "BM_Run_Benchmark_Default", "%.1f", "",
+              "the 14 runs of the comparison");
+    with_text("Reference_Yn, eps = 1e-10", "BM_Reference_Yn", "%.2f", "", "");
 
+    const Value steps = r.Median("BM_RK2_Steps_Only");
+    const Value over_odeint = Ratio(steps, odeint_mu);
     const Value study = r.Median("BM_Study_Default");
-    std::fprintf(out, "| convergence study, RK order 2, h0 = 0.001, 6 halvings | %s | | "
+    std::fprintf(out, "| convergence study, RK order 2, h0 = 0.001, 6 halvings | %s | | | | "
                 "7 runs, 254,000 steps |\n",
                 Fixed(in_ms(study), "%.0f").c_str());
-    std::fprintf(out, "| direction field, 25 x 20 | %s | | |\n",
+    std::fprintf(out, "| direction field, 25 x 20 | %s | | | | |\n",
                 Fixed(in_ms(r.Median("BM_Direction_Field")), "%.2f").c_str());
-    std::fprintf(out, "| integral curve through (1, 0.5), eps = 1e-6 | %s | | both directions |\n",
+    std::fprintf(out, "| integral curve through (1, 0.5), eps = 1e-6 | %s | | | | both directions |\n",
                 Fixed(in_ms(r.Median("BM_Integral_Curve")), "%.1f").c_str());
 
     std::fprintf(out, "\nGoals:\n");
-    std::fprintf(out, "- the 2,000,001-row run under 1.5 s with its table: %s\n",
-                Verdict(rk, rk && *rk * ms < 1500).c_str());
     std::fprintf(out, "- the default convergence study under 0.2 s: %s\n",
                 Verdict(study, study && *study * ms < 200).c_str());
-    std::fprintf(out, "- at most 80 bytes per row: %s\n",
-                Verdict(per_row, per_row && *per_row <= 80).c_str());
+    std::fprintf(out, "- the 2,000,000 RK2 steps within 1.5x of Odeint with f compiled by muparser: %s\n",
+                Verdict(over_odeint, over_odeint && *over_odeint <= 1.5).c_str());
+    std::fprintf(out, "- the 2,000,001-row run under 400 ms with its table: %s\n",
+                Verdict(rk, rk && *rk * ms < 400).c_str());
+    // The packed row is 41 bytes; the list of chunks and the allocator's
+    // rounding add a few thousandths.
+    std::fprintf(out, "- at most 41 bytes per row (to one decimal): %s\n",
+                Verdict(per_row, per_row && *per_row < 41.05).c_str());
 }
 
 // Only when the benchmark program was built with the Qt layer.

@@ -115,6 +115,35 @@ void BM_Reference_Yn(benchmark::State& state) {
 }
 BENCHMARK(BM_Reference_Yn)->Unit(benchmark::kMillisecond);
 
+// The same runs by the text road (every f substituted and read anew), as they
+// ran before Func_Value kept the formula compiled: the gain, in the same run.
+struct Text_Road {
+    Text_Road() { Set_Func_Value_By_Text_Only(true); }
+    ~Text_Road() { Set_Func_Value_By_Text_Only(false); }
+    Text_Road(const Text_Road&) = delete;
+    Text_Road& operator=(const Text_Road&) = delete;
+};
+void BM_Run_RK2_Long_Text(benchmark::State& state) {
+    const Text_Road road;
+    BM_Run_RK2_Long(state);
+}
+void BM_RK2_Steps_Only_Text(benchmark::State& state) {
+    const Text_Road road;
+    BM_RK2_Steps_Only(state);
+}
+void BM_Run_Benchmark_Default_Text(benchmark::State& state) {
+    const Text_Road road;
+    BM_Run_Benchmark_Default(state);
+}
+void BM_Reference_Yn_Text(benchmark::State& state) {
+    const Text_Road road;
+    BM_Reference_Yn(state);
+}
+BENCHMARK(BM_Run_RK2_Long_Text)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RK2_Steps_Only_Text)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Run_Benchmark_Default_Text)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Reference_Yn_Text)->Unit(benchmark::kMillisecond);
+
 // Odeint has no named order-2 Runge-Kutta stepper; its generic explicit stepper
 // with Heun's tableau takes the very step of RK2_Step: k1 = f(x, y),
 // k2 = f(x + h, y + h k1), y + h (k1 + k2) / 2.

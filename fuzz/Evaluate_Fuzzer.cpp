@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (is_number && !(outcomes[k].Has_Value && outcomes[k].Value == number))
             fuzz::Finding("a number as a formula differs from StrToFloat",
                           fuzz::Describe(outcomes[k]) + " vs " +
-                              fuzz::Describe({true, number, {}}));
+                              fuzz::Describe({true, number, {}, {}}));
     }
     const bool no_separator = text.find_first_of(".,") == std::string::npos;
     if (no_separator && !(outcomes[0] == outcomes[1]))

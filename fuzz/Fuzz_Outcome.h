@@ -11,6 +11,7 @@
 #include <cstring>
 #include <exception>
 #include <string>
+#include <typeinfo>
 
 #include "formula/Parsing.h"
 #include "platform/Errors.h"
@@ -22,11 +23,13 @@ struct Outcome {
     bool Has_Value = false;
     long double Value = 0;
     std::string Message;  // the error's message when there is no value
+    std::string Type;     // and the name of its type
 
     friend bool operator==(const Outcome& a, const Outcome& b) {
         if (a.Has_Value != b.Has_Value) return false;
         // Bitwise equal values: the same reading must round the same way.
-        return a.Has_Value ? std::memcmp(&a.Value, &b.Value, 10) == 0 : a.Message == b.Message;
+        return a.Has_Value ? std::memcmp(&a.Value, &b.Value, 10) == 0
+                           : a.Message == b.Message && a.Type == b.Type;
     }
 };
 
@@ -58,6 +61,7 @@ Outcome Evaluate_Checked(Evaluation&& evaluation) {
     } catch (const Error& error) {
         if (!Known_Evaluation_Error(error)) Finding("unknown error", error.what());
         outcome.Message = error.what();
+        outcome.Type = typeid(error).name();
         return outcome;
     } catch (const std::exception& other) {
         Finding("exception of another type", other.what());
@@ -69,7 +73,7 @@ Outcome Evaluate_Checked(Evaluation&& evaluation) {
 }
 
 inline std::string Describe(const Outcome& outcome) {
-    if (!outcome.Has_Value) return "error \"" + outcome.Message + "\"";
+    if (!outcome.Has_Value) return "error " + outcome.Type + " \"" + outcome.Message + "\"";
     char text[64];
     std::snprintf(text, sizeof text, "value %.21Lg", outcome.Value);
     return text;

@@ -9,12 +9,13 @@
 #   bash scripts/fuzz.sh                 # the long run: 10 million inputs each
 #   bash scripts/fuzz.sh 0 30            # 30 s each, as CI runs them
 #
-# FUZZ_BUILD_DIR (default build-fuzz) is the build folder; ODE_WERROR=ON makes
-# compiler warnings errors, as CI builds. Each harness keeps the inputs it
-# found new in <build>/corpus/<harness>, seeded from fuzz/corpus/<harness>; an
-# input that crashes, hangs past a second or ends in anything but a value or
-# one of the program's errors is saved under <build>/artifacts/ and the script
-# fails. To replay one such input:
+# FUZZ_BUILD_DIR (default build-fuzz) is the build folder; FUZZ_HARNESSES
+# (default: all of them) the harnesses to run, e.g. "compiled_formula";
+# ODE_WERROR=ON makes compiler warnings errors, as CI builds. Each harness
+# keeps the inputs it found new in <build>/corpus/<harness>, seeded from
+# fuzz/corpus/<harness>; an input that crashes, hangs past a second or ends in
+# anything but a value or one of the program's errors is saved under
+# <build>/artifacts/ and the script fails. To replay one such input:
 #   <build>/fuzz/fuzz_evaluate <file>
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,13 +29,13 @@ jobs=$(nproc)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DODE_BUILD_FUZZ=ON -DODE_WERROR="${ODE_WERROR:-OFF}" \
   -DODE_BUILD_GUI=OFF -DODE_BUILD_BENCH=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target fuzz_evaluate fuzz_func_value
+cmake --build "$build" -j "$jobs" --target fuzz_evaluate fuzz_func_value fuzz_compiled_formula
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 status=0
-for name in evaluate func_value; do
+for name in ${FUZZ_HARNESSES:-evaluate func_value compiled_formula}; do
   corpus="$build/corpus/$name"
   artifacts="$build/artifacts/$name/"
   mkdir -p "$corpus" "$artifacts"

@@ -65,6 +65,9 @@ Extended E_Value() {
     static const Extended e = Exp(Extended(1));
     return e;
 }
+
+// The value of constant 1 (E) or 2 (PI), as Read_Constant tells them.
+Extended Constant_Value(int constant) { return constant == 1 ? E_Value() : Pi_Value; }
 }  // namespace
 
 Extended TRxMathParser::Evaluate(const std::string& text) { return Read(Prepared_Text(text)); }
@@ -178,7 +181,7 @@ Extended TRxMathParser::Read_Powers(Extended v) {
 
 // constant | function '(' expression ')'
 [[gnu::always_inline]] inline Extended TRxMathParser::Read_Named() {
-    if (const int constant = Read_Constant()) return constant == 1 ? E_Value() : Pi_Value;
+    if (const int constant = Read_Constant()) return Constant_Value(constant);
     Function_Id id{};
     if (!Read_Function(id)) Fail(Message_Syntax_Error);
     return Read_Function_Value(id);
@@ -319,3 +322,44 @@ bool TRxMathParser::Read_Function(Function_Id& id) {
     }
     return false;
 }
+
+// The evaluator's own routines, one element at a time, for the compiled form.
+
+Extended Parser_Access::Read_Decimal(const char*& p) {
+    TRxMathParser parser;
+    parser.Current_ = p;
+    parser.Separator_ = Decimal_Separator();
+    const Extended v = parser.Read_Decimal();
+    p = parser.Current_;
+    return v;
+}
+
+Extended Parser_Access::Read_Hexadecimal(const char*& p) {
+    TRxMathParser parser;
+    parser.Current_ = p;
+    parser.Separator_ = Decimal_Separator();
+    const Extended v = parser.Read_Hexadecimal();
+    p = parser.Current_;
+    return v;
+}
+
+bool Parser_Access::Read_Constant(const char*& p, Extended& value) {
+    TRxMathParser parser;
+    parser.Current_ = p;
+    const int constant = parser.Read_Constant();
+    if (constant == 0) return false;
+    value = Constant_Value(constant);
+    p = parser.Current_;
+    return true;
+}
+
+bool Parser_Access::Read_Function(const char*& p, Function_Id& id) {
+    TRxMathParser parser;
+    parser.Current_ = p;
+    if (!parser.Read_Function(id)) return false;
+    p = parser.Current_;
+    return true;
+}
+
+bool Parser_Access::Is_Operand_End(char c) { return ::Is_Operand_End(c); }
+bool Parser_Access::Is_Expression_Stop(char c) { return ::Is_Expression_Stop(c); }

@@ -38,9 +38,26 @@ private:
     int balance_ = 0;
 };
 
-// Lets Func_Value hand a text it prepared itself to a parser.
+// Lets the fast path of Func_Value hand a text it prepared itself to a parser,
+// and the compiled form read the elements of a prepared text with the
+// evaluator's own routines.
 struct Parser_Access {
     static Extended Read(TRxMathParser& parser, const Prepared_Text& text) {
         return parser.Read(text);
     }
+
+    // Each reads what Read_Factor would read at p and moves p past it, with the
+    // decimal separator in force, and fails as the evaluator does there.
+    // Read_Decimal: a decimal number, not a sign before something else.
+    static Extended Read_Decimal(const char*& p);
+    static Extended Read_Hexadecimal(const char*& p);
+    // false, p unchanged: no constant there
+    static bool Read_Constant(const char*& p, Extended& value);
+    // A name of Function_Table before a '('; p moves to the '('.
+    static bool Read_Function(const char*& p, Function_Id& id);
+
+    // What may follow a number or a constant.
+    static bool Is_Operand_End(char c);
+    // Where an expression may stop.
+    static bool Is_Expression_Stop(char c);
 };

@@ -25,12 +25,23 @@ public:
         Enclose(Double_To_Chars(value, text_ + 1));
     }
 
+    // A one-character stand-in for the number text, for the compiled form:
+    // its place in the prepared text marks where the value goes.
+    static Variable_Text Marker(char letter, char marker) {
+        Variable_Text v(letter);
+        v.text_[1] = marker;
+        v.length_ = 1;
+        return v;
+    }
+
     char Letter() const { return letter_; }
     const char* Data() const { return text_ + begin_; }
     int Length() const { return length_; }
     std::string_view View() const { return {Data(), static_cast<std::size_t>(length_)}; }
 
 private:
+    explicit Variable_Text(char letter) : letter_(letter), text_() {}
+
     // The number text stands at text_ + 1; a negative one gets parentheses.
     void Enclose(int length) {
         if (text_[1] == '-') {

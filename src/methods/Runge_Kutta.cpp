@@ -9,16 +9,17 @@ using step_rules::F_At;
 namespace {
 
 // One order-2 step of length s from (x, y) with k1 = f(x, y) given: sets k2 and
-// returns the new y.
-Extended Heun_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
+// returns the new y. Inline, so that the values stay in FPU registers (an
+// extended value passed to a function goes through memory, which is slow).
+[[gnu::always_inline]] inline Extended Heun_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
                 Extended& k2) {
     k2 = F_At(F, x + s, y + k1 * s);
     return y + ((k1 + k2) * s) / 2;
 }
 
 // One order-3 step of length s from (x, y) with k1 = f(x, y) given: sets k2, k3
-// and returns the new y.
-Extended RK3_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
+// and returns the new y. Inline for the same reason.
+[[gnu::always_inline]] inline Extended RK3_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
                Extended& k2, Extended& k3) {
     k2 = F_At(F, x + s / 2, y + (k1 * s) / 2);
     k3 = F_At(F, x + s, (y - k1 * s) + (2 * s) * k2);
@@ -36,10 +37,15 @@ void Adapt_Step(Extended d, double& h, double eps) {
 
 }  // namespace
 
+// Written out, not by Heun_Y: after each f the values are read again from
+// the parameters, which hold them, rather than kept in copies that the call
+// would make the compiler store and load as 80-bit values. The same
+// operations in the same order as Heun_Y's.
 bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
               double& h, double Xn) {
     k1 = F_At(F, x, y);
-    const Extended y_new = Heun_Y(F, x, y, h, k1, k2);
+    k2 = F_At(F, x + Extended(h), y + k1 * Extended(h));
+    const Extended y_new = y + ((k1 + k2) * Extended(h)) / 2;
     x = x + h;
     y = y_new;
     return step_rules::One_Step_End(x, h, Xn);

@@ -10,9 +10,10 @@
 
 namespace step_rules {
 
-// f at an extended point: both coordinates go into Func_Value as doubles.
+// f at an extended point: both coordinates go into Func_Value as doubles
+// (as their bit patterns, which is the same and a little quicker).
 inline Extended F_At(const std::string& F, Extended x, Extended y) {
-    return Func_Value(F, To_Double(x), To_Double(y));
+    return Func_Value_Of_Bits(F, To_Double_Bits(x), To_Double_Bits(y));
 }
 
 // Shortens h to end on Xn; Xn - x equal to h leaves it as it is.

@@ -6,6 +6,7 @@
 // underflow gives a denormal or zero silently. No Extended ever holds an
 // infinity or a NaN, so a computation never goes on with one.
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -19,9 +20,11 @@ namespace extended_detail {
 [[noreturn]] void Raise_Zero_Divide();
 [[noreturn]] void Raise_Overflow();
 
-// r is the result of an operation on finite operands.
+// r is the result of an operation on finite operands. r - r is 0 for a finite
+// r and NaN for an infinity or a NaN: one subtraction and one comparison, and
+// no constant to load (x87 loads of 80-bit constants are slow).
 inline long double Checked(long double r) {
-    if (__builtin_expect(!std::isfinite(r), 0)) {
+    if (__builtin_expect(__builtin_isnan(r - r), 0)) {
         if (std::isnan(r)) Raise_Invalid();
         Raise_Overflow();
     }
@@ -77,6 +80,15 @@ inline double To_Double(Extended v) {
     const double d = static_cast<double>(static_cast<long double>(v));
     if (__builtin_expect(std::isinf(d), 0)) extended_detail::Raise_Overflow();
     return d;
+}
+
+// The bit pattern of To_Double(v), with its check: the conversion's store
+// read back into an integer register, not into a vector one.
+inline std::uint64_t To_Double_Bits(Extended v) {
+    const auto bits = std::bit_cast<std::uint64_t>(static_cast<double>(static_cast<long double>(v)));
+    constexpr std::uint64_t Exponent = 0x7ffull << 52;
+    if (__builtin_expect((bits & Exponent) == Exponent, 0)) extended_detail::Raise_Overflow();
+    return bits;
 }
 
 // Mathematical functions in extended precision, with the same fault rules.

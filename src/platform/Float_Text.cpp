@@ -8,106 +8,17 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "platform/Decimal_Reader.h"
 #include "platform/Exact_Digits.h"
+#include "platform/Fifteen_Digits.h"
 #include "platform/Numbers.h"
 
 namespace {
-constexpr int Digit_Count = 15;
-constexpr std::uint64_t Lowest_Scaled = 100000000000000ull;  // 10^(Digit_Count - 1)
-constexpr std::uint64_t Beyond_Scaled = 1000000000000000ull; // 10^Digit_Count
-
-// A GCC and clang extension, the one 128-bit integer the products need.
-__extension__ typedef unsigned __int128 Wide;
-
-// 10^q ~ (high:low) x 2^binary_exponent with high:low in [2^127, 2^128),
-// truncated. Built by repeated multiplication and division by ten; each step
-// truncates once, so after at most 350 steps the relative error stays below
-// 2^-118, far inside the rounding margin below.
-struct Power_Of_Ten {
-    std::uint64_t high;
-    std::uint64_t low;
-    int binary_exponent;
-};
-constexpr int Min_Power = -350;
-constexpr int Max_Power = 350;
-
-struct Power_Table {
-    Power_Of_Ten entries[Max_Power - Min_Power + 1];
-
-    constexpr Power_Table() : entries() {
-        constexpr Wide Low_Mask = ~std::uint64_t{0};
-        Wide f = Wide(1) << 127;
-        int b = -127;
-        entries[-Min_Power] = {std::uint64_t(f >> 64), std::uint64_t(f), b};
-        for (int q = 1; q <= Max_Power; ++q) {
-            const Wide low = (f & Low_Mask) * 10;
-            const Wide high = (f >> 64) * 10 + (low >> 64);  // f x 10 = high:low64, 131-132 bits
-            const int s = (high >> 67) != 0 ? 4 : 3;
-            f = (high << (64 - s)) | ((low & Low_Mask) >> s);
-            b += s;
-            entries[q - Min_Power] = {std::uint64_t(f >> 64), std::uint64_t(f), b};
-        }
-        f = Wide(1) << 127;
-        b = -127;
-        for (int q = -1; q >= Min_Power; --q) {
-            const Wide d = f / 10;  // in [2^123.6, 2^124.7)
-            const unsigned r = unsigned(f % 10);
-            const int s = (d >> 124) != 0 ? 3 : 4;
-            f = (d << s) | ((Wide(r) << s) / 10);
-            b -= s;
-            entries[q - Min_Power] = {std::uint64_t(f >> 64), std::uint64_t(f), b};
-        }
-    }
-};
-constexpr Power_Table Powers;
-
-// m x 2^(e2 - 63) (m with its top bit set) rounded to 15 digits as
-// n x 10^(k - 14), 10^14 <= n < 10^15. With k0 = floor(e2 log10 2), which is
-// the decimal exponent or one below it, t = m x 2^(e2-63) x 10^(14-k0) lies in
-// [10^14, 10^16). It is formed as a fixed-point number with more than 70
-// fraction bits and an error below 2^-66; the rounding is sure unless the
-// dropped part lies within 2^-60 of one half (ties included), and those few
-// values take the exact slow path.
-[[gnu::always_inline]] inline bool Fast_Digits(std::uint64_t m, int e2, std::uint64_t& n, int& k) {
-    // Exact for every exponent of the format.
-    k = static_cast<int>((static_cast<std::int64_t>(e2) * 1292913986) >> 32);
-    const int q = Digit_Count - 1 - k;
-    if (q < Min_Power || q > Max_Power) return false;
-    const Power_Of_Ten& p = Powers.entries[q - Min_Power];
-    const Wide top = Wide(m) * p.high + ((Wide(m) * p.low) >> 64);
-    // t = top x 2^-shift; with top in [2^126, 2^128) and t below 2^54 the
-    // shift lies near 72..82, so whole and fraction come from 64-bit shifts.
-    const int s = -(e2 + 1 + p.binary_exponent) - 64;
-    if (s < 1 || s > 56) return false;
-    const auto top_high = static_cast<std::uint64_t>(top >> 64);
-    const auto top_low = static_cast<std::uint64_t>(top);
-    const std::uint64_t whole = top_high >> s;
-    // The first 64 fraction bits; the rest only sharpen what the margin covers.
-    const std::uint64_t fraction = (top_high << (64 - s)) | (top_low >> s);
-    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    constexpr std::uint64_t Margin = 16;  // 2^-60
-    bool up;
-    if (whole >= Beyond_Scaled) {
-        // Sixteen digits: the last one is dropped as well.
-        n = whole / 10;
-        const std::uint64_t last = whole % 10;
-        if ((last == 5 && fraction < Margin) || (last == 4 && fraction > ~Margin)) return false;
-        up = last >= 5;
-        ++k;
-    } else {
-        n = whole;
-        if ((fraction > Half ? fraction - Half : Half - fraction) < Margin) return false;
-        up = fraction > Half;
-    }
-    if (up) ++n;
-    if (n == Beyond_Scaled) {
-        n = Lowest_Scaled;
-        ++k;
-    }
-    return n >= Lowest_Scaled && n < Beyond_Scaled;
-}
+using namespace fifteen_digits_detail;
 
 void Slow_Digits(long double m, std::uint64_t& n, int& k) {
     std::uint8_t digits[Digit_Count];
@@ -250,4 +161,52 @@ int Double_To_Chars(double value, char* out) {
     if (exponent == 0 || exponent == 0x7ff) return Float_To_Chars(Extended(value), out);
     return Text_Of((bits >> 63) != 0, exponent - 1023 + 16383, (bits << 11) | (std::uint64_t{1} << 63),
                    [value] { return static_cast<long double>(value); }, out);
+}
+
+namespace {
+// The fast way for the binades outside the table: from 2^-959 on (where a
+// double holds the steps) up to the largest.
+bool Outer_Fast_Step(double value, double& step) {
+    int exponent;
+    std::frexp(value, &exponent);
+    const int e2 = exponent - 1;
+    if (!std::isfinite(value) || e2 < -959) return false;
+    const fifteen_digits_detail::Read_Back_Binade binade = fifteen_digits_detail::Make_Read_Back_Binade(e2);
+    return Fast_Fifteen_Digit_Step(value, step, &binade);
+}
+}  // namespace
+
+bool Fast_Fifteen_Digit_Value(double value, long double& result) {
+    double step;
+    if (!Fast_Fifteen_Digit_Step(value, step) && !Outer_Fast_Step(value, step)) return false;
+    result = static_cast<long double>(value) + step;
+    return true;
+}
+
+bool Other_Fifteen_Digit_Step(double value, double& step) {
+    if (!std::isfinite(value)) return false;
+    if (Outer_Fast_Step(value, step)) return true;
+    const long double v = Fifteen_Digit_Value(value);
+    // Exact in extended: v and value lie on the same grid of 2^-63 of value's
+    // binade or of the next one.
+    step = static_cast<double>(v - value);
+    const long double sum = static_cast<long double>(value) + step;
+    return std::memcmp(&sum, &v, 10) == 0;
+}
+
+long double Fifteen_Digit_Value(double value) {
+    long double v;
+    if (Fast_Fifteen_Digit_Value(value, v)) return v;
+    if (!std::isfinite(value)) return value;
+    // The digits the text holds, as "<15 digits>E<exponent>", read by the
+    // reader of number texts.
+    std::uint64_t n;
+    int k;
+    Slow_Digits(std::fabs(static_cast<long double>(value)), n, k);
+    char text[48];
+    const int length = std::snprintf(text, sizeof text, "%s%lluE%d", value < 0 ? "-" : "",
+                                     static_cast<unsigned long long>(n), k - (Digit_Count - 1));
+    Extended read = 0;
+    Decimal_To_Extended(std::string_view(text, static_cast<std::size_t>(length)), read);
+    return read.Value();
 }

@@ -15,8 +15,6 @@ static_assert(Result_Table::Max_Columns <= 8, "the row mask is one byte");
 
 namespace {
 
-void Pack(unsigned char* to, long double value) { std::memcpy(to, &value, Result_Table::Value_Bytes); }
-
 long double Unpack(const unsigned char* from) {
     long double value = 0;  // the padding bytes beyond the ten stay zero
     std::memcpy(&value, from, Result_Table::Value_Bytes);
@@ -113,6 +111,8 @@ void Result_Table::Set_Format(Table_Kind kind, int digits, bool yn_set) {
 void Result_Table::Clear() {
     chunks_.clear();
     chunks_.shrink_to_fit();
+    rows_made_ = 0;
+    last_text_row_ = -1;
     texts_.clear();
     hints_.clear();
     edits_.clear();
@@ -135,31 +135,40 @@ void Result_Table::Set_Col_Count(int cols) {
     if (stride != stride_) Repack(stride);
 }
 
-// Only a column count that changes while rows exist gets here with chunks to
+// Only a column count that changes while rows exist gets here with rows to
 // copy (the order-3 Runge-Kutta run adds k3 after row 1): a few rows at most.
 void Result_Table::Repack(std::size_t new_stride) {
     const std::size_t old_stride = stride_;
     std::vector<Chunk> old = std::move(chunks_);
     chunks_.clear();
     stride_ = new_stride;
+    const int rows = rows_made_;
+    rows_made_ = 0;
+    if (rows == 0) return;
+    Make_Rows(rows);
     const std::size_t keep = std::min(old_stride, new_stride);
     const unsigned char mask = static_cast<unsigned char>((1u << col_count_) - 1u);
-    for (std::size_t c = 0; c < old.size(); ++c) {
-        chunks_.emplace_back(new unsigned char[new_stride * Rows_Per_Chunk]());
-        for (int r = 0; r < Rows_Per_Chunk; ++r) {
-            const unsigned char* from = old[c].get() + old_stride * static_cast<std::size_t>(r);
-            unsigned char* to = chunks_.back().get() + new_stride * static_cast<std::size_t>(r);
-            std::memcpy(to, from, keep);
-            to[0] &= mask;
-        }
+    for (int r = 0; r < rows; ++r) {
+        const std::size_t index = static_cast<std::size_t>(r);
+        const unsigned char* from = old[index / Rows_Per_Chunk].get() + old_stride * (index % Rows_Per_Chunk);
+        unsigned char* to = chunks_[index / Rows_Per_Chunk].get() + new_stride * (index % Rows_Per_Chunk);
+        std::memcpy(to, from, keep);
+        to[0] &= mask;
     }
 }
 
-unsigned char* Result_Table::Row_Slot(int row) {
-    const std::size_t index = static_cast<std::size_t>(row - 1);
-    const std::size_t chunk = index / Rows_Per_Chunk;
-    while (chunks_.size() <= chunk) chunks_.emplace_back(new unsigned char[stride_ * Rows_Per_Chunk]());
-    return chunks_[chunk].get() + stride_ * (index % Rows_Per_Chunk);
+// Makes the rows up to row with every cell empty. A new chunk is not cleared
+// as a whole (its pages come cleared from the system anyway, and the rows are
+// written next): only the mask of each row made, which is all a reader looks
+// at first.
+void Result_Table::Make_Rows(int row) {
+    for (int r = rows_made_ + 1; r <= row; ++r) {
+        const std::size_t index = static_cast<std::size_t>(r - 1);
+        const std::size_t chunk = index / Rows_Per_Chunk;
+        if (chunks_.size() <= chunk) chunks_.emplace_back(new unsigned char[stride_ * Rows_Per_Chunk]);
+        chunks_[chunk][stride_ * (index % Rows_Per_Chunk)] = 0;
+    }
+    rows_made_ = row;
 }
 
 unsigned char* Result_Table::Existing_Slot(int row) {
@@ -167,21 +176,15 @@ unsigned char* Result_Table::Existing_Slot(int row) {
 }
 
 const unsigned char* Result_Table::Row_Slot(int row) const {
-    if (row < 1) return nullptr;
+    if (row < 1 || row > rows_made_) return nullptr;
     const std::size_t index = static_cast<std::size_t>(row - 1);
     const std::size_t chunk = index / Rows_Per_Chunk;
-    if (chunk >= chunks_.size()) return nullptr;
+    if (chunk >= chunks_.size()) return nullptr;  // a table moved from
     return chunks_[chunk].get() + stride_ * (index % Rows_Per_Chunk);
 }
 
-void Result_Table::Set_Number(int col, int row, Extended value) {
-    if (row < 1 || col < 1 || col >= col_count_)
-        throw std::out_of_range("Result_Table: a number outside the data cells");
-    Forget_Text(col, row);
-    if (!earlier_.empty()) earlier_.erase({row, col});
-    unsigned char* slot = Row_Slot(row);
-    Pack(slot + Value_Offset(col), value.Value());
-    slot[0] |= static_cast<unsigned char>(1u << col);
+void Result_Table::Number_Outside() {
+    throw std::out_of_range("Result_Table: a number outside the data cells");
 }
 
 void Result_Table::Set_Index(int row) {
@@ -189,13 +192,6 @@ void Result_Table::Set_Index(int row) {
     Forget_Text(0, row);
     if (!earlier_.empty()) earlier_.erase({row, 0});
     Row_Slot(row)[0] |= 1u;
-}
-
-// A run writes its rows in order below every text it has written, so the map
-// rarely needs a look-up: only when a cell that held a text gets a number.
-void Result_Table::Forget_Text(int col, int row) {
-    if (texts_.empty() || texts_.rbegin()->first.first < row) return;
-    texts_.erase({row, col});
 }
 
 void Result_Table::Set_Text(int col, int row, std::string text) {
@@ -206,6 +202,7 @@ void Result_Table::Set_Text(int col, int row, std::string text) {
     }
     earlier_.erase({row, col});
     texts_[{row, col}] = std::move(text);
+    last_text_row_ = std::max(last_text_row_, row);
 }
 
 void Result_Table::Set_Hint(int col, int row, std::string hint) {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -77,8 +78,17 @@ public:
     void Set_Row_Count(int rows);
     void Set_Col_Count(int cols);  // 1 .. Max_Columns
 
-    // A number cell of a data row (row >= 1, 1 <= col < Col_Count()).
-    void Set_Number(int col, int row, Extended value);
+    // A number cell of a data row (row >= 1, 1 <= col < Col_Count()). Inline:
+    // a run writes millions of them, and the value is copied as its bytes.
+    void Set_Number(int col, int row, Extended value) {
+        if (row < 1 || col < 1 || col >= col_count_) Number_Outside();
+        Forget_Text(col, row);
+        if (!earlier_.empty()) [[unlikely]]
+            earlier_.erase({row, col});
+        unsigned char* slot = Row_Slot(row);
+        std::memcpy(slot + 1 + Value_Bytes * static_cast<std::size_t>(col - 1), &value, Value_Bytes);
+        slot[0] = static_cast<unsigned char>(slot[0] | (1u << col));
+    }
     // Column 0 of a data row: the row number minus one.
     void Set_Index(int row);
     // A text cell: headers, labels, comparison cells.
@@ -116,10 +126,24 @@ private:
     using Cell_Key = std::pair<int, int>;  // (row, col): row order when walked
     using Chunk = std::unique_ptr<unsigned char[]>;
 
-    unsigned char* Row_Slot(int row);              // grows the storage
+    // The slot of a data row for writing: rows are written in order, so the
+    // one asked for is almost always the last one made, or the next.
+    unsigned char* Row_Slot(int row) {
+        if (row > rows_made_) [[unlikely]]
+            Make_Rows(row);
+        const std::size_t index = static_cast<std::size_t>(row - 1);
+        return chunks_[index / Rows_Per_Chunk].get() + stride_ * (index % Rows_Per_Chunk);
+    }
     const unsigned char* Row_Slot(int row) const;  // nullptr when never written
     unsigned char* Existing_Slot(int row);         // nullptr when never written
-    void Forget_Text(int col, int row);            // a number replaces a text
+    void Make_Rows(int row);                       // rows up to row, all cells empty
+    // A number replaces a text: a run writes its rows below every text it has
+    // written, so this rarely has to look.
+    void Forget_Text(int col, int row) {
+        if (row <= last_text_row_) [[unlikely]]
+            texts_.erase({row, col});
+    }
+    [[noreturn]] static void Number_Outside();
     void Repack(std::size_t new_stride);
 
     int row_count_ = 0;
@@ -129,7 +153,11 @@ private:
     bool yn_set_ = false;
 
     std::size_t stride_ = Row_Bytes(0);
-    std::vector<Chunk> chunks_;  // data row r lives at index r - 1
+    // Data row r lives at index r - 1. The chunks are not cleared when made:
+    // each row's mask is, when the row is made (rows 1 .. rows_made_).
+    std::vector<Chunk> chunks_;
+    int rows_made_ = 0;
+    int last_text_row_ = -1;  // no text lies below this row
 
     std::map<Cell_Key, std::string> texts_;
     std::map<Cell_Key, std::string> hints_;

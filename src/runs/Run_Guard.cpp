@@ -17,10 +17,6 @@ void Check_Step(double step) {
     if (!(step > 0)) throw Error(Message_Step_Too_Small);
 }
 
-void Check_Room(long rows_so_far) {
-    if (rows_so_far >= row_limit) throw Error(Message_Too_Many_Steps);
-}
-
 bool Certainly_Too_Many_Steps(Extended x, double step, double Xn, double eps, long room) {
     // Plain arithmetic on finite values: an estimate raises no error.
     const long double from = x.Value();
@@ -38,10 +34,6 @@ void Check_Constant_March(long rows_so_far, Extended x, double step, double Xn, 
     if (x.Value() + step == x.Value()) return;
     if (Certainly_Too_Many_Steps(x, step, Xn, eps, row_limit - rows_so_far))
         throw Error(Message_Too_Many_Steps);
-}
-
-void Check_Moved(Extended x_before, Extended x_after) {
-    if (x_after == x_before) throw Error(Message_Step_Too_Small);
 }
 
 }  // namespace run_guard

@@ -6,6 +6,7 @@
 // a constant step that certainly needs more steps than the bound allows. None
 // of these changes anything in a run that reaches Xn within the bound.
 
+#include "platform/Errors.h"
 #include "platform/Extended.h"
 #include "platform/Translatable.h"
 
@@ -29,7 +30,10 @@ void Set_Row_Limit(long limit);
 void Check_Step(double step);
 
 // Before one more step: rows_so_far rows (steps) are already made.
-void Check_Room(long rows_so_far);
+inline void Check_Room(long rows_so_far) {
+    if (rows_so_far >= Row_Limit()) [[unlikely]]
+        throw Error(Message_Too_Many_Steps);
+}
 
 // Before a march with a constant step from x towards Xn, rows_so_far rows
 // (steps) being made: a march that certainly needs more steps than the bound
@@ -46,8 +50,12 @@ void Check_Constant_March(long rows_so_far, Extended x, double step, double Xn, 
 // of this estimate itself.
 bool Certainly_Too_Many_Steps(Extended x, double step, double Xn, double eps, long room);
 
-// After a step that asks to go on: x must have moved.
-void Check_Moved(Extended x_before, Extended x_after);
+// After a step that asks to go on: x must have moved. Inline (with
+// Check_Room): both run after every step.
+inline void Check_Moved(Extended x_before, Extended x_after) {
+    if (x_after == x_before) [[unlikely]]
+        throw Error(Message_Step_Too_Small);
+}
 
 // One marching step under both guards: room for it first, then, when the step
 // asks to go on, x (which the step advances) must have moved. Returns the

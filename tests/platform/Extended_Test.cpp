@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -99,6 +101,29 @@ TEST(Extended_To_Double, OverflowRaisesUnderflowIsSilent) {
     EXPECT_GT(denormal, 0.0);
     EXPECT_LT(denormal, DBL_MIN);
     EXPECT_EQ(To_Double(0.1L), 0.1);  // rounded to nearest
+}
+
+// The bit form the step routines pass on: the same double, the same overflow.
+TEST(Extended_To_Double, BitsAreThoseOfTheDoubleOrTheSameOverflow) {
+    const long double values[] = {0.0L, -0.0L, 0.1L, -2.5L, 1e-310L, -1e-400L, 1e300L,
+                                  static_cast<long double>(DBL_MAX) * (1 + 0x1p-60L),
+                                  static_cast<long double>(DBL_MAX) * (1 + 0x1p-52L),
+                                  -static_cast<long double>(DBL_MAX) * (1 + 0x1p-52L), 1e400L, -1e4000L};
+    for (const long double v : values) {
+        SCOPED_TRACE(static_cast<double>(v));
+        bool overflow = false;
+        double d = 0;
+        try {
+            d = To_Double(v);
+        } catch (const EOverflow&) {
+            overflow = true;
+        }
+        if (overflow) {
+            EXPECT_THROW(To_Double_Bits(v), EOverflow);
+        } else {
+            EXPECT_EQ(To_Double_Bits(v), std::bit_cast<std::uint64_t>(d));
+        }
+    }
 }
 
 TEST(Extended_Functions, ValuesAndFaults) {

@@ -111,7 +111,9 @@ void Progress_Test::closing_the_window_cancels_too() {
 }
 
 void Progress_Test::a_cancelled_run_opens_with_the_table_as_it_stood() {
-    Set_Problem(Long_Run(2));
+    // Close to the bound on rows, so that the run lasts well past the moment
+    // the progress window shows.
+    Set_Problem(Long_Run(3.9));
     bool progress_seen = false;
     Modal_Watch driver([&](QWidget* window) {
         if (!Is_Progress(window)) return true;
@@ -134,7 +136,7 @@ void Progress_Test::a_cancelled_run_opens_with_the_table_as_it_stood() {
     const Result_Table& shown = RK_Form->Window().Table();
     const int rows = shown.Row_Count();
     QVERIFY(rows > 3);
-    QVERIFY(rows < 2'000'000);
+    QVERIFY(rows < 3'900'000);
     const std::string last_label = shown.Cell(1, rows - 1);
     QVERIFY(last_label != "Yn - Y = " && last_label != "R = ");
 

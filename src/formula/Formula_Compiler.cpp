@@ -1,0 +1,356 @@
+// The reader behind Compiled_Formula::Compile. It walks the prepared text as
+// TRxMathParser reads it (formula/Parsing.cpp), routine by routine, and where
+// the evaluator computes it emits the step that computes the same thing; the
+// numbers, constants and function names are read by the evaluator's own
+// routines (Parser_Access). Where the evaluator fails, the program gets a step
+// that fails in the same way and the reading ends there.
+//
+// In the prepared text each standalone x or y is one marker character. Since
+// a variable's neighbours never join it to a word or a number, the number
+// text that replaces it is read as a whole: as a number (a value >= 0, with
+// the sign before it if the evaluator reads that sign as the number's) or as
+// "(-N)", a parenthesis one level deeper (a value < 0). Both end where the
+// marker ends and leave the reading in the same state, save that a number must
+// be followed by an operand end and the parenthesis needs room for one more
+// level: those two are the variable's Check.
+
+#include <cmath>
+#include <cstring>
+#include <string_view>
+
+#include "formula/Compiled_Formula.h"
+#include "formula/Functions.h"
+#include "formula/Parsing.h"
+#include "formula/Prepared_Text.h"
+#include "formula/Substitution.h"
+#include "platform/Numbers.h"
+
+using compiled_formula::Code;
+using compiled_formula::Fault;
+using compiled_formula::Step;
+
+namespace {
+// The program ends here: the step that fails has been emitted.
+struct End_Of_Program {};
+// The text is none the program can stand for.
+struct Not_Modelled {};
+
+constexpr char X_Marker = '\x01';
+constexpr char Y_Marker = '\x02';
+
+bool Is_Marker(char c) { return c == X_Marker || c == Y_Marker; }
+bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+
+// The fault that an error of the evaluator's reading routines stands for.
+Fault Fault_Of(const Error& e) {
+    const std::string_view message = e.what();
+    if (dynamic_cast<const ERxParserError*>(&e) != nullptr) {
+        if (message == Message_Syntax_Error) return Fault::Syntax_Error;
+        if (message == Message_Invalid_Condition) return Fault::No_Cramp;
+        if (message == Message_Divide_By_Zero) return Fault::Divide_By_Zero;
+        if (message == Message_Invalid_Floating_Operation) return Fault::Invalid_Floating;
+    } else if (dynamic_cast<const EFormula_Too_Deep*>(&e) != nullptr) {
+        return Fault::Too_Deep;
+    } else if (dynamic_cast<const EInvalidOp*>(&e) != nullptr) {
+        return Fault::Invalid_Operation;
+    } else if (dynamic_cast<const EZeroDivide*>(&e) != nullptr) {
+        return Fault::Zero_Divide;
+    } else if (dynamic_cast<const EOverflow*>(&e) != nullptr) {
+        return Fault::Overflow;
+    }
+    throw Not_Modelled{};
+}
+}  // namespace
+
+class Formula_Compiler {
+public:
+    explicit Formula_Compiler(Compiled_Formula& program) : program_(program) {}
+
+    void Compile(std::string_view formula) {
+        const char separator = Decimal_Separator();
+        // The number texts use the separator; any other than these two could
+        // mean something else to the reading.
+        if (separator != '.' && separator != ',') throw Not_Modelled{};
+        const Variable_Text markers[] = {Variable_Text::Marker('x', X_Marker),
+                                         Variable_Text::Marker('y', Y_Marker)};
+        const Prepared_Text text(formula, markers);
+        Check_Markers(text.Start(), separator);
+        try {
+            if (text.Balance() != 0) Stop(Fault::No_Cramp);
+            Current_ = text.Start();
+            Separator_ = separator;
+            Read_Expression();
+            Emit(Code::Return);
+        } catch (const End_Of_Program&) {
+        }
+    }
+
+private:
+    // A marker stands where the text of a number goes only if no neighbour
+    // joins it to a word or a number (as Replace_Var chooses its letters); that
+    // is what lets the reading below take the text as a whole.
+    static void Check_Markers(const char* text, char separator) {
+        for (const char* p = text; *p != '\0'; ++p) {
+            if (!Is_Marker(*p)) continue;
+            const bool joins_before = p != text && (Is_Marker(p[-1]) || Joins_Word(p[-1], separator));
+            const bool joins_after = Is_Marker(p[1]) || Joins_Word(p[1], separator);
+            if (joins_before || joins_after) throw Not_Modelled{};
+        }
+    }
+
+    // ---- The program ----
+
+    void Emit(Code op, std::int32_t a = 0, Fault positive = Fault::None,
+              Fault negative = Fault::None) {
+        program_.steps_.push_back(Step{op, guards_ > 0, positive, negative, a, 0});
+    }
+
+    // push: Push_Load or Push_Load_Minus
+    void Emit_Load(std::int32_t slot, Code push) {
+        const bool minus = push == Code::Push_Load_Minus;
+        Emit(height_ != 0 ? push : minus ? Code::Load_Minus : Code::Load, slot);
+        if (++height_ > program_.max_height_) program_.max_height_ = height_;
+    }
+
+    // A constant goes into the pool as two doubles whose sum is the value: the
+    // nearest double, and the rest, which has at most 11 bits; a zero rest
+    // takes the sign of the value, so that -0 stays -0. A value beyond the
+    // range of a double (or too tiny for its rest) is not taken.
+    void Emit_Constant(Extended value) {
+        const long double v = value.Value();
+        const auto high = static_cast<double>(v);
+        auto low = static_cast<double>(v - high);
+        if (low == 0) low = std::signbit(v) ? -0.0 : 0.0;
+        const long double sum = static_cast<long double>(high) + low;
+        if (!std::isfinite(high) || std::memcmp(&sum, &v, 10) != 0) throw Not_Modelled{};
+        auto& pool = program_.pool_;
+        pool.push_back({high, low});
+        Emit_Load(static_cast<std::int32_t>(pool.size() - 1), Code::Push_Load);
+    }
+
+    // op on the two operands on top. When the right one is a single value just
+    // loaded from the pool, the operation takes it from there (leaf_op), and
+    // when the left one is such a value too, both (the forms after
+    // Load_Add and Push_Load_Add): the same operation on the same values,
+    // nothing else computed in between.
+    void Emit_Binary(Code op, Code leaf_op) {
+        auto& steps = program_.steps_;
+        --height_;
+        if (steps.back().Op != Code::Push_Load) return Emit(op);
+        const std::int32_t right = steps.back().A;
+        steps.pop_back();
+        const auto form = [&](Code first, Code group) {
+            return static_cast<Code>(static_cast<int>(group) + static_cast<int>(leaf_op) -
+                                     static_cast<int>(first));
+        };
+        if (!steps.empty() && (steps.back().Op == Code::Load || steps.back().Op == Code::Push_Load)) {
+            Step& left = steps.back();
+            left.Op = form(Code::Add_Leaf, left.Op == Code::Load ? Code::Load_Add : Code::Push_Load_Add);
+            left.Guarded = guards_ > 0;
+            left.B = right;
+            return;
+        }
+        Emit(leaf_op, right);
+    }
+
+    // The evaluator fails here with fault f: the step that fails, and no more.
+    [[noreturn]] void Stop(Fault f) {
+        Emit(Code::Fail, 0, f);
+        throw End_Of_Program{};
+    }
+
+    void Enter_Level() {
+        if (++depth_ > Max_Nesting) Stop(Fault::Too_Deep);
+    }
+
+    // ---- The evaluator's grammar, as TRxMathParser reads it ----
+
+    void Read_Expression() {
+        Read_Term();
+        if (*Current_ == '+' || *Current_ == '-') return Read_Sums();
+        if (!Parser_Access::Is_Expression_Stop(*Current_)) Stop(Fault::Syntax_Error);
+    }
+
+    void Read_Sums() {
+        while (*Current_ == '+' || *Current_ == '-') {
+            const bool plus = *Current_++ == '+';
+            Read_Term();
+            if (plus)
+                Emit_Binary(Code::Add, Code::Add_Leaf);
+            else
+                Emit_Binary(Code::Subtract, Code::Subtract_Leaf);
+        }
+        if (!Parser_Access::Is_Expression_Stop(*Current_)) Stop(Fault::Syntax_Error);
+    }
+
+    void Read_Term() {
+        Read_Power();
+        while (*Current_ == '*' || *Current_ == '/') {
+            if (*Current_++ == '*') {
+                Read_Power();
+                Emit_Binary(Code::Multiply, Code::Multiply_Leaf);
+            } else {
+                Read_Divisor();
+            }
+        }
+    }
+
+    // Reading the divisor and the division are one guarded step.
+    void Read_Divisor() {
+        ++guards_;
+        Read_Power();
+        Emit_Binary(Code::Divide, Code::Divide_Leaf);
+        --guards_;
+    }
+
+    void Read_Power() {
+        Read_Factor();
+        while (*Current_ == '^') {
+            ++Current_;
+            Read_Factor();
+            Emit_Binary(Code::Power, Code::Power_Leaf);
+        }
+    }
+
+    void Read_Factor() {
+        const char c = *Current_;
+        if (c == '(') return Read_Parenthesised();
+        if (Is_Marker(c)) return Read_Variable(Code::Push_Load);
+        if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_) return Read_Decimal();
+        if (c == '$') return Read_Hexadecimal();
+        Read_Named();
+    }
+
+    void Read_Parenthesised() {
+        ++Current_;
+        Enter_Level();
+        Read_Expression();
+        if (*Current_ != ')') Stop(Fault::No_Cramp);
+        ++Current_;
+        --depth_;
+    }
+
+    void Read_Named() {
+        Extended value;
+        if (Parser_Access::Read_Constant(Current_, value)) return Emit_Constant(value);
+        Function_Id id{};
+        if (!Parser_Access::Read_Function(Current_, id)) Stop(Fault::Syntax_Error);
+        Read_Function_Value(id);
+    }
+
+    // A sign before a parenthesis, a constant or a function: 0 - v or 0 + v.
+    void Read_Signed_Operand() {
+        const char sign = *Current_++;
+        if (*Current_ == '(')
+            Read_Parenthesised();
+        else
+            Read_Named();
+        Emit(sign == '-' ? Code::Minus_Operand : Code::Plus_Operand);
+    }
+
+    void Read_Function_Value(Function_Id id) {
+        ++Current_;
+        Enter_Level();
+        Read_Expression();
+        Emit(Code::Function, static_cast<std::int32_t>(id));
+        if (*Current_ != ')') Stop(Fault::No_Cramp);
+        ++Current_;
+        --depth_;
+    }
+
+    void Read_Hexadecimal() {
+        Extended value;
+        try {
+            value = Parser_Access::Read_Hexadecimal(Current_);
+        } catch (const Error& e) {
+            Stop(Fault_Of(e));
+        }
+        Emit_Constant(value);
+    }
+
+    void Read_Decimal() {
+        const char c = *Current_;
+        const bool sign = c == '+' || c == '-';
+        // A sign before a variable: with a value >= 0 the sign of its number,
+        // with a value < 0 the sign of its parenthesis; -v either way.
+        if (sign && Is_Marker(Current_[1])) {
+            ++Current_;
+            return Read_Variable(c == '-' ? Code::Push_Load_Minus : Code::Push_Load);
+        }
+        // A sign with neither a digit nor a point after it: the evaluator reads
+        // the operand it stands before.
+        if (sign && !Is_Digit(Current_[1]) && Current_[1] != '.' && Current_[1] != Separator_)
+            return Read_Signed_Operand();
+        if (Number_Meets_Marker()) throw Not_Modelled{};
+        Extended value;
+        try {
+            value = Parser_Access::Read_Decimal(Current_);
+        } catch (const Error& e) {
+            Stop(Fault_Of(e));
+        }
+        Emit_Constant(value);
+    }
+
+    // Whether the characters the evaluator collects for the number here run
+    // into a variable: only an exponent sign can stand before one (2E-x),
+    // and then the value's text would be read as part of this number.
+    bool Number_Meets_Marker() const {
+        const char* p = Current_ + 1;
+        for (;;) {
+            const char c = *p;
+            if (Is_Digit(c) || c == '.' || c == Separator_) {
+                ++p;
+            } else if (c == 'E' || c == 'e') {
+                if (p[1] == '+' || p[1] == '-') ++p;
+                ++p;
+            } else {
+                return Is_Marker(c);
+            }
+        }
+    }
+
+    // The variable at Current_, its sign (if any) read; load is how its value
+    // is loaded: as it is, or negated after a minus.
+    void Read_Variable(Code load) {
+        const std::int32_t slot = *Current_ == X_Marker ? compiled_formula::X_Slot
+                                                        : compiled_formula::Y_Slot;
+        program_.uses_[slot] = true;
+        // A value >= 0 is a number: an operand end must follow. A value < 0 is
+        // a parenthesis: it needs one level more, and then what follows is
+        // read as after any parenthesis.
+        const Fault positive =
+            Parser_Access::Is_Operand_End(Current_[1]) ? Fault::None : Fault::Syntax_Error;
+        const Fault negative = depth_ + 1 > Max_Nesting ? Fault::Too_Deep : Fault::None;
+        if (positive != Fault::None || negative != Fault::None) {
+            Emit(Code::Check, slot, positive, negative);
+            if (positive != Fault::None && negative != Fault::None) throw End_Of_Program{};
+        }
+        ++Current_;
+        Emit_Load(slot, load);
+    }
+
+    Compiled_Formula& program_;
+    const char* Current_ = nullptr;
+    char Separator_ = '.';
+    int depth_ = 0;   // levels of parentheses and function arguments
+    int guards_ = 0;  // divisors being read
+    int height_ = 0;  // operands computed and waiting, acc included
+};
+
+void Compiled_Formula::Compile(std::string_view text) {
+    steps_.clear();
+    pool_.clear();
+    pool_.resize(2);  // x and y
+    pool_[0] = pool_[1] = Operand{0, 0};
+    last_[0] = last_[1] = 0;  // +0, whose value is +0
+    uses_[0] = uses_[1] = false;
+    max_height_ = 0;
+    modelled_ = false;
+    try {
+        Formula_Compiler(*this).Compile(text);
+        modelled_ = true;
+    } catch (const Not_Modelled&) {
+        steps_.clear();
+    }
+    Choose_Straight_Code();
+}
