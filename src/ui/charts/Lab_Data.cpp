@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Result_Table.h"
+#include "ui/charts/Point_Reduction.h"
 
 namespace {
 
@@ -302,30 +303,10 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
     }
 
     // Second pass: the lowest and highest of each column, as Reduce_To_Columns.
-    const double scale = x_max > x_min ? columns / (x_max - x_min) : 0;
-    constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
-    struct Column {
-        std::size_t Low = None, High = None;
-    };
-    std::vector<Column> kept(static_cast<std::size_t>(columns));
-    std::size_t first = None, last = None;
-    For_Each_Visible(x, y, begin, end, x_low, x_high, [&](std::size_t i) {
-        if (first == None) first = i;
-        last = i;
-        const int c = std::min(columns - 1, static_cast<int>((x[i] - x_min) * scale));
-        Column& column = kept[static_cast<std::size_t>(c)];
-        if (column.Low == None || y[i] < y[column.Low]) column.Low = i;
-        if (column.High == None || y[i] > y[column.High]) column.High = i;
-    });
-    std::vector<std::size_t> order{first, last};
-    order.reserve(2 * static_cast<std::size_t>(columns) + 2);
-    for (const Column& column : kept) {
-        if (column.Low == None) continue;
-        order.push_back(column.Low);
-        order.push_back(column.High);
-    }
-    std::sort(order.begin(), order.end());
-    order.erase(std::unique(order.begin(), order.end()), order.end());
+    const std::vector<std::size_t> order = Column_Extremes(
+        [&](auto keep) { For_Each_Visible(x, y, begin, end, x_low, x_high, keep); },
+        [&](std::size_t i) { return x[i]; }, [&](std::size_t i) { return y[i]; }, columns, x_min,
+        x_max);
     result.reserve(static_cast<qsizetype>(order.size()));
     for (std::size_t i : order) result.append({x[i], y[i]});
     return result;
