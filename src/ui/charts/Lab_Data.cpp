@@ -303,10 +303,10 @@ QList<QPointF> Visible_Reduced(const std::vector<double>& x, const std::vector<d
     }
 
     // Second pass: the lowest and highest of each column, as Reduce_To_Columns.
-    const std::vector<std::size_t> order = Column_Extremes(
-        [&](auto keep) { For_Each_Visible(x, y, begin, end, x_low, x_high, keep); },
-        [&](std::size_t i) { return x[i]; }, [&](std::size_t i) { return y[i]; }, columns, x_min,
-        x_max);
+    const std::vector<std::size_t> order =
+        Column_Extremes([&](auto keep) { For_Each_Visible(x, y, begin, end, x_low, x_high, keep); },
+                        [&](std::size_t i) { return x[i]; }, [&](std::size_t i) { return y[i]; },
+                        columns, x_min, x_max);
     result.reserve(static_cast<qsizetype>(order.size()));
     for (std::size_t i : order) result.append({x[i], y[i]});
     return result;
