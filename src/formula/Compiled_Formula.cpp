@@ -98,6 +98,12 @@ void Compiled_Formula::Choose_Straight_Code() {
     }
 }
 
+const fifteen_digits_detail::Read_Back_Binade* Compiled_Formula::Take_Binade(int slot, unsigned exponent) {
+    exponent_[slot] = exponent;
+    binade_[slot] = Table_Binade(exponent);
+    return binade_[slot];
+}
+
 Extended Compiled_Formula::Run() {
     if (straight_ != nullptr) {
         try {

@@ -28,6 +28,7 @@
 #include <string_view>
 
 #include "platform/Extended.h"
+#include "platform/Fifteen_Digits.h"
 #include "platform/Float_Text.h"
 #include "platform/Small_Buffer.h"
 
@@ -139,6 +140,7 @@ private:
     };
 
     bool Set(int slot, std::uint64_t bits);
+    const fifteen_digits_detail::Read_Back_Binade* Take_Binade(int slot, unsigned exponent);
     [[noreturn]] void Fail_At(const compiled_formula::Step& step) const;
     Extended Interpret();
     void Choose_Straight_Code();
@@ -156,6 +158,10 @@ private:
     bool modelled_ = false;
     bool uses_[2] = {false, false};
     std::uint64_t last_[2] = {0, 0};  // the bits of the values in the pool's x and y
+    // The exponent field of each slot's last value and its binade of the
+    // read-back table (nullptr: none, the general way).
+    unsigned exponent_[2] = {0, 0};
+    const fifteen_digits_detail::Read_Back_Binade* binade_[2] = {nullptr, nullptr};
     int max_height_ = 0;  // the most operands waiting at once, acc included
     Small_Buffer<compiled_formula::Step, 64> steps_;
     Small_Buffer<Operand, 32> pool_;        // x, y, then the constants
@@ -171,7 +177,13 @@ private:
 inline bool Compiled_Formula::Set(int slot, std::uint64_t bits) {
     if (bits == last_[slot]) return true;
     Operand& operand = pool_[static_cast<std::size_t>(slot)];
-    if (__builtin_expect(Fifteen_Digit_Step_Of_Bits(bits, operand.Low), 1)) {
+    // The binade of the slot's last value serves again while the exponent
+    // stays: a branch, so that the products need not wait for the lookup.
+    const auto exponent = static_cast<unsigned>(bits >> 52) & 0x7ffu;
+    const fifteen_digits_detail::Read_Back_Binade* binade = binade_[slot];
+    if (__builtin_expect(exponent != exponent_[slot], 0)) binade = Take_Binade(slot, exponent);
+    if (__builtin_expect(binade != nullptr && Fast_Fifteen_Digit_Step_In_Binade(bits, *binade, operand.Low), 1) ||
+        Fifteen_Digit_Step_Of_Bits(bits, operand.Low)) {
         operand.High = std::bit_cast<double>(bits);
         last_[slot] = bits;
         return true;

@@ -343,6 +343,8 @@ void Compiled_Formula::Compile(std::string_view text) {
     pool_.resize(2);  // x and y
     pool_[0] = pool_[1] = Operand{0, 0};
     last_[0] = last_[1] = 0;  // +0, whose value is +0
+    exponent_[0] = exponent_[1] = 0;  // zero's, which has no binade
+    binade_[0] = binade_[1] = nullptr;
     uses_[0] = uses_[1] = false;
     max_height_ = 0;
     modelled_ = false;

@@ -113,12 +113,14 @@ inline constexpr Power_Table Powers;
 // exponent or one below it, q = 14 - k0 puts t into [10^14, 10^16), and one
 // less into [10^14, 10^15) for the values whose t was 10^15 or more.
 struct Read_Back_Scale {
-    std::uint64_t High;  // 10^q ~ (High:Low) x 2^b, as in Powers
+    // 10^q x 2^(e2 - 63) x 2^128 = High:Low, truncated, so that m x (High:Low)
+    // is t x 2^128: see Scaled.
+    std::uint64_t High;
     std::uint64_t Low;
     // 10^-q x 2^(-1 - e2) = Step_Fixed x 2^-(96 + Step_Shift), Step_Fixed in
-    // [2^62, 2^63): see Read_Back_Significand.
+    // [2^62, 2^63): see Read_Back_Change.
     std::int64_t Step_Fixed;
-    std::int32_t Shift;  // t = (m x (High:Low) / 2^64) / 2^(64 + Shift)
+    std::int64_t Step_Half;  // 2^(31 + Step_Shift), the rounding's half
     std::int32_t Step_Shift;
 };
 struct Read_Back_Binade {
@@ -130,11 +132,19 @@ struct Read_Back_Binade {
 
 constexpr Read_Back_Scale Make_Read_Back_Scale(int e2, int q) {
     const Power_Of_Ten& p = Powers.entries[q - Min_Power];
+    // 10^q x 2^(e2 - 63) x 2^128 = (p.high:p.low) x 2^(b + e2 + 65); the
+    // exponent is negative for every binade (t lies below 2^54, m x (High:Low)
+    // below 2^182).
+    const int shift = -(e2 + 65 + p.binary_exponent);
+    if (shift < 1 || shift > 63) throw "a read-back scale out of its range";
+    const Wide scale = ((Wide(p.high) << 64) | p.low) >> shift;
     // 10^-q ~ (High':Low') x 2^b' ~ (High' / 2) x 2^(65 + b'), so the step
     // 10^-q x 2^(-1 - e2) is (High' / 2) x 2^(64 + b' - e2).
     const Power_Of_Ten& r = Powers.entries[-q - Min_Power];
-    return {p.high, p.low, static_cast<std::int64_t>(r.high >> 1), -(e2 + 1 + p.binary_exponent) - 64,
-            e2 - r.binary_exponent - 64 - 96};
+    const int step_shift = e2 - r.binary_exponent - 64 - 96;
+    if (step_shift < 0 || step_shift > 30) throw "a read-back step out of its range";
+    return {std::uint64_t(scale >> 64), std::uint64_t(scale), static_cast<std::int64_t>(r.high >> 1),
+            std::int64_t{1} << (31 + step_shift), step_shift};
 }
 
 constexpr Read_Back_Binade Make_Read_Back_Binade(int e2) {
@@ -161,15 +171,15 @@ struct Read_Back_Table {
 };
 inline constexpr Read_Back_Table Read_Back_Binades;
 
-// t = whole + fraction / 2^64 for one scale, formed to within 2^-66 as in
-// Fast_Digits.
+// t = whole + fraction / 2^64 for one scale, from below and within 2^-62.5
+// of it: the scale's power of ten is within 2^-118 of 10^q (2^-64.8 of t
+// below 10^16), its truncation to the integer High:Low drops less than m
+// units of 2^-128 of t, and the low product's less than 2^-64.
 [[gnu::always_inline]] inline void Scaled(std::uint64_t m, const Read_Back_Scale& scale, std::uint64_t& whole,
                                           std::uint64_t& fraction) {
     const Wide top = Wide(m) * scale.High + ((Wide(m) * scale.Low) >> 64);
-    // Shift lies in 1..56, which the mask tells the compiler: one double shift.
-    const int shift = scale.Shift & 63;
-    whole = static_cast<std::uint64_t>(top >> 64) >> shift;
-    fraction = static_cast<std::uint64_t>(top >> shift);
+    whole = static_cast<std::uint64_t>(top >> 64);
+    fraction = static_cast<std::uint64_t>(top);
 }
 
 // The read-back value of m x 2^(e2 - 63), the value that reading its 15-digit
@@ -201,12 +211,13 @@ inline constexpr Read_Back_Table Read_Back_Binades;
         fraction - (Half - Margin) >= 2 * Margin && whole - Lowest_Scaled < Beyond_Scaled - Lowest_Scaled;
     // (r x 2^64) x Step x 2^32, floored, then rounded at its 32 fraction bits.
     const auto r = static_cast<std::int64_t>(0 - fraction);
+    // The half added before the shift, which is the same.
     const auto product = static_cast<std::int64_t>((static_cast<Signed_Wide>(r) * scale->Step_Fixed) >> 64);
-    const std::int64_t rounded = (product >> scale->Step_Shift) + (std::int64_t{1} << 31);
+    const std::int64_t rounded = product + scale->Step_Half;
     constexpr std::uint32_t Value_Margin = 64;  // 2^-26
-    const bool sure_value =
-        static_cast<std::uint32_t>(static_cast<std::uint32_t>(rounded) + Value_Margin) >= 2 * Value_Margin;
-    change = rounded >> 32;
+    const auto below = static_cast<std::uint32_t>(rounded >> scale->Step_Shift);
+    const bool sure_value = static_cast<std::uint32_t>(below + Value_Margin) >= 2 * Value_Margin;
+    change = rounded >> (scale->Step_Shift + 32);
     // A carry out wraps to below 2^17, a borrow leaves the top bit clear.
     const bool same_binade = ((m + static_cast<std::uint64_t>(change)) >> 63) != 0;
     return sure_digits & sure_value & same_binade;
@@ -226,27 +237,42 @@ inline constexpr Read_Back_Table Read_Back_Binades;
 // the exact ties), for a value that is not finite, and for one below 2^-959,
 // whose steps a double may not hold.
 // The same for the value whose bit pattern is bits.
+// The same for the value whose bits are given, a normal value of the binade
+// given (its exponent field is the binade's).
+[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step_In_Binade(
+    std::uint64_t bits, const fifteen_digits_detail::Read_Back_Binade& binade, double& step) {
+    using namespace fifteen_digits_detail;
+    const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
+    std::int64_t change;
+    if (!Read_Back_Change(m, binade, change)) return false;
+    // The unit of the last bit of m, 2^(e2 - 63), a normal double here, with
+    // the sign of the value, which the change takes.
+    const double unit = std::bit_cast<double>((bits & (std::uint64_t{0xfff} << 52)) - (std::uint64_t{63} << 52));
+    step = static_cast<double>(change) * unit;
+    return true;
+}
+
+// The binade of the table whose values have the exponent field given, or
+// nullptr where the table has none (zero and subnormals among them).
+inline const fifteen_digits_detail::Read_Back_Binade* Table_Binade(unsigned exponent_field) {
+    using namespace fifteen_digits_detail;
+    const int e2 = static_cast<int>(exponent_field) - 1023;
+    if (e2 < Table_Min_E2 || e2 > Table_Max_E2) return nullptr;
+    return &Read_Back_Binades.entries[e2 - Table_Min_E2];
+}
+
+// The same for the value whose bit pattern is bits.
 [[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step_Of_Bits(
     std::uint64_t bits, double& step, const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
     using namespace fifteen_digits_detail;
-    const auto exponent = static_cast<int>((bits >> 52) & 0x7ff);
     if (__builtin_expect((bits << 1) == 0, 0)) {  // either zero: its text is "0"
         step = 0.0;
         return true;
     }
-    const int e2 = exponent - 1023;
-    const bool in_table = e2 >= Table_Min_E2 && e2 <= Table_Max_E2;
-    if (!in_table && outer == nullptr) return false;
-    const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
-    std::int64_t change;
-    if (!Read_Back_Change(m, in_table ? Read_Back_Binades.entries[e2 - Table_Min_E2] : *outer, change))
-        return false;
-    // The unit of the last bit of m, 2^(e2 - 63), a normal double here, with
-    // the sign of the value, which the change takes.
-    const double unit = std::bit_cast<double>((static_cast<std::uint64_t>(exponent - 63) << 52) |
-                                              (bits & (std::uint64_t{1} << 63)));
-    step = static_cast<double>(change) * unit;
-    return true;
+    const Read_Back_Binade* binade = Table_Binade(static_cast<unsigned>((bits >> 52) & 0x7ff));
+    if (binade == nullptr) binade = outer;
+    if (binade == nullptr) return false;
+    return Fast_Fifteen_Digit_Step_In_Binade(bits, *binade, step);
 }
 
 [[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step(double value, double& step,
