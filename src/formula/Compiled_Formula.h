@@ -168,8 +168,9 @@ private:
     Small_Buffer<long double, 1> scratch_;  // the stack, when it outgrows the C stack's
 };
 
-// The variable's value as High + Low: the value as it is and the step to its
-// read-back value (platform/Fifteen_Digits.h).
+// The variable's read-back value (platform/Fifteen_Digits.h) as High + Low:
+// by the fast way the pair that needs no conversion, otherwise the value as
+// it is and the step to its read-back value.
 // A run often asks again for a value it has just had (the x of one Runge-Kutta
 // stage is the x of the next step's first), so the last value of each slot is
 // kept with its bits; the pool always holds the value of those bits (+0 at
@@ -182,8 +183,12 @@ inline bool Compiled_Formula::Set(int slot, std::uint64_t bits) {
     const auto exponent = static_cast<unsigned>(bits >> 52) & 0x7ffu;
     const fifteen_digits_detail::Read_Back_Binade* binade = binade_[slot];
     if (__builtin_expect(exponent != exponent_[slot], 0)) binade = Take_Binade(slot, exponent);
-    if (__builtin_expect(binade != nullptr && Fast_Fifteen_Digit_Step_In_Binade(bits, *binade, operand.Low), 1) ||
-        Fifteen_Digit_Step_Of_Bits(bits, operand.Low)) {
+    if (__builtin_expect(binade != nullptr, 1) &&
+        __builtin_expect(Fast_Fifteen_Digit_Pair_In_Binade(bits, *binade, operand.High, operand.Low), 1)) {
+        last_[slot] = bits;
+        return true;
+    }
+    if (Fifteen_Digit_Step_Of_Bits(bits, operand.Low)) {
         operand.High = std::bit_cast<double>(bits);
         last_[slot] = bits;
         return true;

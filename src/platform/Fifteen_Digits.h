@@ -252,6 +252,25 @@ inline constexpr Read_Back_Table Read_Back_Binades;
     return true;
 }
 
+// The same value as a pair whose sum in extended is that value exactly, with
+// no conversion on the way: low = bias + step, its bits those of the bias
+// plus the change, and high = value - bias, where bias = 1.5 x 2^(e2 - 11)
+// with the value's sign, whose last bit is the change's unit. Both exact:
+// high keeps the 53 bits of value's grid and its sign; low's change stays
+// far inside the bias's binade (below 2^17 units of 2^51).
+[[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Pair_In_Binade(
+    std::uint64_t bits, const fifteen_digits_detail::Read_Back_Binade& binade, double& high, double& low) {
+    using namespace fifteen_digits_detail;
+    const std::uint64_t m = (bits << 11) | (std::uint64_t{1} << 63);
+    std::int64_t change;
+    if (!Read_Back_Change(m, binade, change)) return false;
+    const std::uint64_t bias = ((bits & (std::uint64_t{0xfff} << 52)) - (std::uint64_t{11} << 52)) |
+                               (std::uint64_t{1} << 51);
+    high = std::bit_cast<double>(bits) - std::bit_cast<double>(bias);
+    low = std::bit_cast<double>(bias + static_cast<std::uint64_t>(change));
+    return true;
+}
+
 // The binade of the table whose values have the exponent field given, or
 // nullptr where the table has none (zero and subnormals among them).
 inline const fifteen_digits_detail::Read_Back_Binade* Table_Binade(unsigned exponent_field) {
