@@ -26,19 +26,28 @@ inline long double Pow(long double a, long double b) { return Power(a, b).Value(
 }  // namespace
 
 namespace {
-// The four operations of the straight code, as the program computes them.
+// The four operations of the straight code, with no check: a fault on the way
+// leaves an infinity or a NaN, which every further operation passes on (an
+// infinity divisor aside, which the straight code looks at), and the program
+// then runs as it is, for its error.
 struct Add_Op {
-    static long double Of(long double a, long double b) { return Add(a, b); }
+    static constexpr bool Divides = false;
+    static long double Of(long double a, long double b) { return a + b; }
 };
 struct Subtract_Op {
-    static long double Of(long double a, long double b) { return Sub(a, b); }
+    static constexpr bool Divides = false;
+    static long double Of(long double a, long double b) { return a - b; }
 };
 struct Multiply_Op {
-    static long double Of(long double a, long double b) { return Mul(a, b); }
+    static constexpr bool Divides = false;
+    static long double Of(long double a, long double b) { return a * b; }
 };
 struct Divide_Op {
-    static long double Of(long double a, long double b) { return Div(a, b); }
+    static constexpr bool Divides = true;
+    static long double Of(long double a, long double b) { return a / b; }
 };
+
+inline bool Finite(long double v) { return !__builtin_isnan(v - v); }
 
 template <class Operand>
 long double Value_Of(const Operand* pool, std::int32_t a) {
@@ -52,11 +61,15 @@ long double One_Operation(const Operand* pool, const Step* steps) {
 }
 
 // [Load_<Op1> a b] [Push_Load_<Op2> c d] [<Op3>] [Return]: the left pair, then
-// the right one, then the two, as the program takes them.
+// the right one, then the two, as the program takes them. A divisor that is
+// not finite would give a finite quotient: it is given back itself.
 template <class Operand, class Op1, class Op2, class Op3>
 long double Two_Pairs(const Operand* pool, const Step* steps) {
     const long double left = Op1::Of(Value_Of(pool, steps[0].A), Value_Of(pool, steps[0].B));
     const long double right = Op2::Of(Value_Of(pool, steps[1].A), Value_Of(pool, steps[1].B));
+    if constexpr (Op3::Divides) {
+        if (__builtin_expect(!Finite(right), 0)) return right;
+    }
     return Op3::Of(left, right);
 }
 
@@ -104,13 +117,13 @@ const fifteen_digits_detail::Read_Back_Binade* Compiled_Formula::Take_Binade(int
     return binade_[slot];
 }
 
+// The straight code's value is the program's where it is finite; where it is
+// not, an operation of the program faults, and the program is run as it is,
+// for that very error.
 Extended Compiled_Formula::Run() {
     if (straight_ != nullptr) {
-        try {
-            return straight_(pool_.data(), steps_.data());
-        } catch (const Error&) {
-            // run as the program, for the very error the program raises
-        }
+        const long double value = straight_(pool_.data(), steps_.data());
+        if (__builtin_expect(Finite(value), 1)) return value;
     }
     return Interpret();
 }
