@@ -25,16 +25,19 @@ struct Formula_Cache {
     }
 
     // memcmp inline, a word at a time (the last word overlapping the one
-    // before): the usual formula is a few words long.
+    // before): the usual formula is a few words long, and one of 8 to 16
+    // characters is two words, told with one branch.
     static bool Same_Chars(const char* a, const char* b, std::size_t n) {
         if (n < 8) {
             for (std::size_t i = 0; i < n; ++i)
                 if (a[i] != b[i]) return false;
             return true;
         }
+        const std::uint64_t last = Word(a + n - 8) ^ Word(b + n - 8);
+        if (n <= 16) return ((Word(a) ^ Word(b)) | last) == 0;
         for (std::size_t i = 0; i + 8 < n; i += 8)
             if (Word(a + i) != Word(b + i)) return false;
-        return Word(a + n - 8) == Word(b + n - 8);
+        return last == 0;
     }
     static std::uint64_t Word(const char* p) {
         std::uint64_t w;
