@@ -40,15 +40,19 @@ void Adapt_Step(Extended d, double& h, double eps) {
 // Written out, not by Heun_Y: after each f the values are read again from
 // the parameters, which hold them, rather than kept in copies that the call
 // would make the compiler store and load as 80-bit values. The same
-// operations in the same order as Heun_Y's.
+// operations in the same order as Heun_Y's, each group checked once at its
+// end (Overflow_Checked: the error is the one of the checked operations).
 bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
               double& h, double Xn) {
     k1 = F_At(F, x, y);
-    k2 = F_At(F, x + Extended(h), y + k1 * Extended(h));
-    const Extended y_new = y + ((k1 + k2) * Extended(h)) / 2;
-    x = x + h;
+    const Extended x_stage = Overflow_Checked(x.Value() + h);
+    const Extended y_stage = Overflow_Checked(y.Value() + k1.Value() * h);
+    k2 = F_At(F, x_stage, y_stage);
+    const Extended y_new = Overflow_Checked(y.Value() + ((k1.Value() + k2.Value()) * h) / 2);
+    const Extended x_new = Overflow_Checked(x.Value() + h);
+    x = x_new;
     y = y_new;
-    return step_rules::One_Step_End(x, h, Xn);
+    return step_rules::One_Step_End(x_new, h, Xn);
 }
 
 bool RK3_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,

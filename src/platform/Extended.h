@@ -74,6 +74,17 @@ private:
     long double v_ = 0;
 };
 
+// The end of a chain of additions, subtractions and multiplications of
+// finite values (and divisions by a non-zero constant), computed in long
+// double with no check on the way. On finite operands these operations can
+// only overflow: a NaN needs an infinity first. So wherever the first fault of
+// the chain arose, it was an overflow, and an infinity or a NaN at the end
+// raises the error the checked operations would have raised.
+inline Extended Overflow_Checked(long double r) {
+    if (__builtin_expect(__builtin_isnan(r - r), 0)) extended_detail::Raise_Overflow();
+    return r;
+}
+
 // Stores an extended value into a double: rounds to nearest; a value beyond the
 // double range raises EOverflow, an underflow gives a denormal or zero.
 inline double To_Double(Extended v) {

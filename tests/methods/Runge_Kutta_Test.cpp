@@ -41,6 +41,30 @@ TEST(Runge_Kutta, OrderThreeStepToTheBit) {
     EXPECT_SAME(y0 + ((4 * k2 + k1) + k3) * (h / 6), y);
 }
 
+// An overflow inside the order-2 step raises EOverflow as the checked
+// operations do, whichever operation of the step meets it, and leaves the
+// point where it was (the k's found before it are kept).
+TEST(Runge_Kutta, OrderTwoStepOverflowLeavesThePoint) {
+    struct Case {
+        const char* what;
+        double x0, h;
+        Extended k1;  // what the step has found when it fails
+    };
+    const Case cases[] = {
+        {"k1 * h of the stage", 11000, 1e200, F_Of("exp(x)", 11000, 1)},
+        {"(k1 + k2) * h of the new y", 0, 11354, 1},
+    };
+    for (const Case& c : cases) {
+        Extended x = c.x0, y = 1, k1, k2 = 7;
+        double h = c.h;
+        EXPECT_THROW(RK2_Step("exp(x)", k1, k2, x, y, h, 1e6), EOverflow) << c.what;
+        EXPECT_SAME(c.k1, k1);
+        EXPECT_SAME(Extended(c.x0), x);
+        EXPECT_SAME(Extended(1), y);
+        EXPECT_EQ(c.h, h) << c.what;
+    }
+}
+
 // The automatic step keeps the full step's point, but its k's are those of
 // one step of half the length from the entry point.
 TEST(Runge_Kutta, AutomaticStepShowsTheHalfStepKs) {
