@@ -40,18 +40,28 @@ void Adapt_Step(Extended d, double& h, double eps) {
 // Written out, not by Heun_Y: after each f the values are read again from
 // the parameters, which hold them, rather than kept in copies that the call
 // would make the compiler store and load as 80-bit values. The same
-// operations in the same order as Heun_Y's, each group checked once at its
-// end (Overflow_Checked: the error is the one of the checked operations).
+// operations in the same order as Heun_Y's. The stage's point is checked by
+// f's own check of its doubles (an overflow on the way leaves an infinity or
+// a NaN there, and To_Double_Bits raises EOverflow, which is what the first
+// faulty operation raises); the new x is that same x + h; the new y is
+// checked once (Overflow_Checked). The point goes on to the next step with
+// its doubles (step_rules::Handed_Point).
+namespace {
+thread_local step_rules::Handed_Point Handed;
+}
+
 bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
               double& h, double Xn) {
-    k1 = F_At(F, x, y);
-    const Extended x_stage = Overflow_Checked(x.Value() + h);
-    const Extended y_stage = Overflow_Checked(y.Value() + k1.Value() * h);
+    k1 = Func_Value_Of_Bits(F, Handed.x.Double_Bits_Of(x), Handed.y.Double_Bits_Of(y));
+    const Extended x_stage = x.Value() + h;
+    const Extended y_stage = y.Value() + k1.Value() * h;
     k2 = F_At(F, x_stage, y_stage);
     const Extended y_new = Overflow_Checked(y.Value() + ((k1.Value() + k2.Value()) * h) / 2);
-    const Extended x_new = Overflow_Checked(x.Value() + h);
+    const Extended x_new = x.Value() + h;
     x = x_new;
     y = y_new;
+    Handed.x.Keep(x, x_new);
+    Handed.y.Keep(y, y_new);
     return step_rules::One_Step_End(x_new, h, Xn);
 }
 

@@ -3,6 +3,9 @@
 
 #include "Method_Test_Support.h"
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 const std::string F = "2 * x - 3 * y";
@@ -63,6 +66,45 @@ TEST(Runge_Kutta, OrderTwoStepOverflowLeavesThePoint) {
         EXPECT_SAME(Extended(1), y);
         EXPECT_EQ(c.h, h) << c.what;
     }
+}
+
+// A step hands its point to the next with the doubles f takes; a point the
+// caller changes in between (another value, the other zero, the value the
+// step left with other bits) is taken as it is, and a y beyond the range of
+// a double fails the next step as before.
+TEST(Runge_Kutta, OrderTwoStepsTakeThePointTheyAreGiven) {
+    const auto expected_step = [](Extended x0, Extended y0, double h) {
+        const Extended k1 = F_Of(F, x0, y0);
+        const Extended k2 = F_Of(F, x0 + h, y0 + k1 * h);
+        return std::pair{x0 + h, y0 + ((k1 + k2) * h) / 2};
+    };
+    const double h0 = 0.1;
+    Extended x = 0.125L, y = 1.1L, k1, k2;
+    const std::function<void(Extended&, Extended&)> changes[] = {
+        [](Extended&, Extended&) {},
+        [](Extended&, Extended& b) { b = 2.5L; },
+        [](Extended&, Extended& b) { b = -0.0L; },
+        [](Extended& a, Extended&) { a = -a; },
+        [](Extended&, Extended&) {},
+        [](Extended&, Extended& b) { b = 0.0L; },
+        [](Extended&, Extended& b) { b = b.Value() + 1e-18L; },  // the same double
+        [](Extended&, Extended&) {},
+    };
+    for (std::size_t i = 0; i < std::size(changes); ++i) {
+        changes[i](x, y);
+        const auto [x1, y1] = expected_step(x, y, h0);
+        double h = h0;
+        ASSERT_TRUE(RK2_Step(F, k1, k2, x, y, h, 10)) << i;
+        EXPECT_SAME(x1, x);
+        EXPECT_SAME(y1, y);
+    }
+
+    // y' = exp(x) from 0 with h = 921: the step ends at y ~ 4.6e402.
+    Extended big_x = 0, big_y = 1;
+    double h = 921;
+    ASSERT_TRUE(RK2_Step("exp(x)", k1, k2, big_x, big_y, h, 1e6));
+    EXPECT_GT(big_y.Value(), 1e402L);
+    EXPECT_THROW(RK2_Step("exp(x)", k1, k2, big_x, big_y, h, 1e6), EOverflow);
 }
 
 // The automatic step keeps the full step's point, but its k's are those of
