@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -33,15 +34,27 @@ std::string Hex(double v) {
 }
 
 // Both roads of the value: the one that is always there and, when it answers,
-// the fast one.
+// the fast one; and, for the binades of the table, the fast pair, which must
+// answer where the fast value does and add up to the same value exactly.
 void Expect_Read_Back(double v, long& fast_misses) {
     const long double want = Reference(v);
     EXPECT_TRUE(Same_Value(Fifteen_Digit_Value(v), want)) << Hex(v);
     long double fast;
-    if (Fast_Fifteen_Digit_Value(v, fast))
+    const bool fast_taken = Fast_Fifteen_Digit_Value(v, fast);
+    if (fast_taken)
         EXPECT_TRUE(Same_Value(fast, want)) << Hex(v);
     else
         ++fast_misses;
+    const auto bits = std::bit_cast<std::uint64_t>(v);
+    const auto* binade = Table_Binade(static_cast<unsigned>(bits >> 52) & 0x7ffu);
+    double high, low;
+    if (binade != nullptr && Fast_Fifteen_Digit_Pair_In_Binade(bits, *binade, high, low)) {
+        EXPECT_TRUE(fast_taken) << Hex(v);
+        EXPECT_TRUE(Same_Value(static_cast<long double>(high) + low, want)) << "pair: " << Hex(v);
+        EXPECT_EQ(std::signbit(high), std::signbit(v)) << Hex(v);
+    } else if (binade != nullptr) {
+        EXPECT_FALSE(fast_taken) << "pair: " << Hex(v);
+    }
 }
 
 TEST(Fifteen_Digit_Value, EdgesOfTheRangeAndOfTheRoundings) {
