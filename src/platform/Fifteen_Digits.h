@@ -226,19 +226,19 @@ inline constexpr Read_Back_Table Read_Back_Binades;
 
 }  // namespace fifteen_digits_detail
 
-// The value that reading the 15-digit text of value gives (value rounded to 15
-// significant digits, read back as the nearest extended; either zero gives
-// +0), as value + step: the sum of the two doubles is that extended value
-// exactly (it differs from value in its last 11 bits and below at most by 2^17
-// of them). Computed without the text for the values of the binades of the
-// table, 2^-200 to 2^201, the others left to the caller (table, an outer
-// binade made when asked for); false where that is not sure (near half-way
-// points of either rounding: about one value in 10^15 drawn at random, and
-// the exact ties), for a value that is not finite, and for one below 2^-959,
-// whose steps a double may not hold.
-// The same for the value whose bit pattern is bits.
-// The same for the value whose bits are given, a normal value of the binade
-// given (its exponent field is the binade's).
+// The value that reading the 15-digit text of a value gives (the value rounded
+// to 15 significant digits, read back as the nearest extended; either zero
+// gives +0), computed without the text: false where that is not sure (near
+// half-way points of either rounding: about one value in 10^15 drawn at
+// random, and the exact ties), for a value that is not finite, and for one
+// below 2^-959, whose steps a double may not hold. The binades of the table
+// (2^-200 to 2^201) are made at compile time, the others are the caller's
+// (an outer binade made when asked for).
+
+// The read-back value of a normal value of the binade given (the value's
+// bits, whose exponent field is the binade's) as value + step: the sum of the
+// two doubles is that extended value exactly (it differs from value in its
+// last 11 bits and below at most by 2^17 of them).
 [[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step_In_Binade(
     std::uint64_t bits, const fifteen_digits_detail::Read_Back_Binade& binade, double& step) {
     using namespace fifteen_digits_detail;
@@ -280,7 +280,8 @@ inline const fifteen_digits_detail::Read_Back_Binade* Table_Binade(unsigned expo
     return &Read_Back_Binades.entries[e2 - Table_Min_E2];
 }
 
-// The same for the value whose bit pattern is bits.
+// The read-back value as value + step for the value whose bit pattern is
+// bits, zero included, from the table's binade or outer.
 [[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step_Of_Bits(
     std::uint64_t bits, double& step, const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
     using namespace fifteen_digits_detail;
@@ -294,6 +295,7 @@ inline const fifteen_digits_detail::Read_Back_Binade* Table_Binade(unsigned expo
     return Fast_Fifteen_Digit_Step_In_Binade(bits, *binade, step);
 }
 
+// The same for a double.
 [[gnu::always_inline]] inline bool Fast_Fifteen_Digit_Step(double value, double& step,
                                                            const fifteen_digits_detail::Read_Back_Binade* outer = nullptr) {
     return Fast_Fifteen_Digit_Step_Of_Bits(std::bit_cast<std::uint64_t>(value), step, outer);
