@@ -1,7 +1,8 @@
 #pragma once
 
-// Pieces shared by the step routines: f at an extended point and the two
-// end-of-interval rules.
+// Pieces shared by the step routines: f at an extended point, a point handed
+// from one step to the next with its doubles, and the two end-of-interval
+// rules.
 
 #include <bit>
 #include <cstdint>
