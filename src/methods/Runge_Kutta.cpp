@@ -58,9 +58,11 @@ bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Ext
     k2 = F_At(F, x_stage, y_stage);
     const Extended y_new = Overflow_Checked(y.Value() + ((k1.Value() + k2.Value()) * h) / 2);
     const Extended x_new = x.Value() + h;
+    // Each kept right after it is stored, so that nothing the step writes
+    // later can change the 80 bits it was kept with.
     x = x_new;
-    y = y_new;
     Handed.x.Keep(x, x_new);
+    y = y_new;
     Handed.y.Keep(y, y_new);
     return step_rules::One_Step_End(x_new, h, Xn);
 }

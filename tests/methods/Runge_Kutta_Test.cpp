@@ -99,6 +99,17 @@ TEST(Runge_Kutta, OrderTwoStepsTakeThePointTheyAreGiven) {
         EXPECT_SAME(y1, y);
     }
 
+    // One variable for both coordinates: each step takes it as it is.
+    Extended both = 0.5L;
+    for (int i = 0; i < 3; ++i) {
+        const Extended k1_want = F_Of(F, both, both);
+        const Extended k2_want = F_Of(F, both + h0, both + k1_want * h0);
+        const Extended y_want = both + ((k1_want + k2_want) * h0) / 2;
+        double h = h0;
+        RK2_Step(F, k1, k2, both, both, h, 10);
+        EXPECT_SAME(y_want, both);
+    }
+
     // y' = exp(x) from 0 with h = 921: the step ends at y ~ 4.6e402.
     Extended big_x = 0, big_y = 1;
     double h = 921;
