@@ -35,6 +35,9 @@ void Adapt_Step(Extended d, double& h, double eps) {
         h = step_rules::Halved(h);
 }
 
+// The point the last order-2 step of this thread ended at.
+thread_local step_rules::Handed_Point Handed;
+
 }  // namespace
 
 // Written out, not by Heun_Y: after each f the values are read again from
@@ -46,10 +49,6 @@ void Adapt_Step(Extended d, double& h, double eps) {
 // faulty operation raises); the new x is that same x + h; the new y is
 // checked once (Overflow_Checked). The point goes on to the next step with
 // its doubles (step_rules::Handed_Point).
-namespace {
-thread_local step_rules::Handed_Point Handed;
-}
-
 bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
               double& h, double Xn) {
     k1 = Func_Value_Of_Bits(F, Handed.x.Double_Bits_Of(x), Handed.y.Double_Bits_Of(y));
