@@ -446,6 +446,13 @@
     </message>
 </context>
 <context>
+    <name>Save_File</name>
+    <message>
+        <source>программа не смогла составить содержимое файла</source>
+        <translation>the program could not make the contents of the file</translation>
+    </message>
+</context>
+<context>
     <name>Save_Image_Button</name>
     <message>
         <source>Сохранить изображение</source>

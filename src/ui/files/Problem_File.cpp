@@ -6,7 +6,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
 #include <cmath>
 
 #include "ui/files/File_Numbers.h"
@@ -197,14 +196,8 @@ bool From_Json(const QByteArray& bytes, const QString& file_name, char separator
 }
 
 bool Save(const Problem_Document& document, const QString& path, char separator, QString& error) {
-    QSaveFile file(path);
-    const QByteArray bytes = To_Json(document, separator);
     QString why;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        why = file.errorString();
-    } else if (Commit_Whole(file, why)) {
-        return true;
-    }
+    if (Save_Bytes(path, To_Json(document, separator), why)) return true;
     error = QCoreApplication::translate("Problem_File", "Не удалось сохранить файл «%1»: %2.")
                 .arg(Shown(path), why);
     return false;
