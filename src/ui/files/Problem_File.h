@@ -85,8 +85,9 @@ inline constexpr int Max_Text_Length = Field_Text_Limit;
 //
 // - The texts: the problem's seven and each method's order and step, each of
 //   at most Max_Text_Length UTF-16 units. The file's writer puts a unit in at
-//   most 6 bytes: a control character as \u001F; any other at most 3 bytes
-//   of UTF-8 (a character beyond the BMP takes 4 bytes for its two units).
+//   most 6 bytes: a control character or a lone surrogate as \u001F; any
+//   other in at most 3 bytes of UTF-8 (a character beyond the BMP takes 4
+//   bytes for its two units).
 //   A reader meets no more per unit either: \uXXXX is 6 bytes, a pair of
 //   them 12 bytes for a character of two units.
 inline constexpr int Text_Count = 7 + 2 * Method_Count;
