@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the Debian package (scripts/package.sh) and checks it: lintian finds
 # no error; it installs with apt-get; the installed program answers --version
-# with the project's version, with no display; its AppStream file is valid;
-# and apt-get remove leaves none of its files behind. Installing needs root;
-# as another user only the build and lintian run.
+# with the project's version, with no display; its AppStream file and desktop
+# entry are valid and the desktop opens its problem files with it; and
+# apt-get remove leaves none of its files behind, nor the file type.
+# Installing needs root; as another user only the build and lintian run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -40,6 +41,16 @@ if [ "$answer" != "ode-methods $version" ]; then
 fi
 echo "installed: $answer"
 appstreamcli validate --no-net /usr/share/metainfo/org.odemethods.OdeMethods.metainfo.xml >/dev/null
+desktop-file-validate /usr/share/applications/org.odemethods.OdeMethods.desktop
+# The triggers of shared-mime-info and desktop-file-utils have taken the type
+# of the problem files and the entry that opens them (a double click).
+known() {
+  grep -qs ':application/x-odeproblem:\*\.odeproblem$' /usr/share/mime/globs2 &&
+    grep -qs '^application/x-odeproblem=org\.odemethods\.OdeMethods\.desktop;' \
+      /usr/share/applications/mimeinfo.cache
+}
+known || { echo "the desktop does not open .odeproblem files" >&2; exit 1; }
+echo "desktop: .odeproblem files open with the program"
 
 apt-get remove -y ode-methods >/dev/null
 ! installed || { echo "ode-methods is still installed" >&2; exit 1; }
@@ -53,4 +64,5 @@ while IFS= read -r path; do
   fi
 done <<<"$files"
 [ "$left" -eq 0 ] || exit 1
-echo "removed: no file of the package is left"
+! known || { echo "the desktop still opens .odeproblem files" >&2; exit 1; }
+echo "removed: no file of the package is left, nor its file type"

@@ -18,7 +18,7 @@ packages=(
   # the tests: a font for the offscreen windows, pdftotext for the reports, ru_RU for localedef
   fonts-dejavu-core poppler-utils locales
   # the Debian package (scripts/check-package.sh): CPack's dpkg-shlibdeps and file, lintian, appstreamcli
-  lintian appstream dpkg-dev file
+  lintian appstream dpkg-dev file desktop-file-utils
   # the core on Windows (scripts/test-windows.sh)
   g++-mingw-w64-x86-64-posix wine64 googletest
 )

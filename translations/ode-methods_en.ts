@@ -1070,5 +1070,21 @@ Study group: numerical methods</translation>
         <source>Эйлер</source>
         <translation>Euler</translation>
     </message>
+    <message>
+        <source>Значение x0 слишком мало по модулю для числа двойной точности и взято равным 0.</source>
+        <translation>The value of x0 is too small in magnitude for a double-precision number and has been taken as 0.</translation>
+    </message>
+    <message>
+        <source>Значение y0 слишком мало по модулю для числа двойной точности и взято равным 0.</source>
+        <translation>The value of y0 is too small in magnitude for a double-precision number and has been taken as 0.</translation>
+    </message>
+    <message>
+        <source>Значение Xn слишком мало по модулю для числа двойной точности и взято равным 0.</source>
+        <translation>The value of Xn is too small in magnitude for a double-precision number and has been taken as 0.</translation>
+    </message>
+    <message>
+        <source>Значение Y(Xn) слишком мало по модулю для числа двойной точности и взято равным 0.</source>
+        <translation>The value of Y(Xn) is too small in magnitude for a double-precision number and has been taken as 0.</translation>
+    </message>
 </context>
 </TS>

@@ -25,6 +25,25 @@ bool Memo_Matches(const TProblem_Settings& s) {
 // a number beyond the double range overflows at the store.
 double Field_Value(const std::string& text) { return To_Double(StrToFloat(text)); }
 
+// Whether a number text that StrToFloat took writes zero: no digit of its
+// mantissa is other than 0 (its exponent does not count).
+bool Zero_Text(const std::string& text) {
+    for (const char c : text) {
+        if (c == 'E' || c == 'e') break;
+        if (c >= '1' && c <= '9') return false;
+    }
+    return true;
+}
+
+// The same for a value that the check notes when it becomes 0 at the store
+// although its text is not zero.
+double Noted_Field_Value(const std::string& text, const char* note,
+                         std::vector<std::string>* notes) {
+    const double value = Field_Value(text);
+    if (value == 0 && notes != nullptr && !Zero_Text(text)) notes->emplace_back(note);
+    return value;
+}
+
 // The digits shown: the characters after the first decimal separator, plus 2;
 // a text without the separator counts whole.
 std::uint8_t Digits_Of(const std::string& precision_text) {
@@ -38,7 +57,9 @@ std::uint8_t Digits_Of(const std::string& precision_text) {
 
 void Reset_Reference_Memo() { Memo = Reference_Memo(); }
 
-bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink* progress) {
+bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink* progress,
+                 std::vector<std::string>* notes) {
+    if (notes != nullptr) notes->clear();
     TProblem_Settings& s = Problem_Settings;
     s.Func = fields.Func;
     if (s.Func.empty()) {
@@ -49,9 +70,9 @@ bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink*
     // Only the conversions are guarded: an error of the formula inside the
     // reference computation is no fault of a field and passes on.
     try {
-        s.X0 = Field_Value(fields.X0);
-        s.Y0 = Field_Value(fields.Y0);
-        s.Xn = Field_Value(fields.Xn);
+        s.X0 = Noted_Field_Value(fields.X0, Note_X0_Taken_As_Zero, notes);
+        s.Y0 = Noted_Field_Value(fields.Y0, Note_Y0_Taken_As_Zero, notes);
+        s.Xn = Noted_Field_Value(fields.Xn, Note_Xn_Taken_As_Zero, notes);
         s.Precision = Field_Value(fields.Precision);
         s.Digits = Digits_Of(fields.Precision);
     } catch (const EConvertError&) {
@@ -70,7 +91,7 @@ bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink*
     // A typed exact value is always taken.
     if (!fields.Yn.empty()) {
         try {
-            s.Yn = Field_Value(fields.Yn);
+            s.Yn = Noted_Field_Value(fields.Yn, Note_Yn_Taken_As_Zero, notes);
         } catch (const EConvertError&) {
             warning = Warning_Bad_Field;
             return false;

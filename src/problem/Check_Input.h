@@ -4,6 +4,7 @@
 // main window's field texts into Problem_Settings and settles Yn.
 
 #include <string>
+#include <vector>
 
 #include "platform/Progress.h"
 #include "platform/Translatable.h"
@@ -28,11 +29,26 @@ inline constexpr const char* Warning_Reference_Step_Too_Small =
                  "Шаг слишком мал: x не продвигается, и точное значение Y(Xn) не вычисляется. "
                  "Введите его в поле «Точное значение».");
 
-// True when the record is filled and the command may go on. False with warning
-// set to the text to show. Any other error (an evaluation error in the reference
-// computation, an overflow at a store, ECancelled from progress) propagates.
-bool Check_Input(const Main_Fields& fields, std::string& warning,
-                 Progress_Sink* progress = nullptr);
+// The notes of a check that goes on: a number of x0, y0, Xn or Y(Xn) that is
+// not zero but too small for the double it is stored in, which takes it as 0
+// (1E-4000, which the reader takes in extended, or 1E-5000, which not even
+// the extended range holds).
+inline constexpr const char* Note_X0_Taken_As_Zero = TRANSLATABLE(
+    "core", "Значение x0 слишком мало по модулю для числа двойной точности и взято равным 0.");
+inline constexpr const char* Note_Y0_Taken_As_Zero = TRANSLATABLE(
+    "core", "Значение y0 слишком мало по модулю для числа двойной точности и взято равным 0.");
+inline constexpr const char* Note_Xn_Taken_As_Zero = TRANSLATABLE(
+    "core", "Значение Xn слишком мало по модулю для числа двойной точности и взято равным 0.");
+inline constexpr const char* Note_Yn_Taken_As_Zero = TRANSLATABLE(
+    "core", "Значение Y(Xn) слишком мало по модулю для числа двойной точности и взято равным 0.");
+
+// True when the record is filled and the command may go on; then notes, when
+// given, holds the notes to show first, in the order of the fields (empty for
+// none). False with warning set to the text to show. Any other error (an
+// evaluation error in the reference computation, an overflow at a store,
+// ECancelled from progress) propagates.
+bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink* progress = nullptr,
+                 std::vector<std::string>* notes = nullptr);
 
 // Forgets which problem the stored reference value belongs to (start-up, tests).
 void Reset_Reference_Memo();

@@ -169,8 +169,11 @@ std::string Study_Cell(const Study_Row& row, int column, int digits) {
     if (column == Study_Columns - 1)
         return row.Done ? (row.Rounding ? Text_Rounding : "") : row.Message;
     if (!row.Done || column < 0 || column >= Study_Columns) return {};
-    auto number = [](const auto& value, int precision) {
-        return value ? Number_Text(static_cast<long double>(*value), precision, precision)
+    // Every number of the row with its exponent padded as the table's digits
+    // ask, as in a result table: only when they are at most 4 (a precision of
+    // 0,01 or coarser), not when the ratio and the orders show four digits.
+    auto number = [digits](const auto& value, int precision) {
+        return value ? Number_Text(static_cast<long double>(*value), precision, digits)
                      : std::string(Text_No_Value);
     };
     switch (column) {

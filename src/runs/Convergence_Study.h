@@ -72,7 +72,8 @@ double Default_Study_Step(Table_Kind method, int order);
 
 // The study's table as texts: one column per value, the numbers in the
 // tables' own format (Number_Text with `digits`; the ratio and the orders
-// with four digits), "—" where a value does not exist, and in the last column
+// with four significant digits, their exponents as those of the others),
+// "—" where a value does not exist, and in the last column
 // the rounding mark or the error of a run that failed.
 inline constexpr int Study_Columns = 8;
 inline constexpr const char* Study_Headers[Study_Columns] = {

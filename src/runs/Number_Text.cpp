@@ -11,7 +11,8 @@ namespace {
 constexpr int Min_Precision = 2;
 constexpr int Max_Precision = 18;
 constexpr int Max_Padded_Exponent = 4;  // wider settings leave the exponent unpadded
-constexpr int Double_Exponent_Digits = 3;  // 1E-324 .. 1,8E308
+constexpr int Double_Exponent_Digits = 3;    // 1E-324 .. 1,8E308
+constexpr int Extended_Exponent_Digits = 4;  // 3,6E-4951 .. 1,2E4932
 }  // namespace
 
 std::string Number_Text(Extended value, int precision, int exponent_digits) {
@@ -71,11 +72,13 @@ std::string Number_Text(Extended value, int precision, int exponent_digits) {
     return text;
 }
 
-std::vector<std::string> Widest_Number_Texts(int precision, int exponent_digits) {
+std::vector<std::string> Widest_Number_Texts(int precision, int exponent_digits,
+                                             Number_Range range) {
     precision = std::clamp(precision, Min_Precision, Max_Precision);
     const std::string separator(1, Decimal_Separator());
     const auto zeros = [](int n) { return std::string(static_cast<std::size_t>(n), '0'); };
-    int exponent = Double_Exponent_Digits;
+    int exponent =
+        range == Number_Range::Double ? Double_Exponent_Digits : Extended_Exponent_Digits;
     if (exponent_digits <= Max_Padded_Exponent) exponent = std::max(exponent, exponent_digits);
     return {
         // -d,dd…dE-ddd

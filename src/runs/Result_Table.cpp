@@ -86,18 +86,23 @@ std::vector<std::string> Result_Table::Column_Samples(int col) const {
     if (col < 0 || col >= col_count_) return samples;
     for (const auto& [key, text] : texts_)
         if (key.second == col && key.first < row_count_) samples.push_back(text);
-    const auto add_numbers = [&](int digits) {
-        for (std::string& text : Widest_Number_Texts(digits, digits))
+    const auto add_numbers = [&](int digits, Number_Range range) {
+        for (std::string& text : Widest_Number_Texts(digits, digits, range))
             samples.push_back(std::move(text));
     };
     if (kind_ == Table_Kind::Study) return samples;  // every cell is a text
     if (kind_ == Table_Kind::Benchmark) {
-        if (col == 0) add_numbers(digits_);  // the errors; counts and times are texts
+        // The errors; counts and times are texts. An error takes an exponent
+        // of four digits only when Yn is 0 and the last y lies beyond the
+        // double range: the grids keep their width of the usual digits.
+        if (col == 0) add_numbers(digits_, Number_Range::Double);
     } else if (col == 0) {
         if (row_count_ > 1) samples.emplace_back(std::to_string(row_count_ - 2).size(), '0');
     } else {
-        add_numbers(digits_);
-        if (col == 2 && summary_row_ >= 0) add_numbers(digits_ + 1);
+        // x is x0 plus steps, all doubles; y and the method's values are
+        // extended, and so is the error of the summary row.
+        add_numbers(digits_, col == 1 ? Number_Range::Double : Number_Range::Extended);
+        if (col == 2 && summary_row_ >= 0) add_numbers(digits_ + 1, Number_Range::Extended);
     }
     return samples;
 }

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "formula/Parsing.h"
 #include "methods/Mathematics.h"
@@ -251,6 +254,63 @@ TEST_F(Check_Input_Test, ValueBeyondTheDoubleRangeOverflowsAtTheStore) {
             EXPECT_EQ(No_Exact_Value, Problem_Settings.Yn);
         }
     }
+}
+
+// A number too small for the double becomes 0 at the store, whether the
+// reader holds it in extended (1E-4000) or not even there (1E-5000): the
+// check says so for x0, y0, Xn and Y(Xn) and goes on with 0. A zero text, or
+// a tiny number that the double keeps as a denormal, is taken without a word.
+TEST_F(Check_Input_Test, ANonZeroValueTakenAsZeroIsNoted) {
+    struct Case {
+        const char* text;
+        bool noted;
+    };
+    const Case cases[] = {
+        {"0", false},
+        {"0,0", false},
+        {"-0E5", false},
+        {" -000,000e-99999 ", false},
+        {",0", false},
+        {"-8,88888888888888E-4000", true},
+        {"1E-4000", true},
+        {" 1e-5000 ", true},
+        {"-0,0001E-99999999999999", true},
+        {"2E-324", true},  // below half the least denormal: rounds to 0
+        {"0,000001E-320", true},
+        {"3E-324", false},  // the least denormal, 4,9E-324
+        {"-1E-320", false},
+        {"0,5", false},
+    };
+    const std::pair<std::string Main_Fields::*, const char*> noted_fields[] = {
+        {&Main_Fields::X0, Note_X0_Taken_As_Zero},
+        {&Main_Fields::Y0, Note_Y0_Taken_As_Zero},
+        {&Main_Fields::Xn, Note_Xn_Taken_As_Zero},
+        {&Main_Fields::Yn, Note_Yn_Taken_As_Zero}};
+    double TProblem_Settings::*const stored[] = {&TProblem_Settings::X0, &TProblem_Settings::Y0,
+                                                 &TProblem_Settings::Xn, &TProblem_Settings::Yn};
+    for (std::size_t f = 0; f < std::size(noted_fields); ++f) {
+        const auto [field, note] = noted_fields[f];
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(note) + " / '" + c.text + "'");
+            SetUp();
+            fields.*field = c.text;
+            std::vector<std::string> notes = {"left from before"};
+            EXPECT_TRUE(Check_Input(fields, warning, &sink, &notes));
+            EXPECT_EQ("", warning);
+            EXPECT_EQ(notes, c.noted ? std::vector<std::string>{note} : std::vector<std::string>{});
+            const double value = Problem_Settings.*stored[f];
+            EXPECT_EQ(value == 0, c.noted || To_Double(StrToFloat(c.text)) == 0);
+        }
+    }
+
+    // Each field its note, in the order of the fields, and the check goes on.
+    fields = {"1", "1E-400", "-1E-400", "1E-4000", "0,000001", "-1E-5000"};
+    std::vector<std::string> notes;
+    EXPECT_TRUE(Check_Input(fields, warning, &sink, &notes));
+    EXPECT_EQ(notes, (std::vector<std::string>{Note_X0_Taken_As_Zero, Note_Y0_Taken_As_Zero,
+                                               Note_Xn_Taken_As_Zero, Note_Yn_Taken_As_Zero}));
+    EXPECT_EQ(Problem_Settings.Yn, 0);
+    EXPECT_EQ(Problem_Settings.Precision, 0.000001);
 }
 
 // The precision is refused before the exact value is read or computed.

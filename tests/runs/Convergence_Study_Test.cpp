@@ -211,7 +211,7 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
     const Study_Result pk3 = Study(Table_Kind::Adams_PK, 3, 0.01, 1);
     ASSERT_TRUE(pk3.Rows[1].Order);
     EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), "-0,811");
-    EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), Number_Text(*pk3.Rows[1].Order, 4, 4));
+    EXPECT_EQ(Study_Cell(pk3.Rows[1], 5, 8), Number_Text(*pk3.Rows[1].Order, 4, 8));
     EXPECT_EQ(Study_Cell(pk3.Rows[1], 2, 8), N(pk3.Rows[1].Y));
     EXPECT_EQ(Study_Cell(pk3.Rows[1], 7, 8), "");
 
@@ -221,6 +221,38 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
     EXPECT_EQ(Study_Cell(failed.Rows[1], 0, 8), "0,25");
     for (int col = 1; col < Study_Columns - 1; ++col) EXPECT_EQ(Study_Cell(failed.Rows[1], col, 8), "");
     EXPECT_EQ(Study_Cell(failed.Rows[1], Study_Columns - 1, 8), "Divide by zero");
+}
+
+// The ratio and the orders show four digits, with their exponents as the
+// other numbers of the table have theirs: padded only where the table's
+// digits pad every exponent, not to the four digits shown.
+TEST_F(Convergence_Study_Test, RatioAndOrdersWriteTheirExponentsAsTheOtherCells) {
+    Study_Row row;
+    row.Done = true;
+    row.H = 0.0001;
+    row.Error = 1.08223344e-9L;
+    row.Ratio = 1.08223344e-6L;
+    row.Order = 2.65544e-8;
+    row.Runge_Order = -3.21e12;
+    struct Case {
+        int digits;
+        const char* error;
+        const char* ratio;
+        const char* order;
+        const char* runge_order;
+    };
+    const Case cases[] = {
+        {8, "1,0822334E-9", "1,082E-6", "2,655E-8", "-3,21E12"},
+        {5, "1,0822E-9", "1,082E-6", "2,655E-8", "-3,21E12"},
+        {4, "1,082E-0009", "1,082E-0006", "2,655E-0008", "-3,21E0012"},
+        {3, "1,08E-009", "1,082E-006", "2,655E-008", "-3,21E012"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Study_Cell(row, 3, c.digits), c.error) << "digits " << c.digits;
+        EXPECT_EQ(Study_Cell(row, 4, c.digits), c.ratio) << "digits " << c.digits;
+        EXPECT_EQ(Study_Cell(row, 5, c.digits), c.order) << "digits " << c.digits;
+        EXPECT_EQ(Study_Cell(row, 6, c.digits), c.runge_order) << "digits " << c.digits;
+    }
 }
 
 // The grid holds every cell text of every run made, the failed one too; the

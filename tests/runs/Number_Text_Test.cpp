@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Numbers.h"
@@ -127,11 +128,11 @@ TEST_F(Number_Text_Test, PrecisionIsClamped) {
     }
 }
 
-// Every text of a value of the double range fits one of the widest texts: no
-// more digits than it, and each other character (sign, separator, 'E') no more
+// Every text of a value of the range fits one of the widest texts: no more
+// digits than it, and each other character (sign, separator, 'E') no more
 // often. A column measured by them, each digit as the widest digit of the
 // font, shows the text whole. The scientific form is reached exactly.
-TEST_F(Number_Text_Test, TheWidestTextsCoverEveryTextOfTheDoubleRange) {
+TEST_F(Number_Text_Test, TheWidestTextsCoverEveryTextOfTheRange) {
     const auto digits = [](const std::string& text) {
         return std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
@@ -143,42 +144,59 @@ TEST_F(Number_Text_Test, TheWidestTextsCoverEveryTextOfTheDoubleRange) {
                 return false;
         return true;
     };
-    const long double values[] = {-8.88888888888888888888E-308L,
-                                  -DBL_MAX,
-                                  DBL_MAX,
-                                  -DBL_MIN,
-                                  -DBL_TRUE_MIN,
-                                  -1.23456789012345678E-100L,
-                                  -0.000987654321987654321L,
-                                  -0.00123456789123456789L,
-                                  -987654321987654321.0L,
-                                  -98765.4321987654321L,
-                                  -9.99999999999999999999E99L,
-                                  1.0L / 3,
-                                  -2.0L / 3,
-                                  -1.36147733712E-12L,
-                                  0.5L,
-                                  -1,
-                                  0};
-    for (int precision = 0; precision <= 20; ++precision)
-        for (int exponent_digits : {precision, precision + 1, 0, 4, 9}) {
-            const std::vector<std::string> widest = Widest_Number_Texts(precision, exponent_digits);
-            size_t longest = 0;
-            for (const long double v : values) {
-                const std::string text = Number_Text(v, precision, exponent_digits);
-                longest = std::max(longest, text.size());
-                EXPECT_TRUE(std::any_of(widest.begin(), widest.end(),
-                                        [&](const std::string& s) { return covered_by(text, s); }))
-                    << text << " at precision " << precision << ", exponent digits "
-                    << exponent_digits;
+    const std::vector<long double> doubles = {-8.88888888888888888888E-308L,
+                                              -DBL_MAX,
+                                              DBL_MAX,
+                                              -DBL_MIN,
+                                              -DBL_TRUE_MIN,
+                                              -1.23456789012345678E-100L,
+                                              -0.000987654321987654321L,
+                                              -0.00123456789123456789L,
+                                              -987654321987654321.0L,
+                                              -98765.4321987654321L,
+                                              -9.99999999999999999999E99L,
+                                              1.0L / 3,
+                                              -2.0L / 3,
+                                              -1.36147733712E-12L,
+                                              0.5L,
+                                              -1,
+                                              0};
+    // Beyond the double range: what -exp(-10000) gives, and the ends of the range.
+    std::vector<long double> extendeds = doubles;
+    for (const long double v :
+         {-1.13548386531474295E-4343L, -8.88888888888888888888E-4000L, -LDBL_MAX, LDBL_MAX,
+          -LDBL_MIN, -LDBL_TRUE_MIN, -9.99999999999999999999E999L})
+        extendeds.push_back(v);
+    const std::pair<Number_Range, const std::vector<long double>*> ranges[] = {
+        {Number_Range::Double, &doubles}, {Number_Range::Extended, &extendeds}};
+    for (const auto& [range, values] : ranges)
+        for (int precision = 0; precision <= 20; ++precision)
+            for (int exponent_digits : {precision, precision + 1, 0, 4, 9}) {
+                const std::vector<std::string> widest =
+                    Widest_Number_Texts(precision, exponent_digits, range);
+                const bool extended = range == Number_Range::Extended;
+                size_t longest = 0;
+                for (const long double v : *values) {
+                    const std::string text = Number_Text(v, precision, exponent_digits);
+                    longest = std::max(longest, text.size());
+                    EXPECT_TRUE(
+                        std::any_of(widest.begin(), widest.end(),
+                                    [&](const std::string& s) { return covered_by(text, s); }))
+                        << text << " at precision " << precision << ", exponent digits "
+                        << exponent_digits << (extended ? ", extended" : ", double");
+                }
+                EXPECT_EQ(longest, widest[0].size())
+                    << "precision " << precision << (extended ? ", extended" : ", double");
             }
-            EXPECT_EQ(longest, widest[0].size()) << "precision " << precision;
-        }
-    EXPECT_EQ(Widest_Number_Texts(8, 8)[0], "-0,0000000E-000");
-    EXPECT_EQ(Widest_Number_Texts(4, 4)[0], "-0,000E-0000");                 // padded to four
-    EXPECT_EQ(Widest_Number_Texts(25, 25)[0], "-0,00000000000000000E-000");  // 18 digits
+    EXPECT_EQ(Widest_Number_Texts(8, 8, Number_Range::Double)[0], "-0,0000000E-000");
+    EXPECT_EQ(Widest_Number_Texts(8, 8, Number_Range::Extended)[0], "-0,0000000E-0000");
+    // padded to four
+    EXPECT_EQ(Widest_Number_Texts(4, 4, Number_Range::Double)[0], "-0,000E-0000");
+    EXPECT_EQ(Widest_Number_Texts(3, 3, Number_Range::Extended)[0], "-0,00E-0000");
+    EXPECT_EQ(Widest_Number_Texts(25, 25, Number_Range::Double)[0],
+              "-0,00000000000000000E-000");  // 18 digits
     Set_Decimal_Separator('.');
-    EXPECT_EQ(Widest_Number_Texts(2, 2)[0], "-0.0E-000");
+    EXPECT_EQ(Widest_Number_Texts(2, 2, Number_Range::Double)[0], "-0.0E-000");
 }
 
 TEST_F(Number_Text_Test, UsesTheProgramsSeparator) {

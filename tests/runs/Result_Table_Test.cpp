@@ -204,16 +204,24 @@ TEST_F(Result_Table_Test, ColumnSamplesCoverWhatTheColumnCanHold) {
         return std::find(samples.begin(), samples.end(), text) != samples.end();
     };
     Result_Table t = Small_Table(6);  // 4 rows: header, two data rows, summary
-    const std::string number_6 = Widest_Number_Texts(6, 6)[0];
-    const std::string number_7 = Widest_Number_Texts(7, 7)[0];
+    // x keeps to the exponents of the double range; y, the method's values
+    // and the summary's error to those of the extended range.
+    const auto widest = [](int digits, Number_Range range) {
+        return Widest_Number_Texts(digits, digits, range)[0];
+    };
+    const std::string x_6 = widest(6, Number_Range::Double);
+    const std::string number_6 = widest(6, Number_Range::Extended);
+    const std::string number_7 = widest(7, Number_Range::Extended);
+    EXPECT_EQ(number_6, "-0,00000E-0000");
     EXPECT_EQ(t.Column_Samples(0), (std::vector<std::string>{"i", "0"}));
     EXPECT_TRUE(has(t.Column_Samples(1), "x"));
     EXPECT_TRUE(has(t.Column_Samples(1), "Yn - Y = "));
-    EXPECT_TRUE(has(t.Column_Samples(1), number_6));
-    EXPECT_FALSE(has(t.Column_Samples(1), number_7));
-    EXPECT_TRUE(has(t.Column_Samples(2), number_6));
+    EXPECT_TRUE(has(t.Column_Samples(1), x_6));
+    EXPECT_FALSE(has(t.Column_Samples(1), number_6));
+    EXPECT_FALSE(has(t.Column_Samples(1), widest(7, Number_Range::Double)));
+    for (int col : {2, 3}) EXPECT_TRUE(has(t.Column_Samples(col), number_6)) << "column " << col;
     EXPECT_TRUE(has(t.Column_Samples(2), number_7)) << "the summary value has one digit more";
-    EXPECT_TRUE(has(t.Column_Samples(3), number_6));
+    EXPECT_FALSE(has(t.Column_Samples(3), number_7));
     EXPECT_TRUE(t.Column_Samples(4).empty());
     t.Set_Row_Count(1002);
     EXPECT_TRUE(has(t.Column_Samples(0), "0000")) << "the last index, 1000";
@@ -226,7 +234,7 @@ TEST_F(Result_Table_Test, ColumnSamplesCoverWhatTheColumnCanHold) {
     c.Set_Row_Count(8);
     c.Set_Text(1, 0, "i");
     c.Set_Text(1, 4, "123456789");
-    EXPECT_TRUE(has(c.Column_Samples(0), Widest_Number_Texts(12, 12)[0]));
+    EXPECT_TRUE(has(c.Column_Samples(0), widest(12, Number_Range::Double)));
     EXPECT_EQ(c.Column_Samples(1), (std::vector<std::string>{"i", "123456789"}));
 
     // The study's grid holds texts only: its columns are as wide as those.

@@ -5,8 +5,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -241,17 +243,24 @@ bool TMain_Form::Input_Checked() {
                              Y0_Edit->text().toStdString(),        Xn_Edit->text().toStdString(),
                              Precision_Edit->text().toStdString(), Yn_Edit->text().toStdString()};
     std::string warning;
+    std::vector<std::string> notes;
+    bool checked = false;
     try {
         // The reference value can take long: a progress window comes up after
         // half a second and lets the user stop it.
         Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Reference));
-        if (Check_Input(fields, warning, &progress)) {
-            Note_Yn_Typed(!fields.Yn.empty());  // for the reports
-            return true;
-        }
+        checked = Check_Input(fields, warning, &progress, &notes);
     } catch (const ECancelled&) {
         // Stopped by the user: Yn and Func_Changed are as they were, no dialog opens.
         return false;
+    }
+    if (checked) {
+        Note_Yn_Typed(!fields.Yn.empty());  // for the reports
+        // A value taken as 0 is said in one box, and the command goes on.
+        QStringList shown;
+        for (const std::string& note : notes) shown << Core_Text(note);
+        if (!shown.isEmpty()) Show_Warning(shown.join(u'\n'));
+        return true;
     }
     if (!warning.empty()) Show_Warning(QString::fromStdString(warning));
     return false;

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <utility>
 
 #include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
@@ -51,7 +52,8 @@ void Quick_Problem() {
 QString Very_Long(QChar c) { return QString(100000, c); }
 
 // What a command ends in.
-enum class Ends { Warning, Error, Dialog };
+// Noted: a warning, then the dialog all the same.
+enum class Ends { Warning, Error, Dialog, Noted };
 
 // The main window's command "метод Рунге-Кутта", with the modal windows it opens
 // recorded and closed (the dialog without pressing its button).
@@ -151,7 +153,8 @@ void Bad_Input_Test::main_window_field_data() {
 
     const QString bad_field = QString::fromUtf8(Warning_Bad_Field);
     const QString overflow = QStringLiteral("Floating point overflow.");
-    const int warning = int(Ends::Warning), error = int(Ends::Error), dialog = int(Ends::Dialog);
+    const int warning = int(Ends::Warning), error = int(Ends::Error), dialog = int(Ends::Dialog),
+              noted = int(Ends::Noted);
 
     // The formula is read only when it is evaluated: with the exact value
     // field empty, the reference value does that inside the check.
@@ -178,7 +181,13 @@ void Bad_Input_Test::main_window_field_data() {
     QTest::newRow("Func blanks") << "Func_Edit"
                                  << "   " << true << error << syntax;
 
-    for (const char* name : {"X0_Edit", "Y0_Edit", "Xn_Edit", "Precision_Edit", "Yn_Edit"}) {
+    const std::pair<const char*, const char*> number_fields[] = {
+        {"X0_Edit", Note_X0_Taken_As_Zero},
+        {"Y0_Edit", Note_Y0_Taken_As_Zero},
+        {"Xn_Edit", Note_Xn_Taken_As_Zero},
+        {"Precision_Edit", nullptr},
+        {"Yn_Edit", Note_Yn_Taken_As_Zero}};
+    for (const auto& [name, taken_as_zero] : number_fields) {
         const bool precision = QByteArray(name) == "Precision_Edit";
         auto row = [&](const char* what) -> QTestData& {
             return QTest::addRow("%s %s", name, what) << QString::fromLatin1(name);
@@ -199,12 +208,13 @@ void Bad_Input_Test::main_window_field_data() {
         else
             row("separator alone") << "," << false << dialog << "";
         row("1E400") << "1E400" << false << error << overflow;
-        // Below the least double: it is stored as 0, which only the precision refuses.
+        // Below the least double: it is stored as 0, which the precision
+        // refuses and every other field notes.
         if (precision)
             row("1E-400") << "1E-400" << false << warning
                           << QString::fromUtf8(Warning_Bad_Precision);
         else
-            row("1E-400") << "1E-400" << false << dialog << "";
+            row("1E-400") << "1E-400" << false << noted << QString::fromUtf8(taken_as_zero);
         row("very long") << Very_Long(u'1') << false << warning << bad_field;
         row("blanks") << "   " << false << warning << bad_field;
     }
@@ -245,7 +255,14 @@ void Bad_Input_Test::main_window_field() {
             QVERIFY(bad.windows.empty());  // no dialog after a refused check
             break;
         case Ends::Dialog:
-            QVERIFY(bad.boxes.empty());
+        case Ends::Noted:
+            if (Ends(ends) == Ends::Noted) {
+                QCOMPARE(bad.boxes.size(), size_t(1));
+                QCOMPARE(bad.boxes[0].Text, message);
+                QCOMPARE(bad.boxes[0].Icon, QMessageBox::Warning);
+            } else {
+                QVERIFY(bad.boxes.empty());
+            }
             QCOMPARE(bad.windows.size(), size_t(1));
             QCOMPARE(bad.windows[0], static_cast<QWidget*>(Parameters_RK_Form));
             break;

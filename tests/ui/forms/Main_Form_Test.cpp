@@ -99,6 +99,7 @@ private slots:
     void study_opens_after_the_check_with_the_dialogs_step();
     void check_warnings_data();
     void check_warnings();
+    void values_taken_as_zero_are_said_and_the_command_goes_on();
     void failing_reference_shows_the_error_and_opens_no_dialog();
     void cancelled_reference_changes_nothing_and_opens_no_dialog();
     void about_box_needs_no_check();
@@ -702,6 +703,25 @@ void Main_Form_Test::check_warnings() {
         QCOMPARE(watch.Seen[0].Text, warning);
         QCOMPARE(watch.Seen[0].Format, Qt::PlainText);
     }
+}
+
+// y0 and Y(Xn) below the double range: one warning names both, then the
+// dialog opens with them stored as 0.
+void Main_Form_Test::values_taken_as_zero_are_said_and_the_command_goes_on() {
+    Quick_Problem(Main_Form);
+    Main_Form->Y0_Edit->setText(QStringLiteral("-8,88888888888888E-4000"));
+    Main_Form->Yn_Edit->setText(QStringLiteral("1E-5000"));
+    Modal_Watch watch;
+    Main_Form->RungeKutta_Menu->trigger();
+    QVERIFY(!watch.Timed_Out);
+    QCOMPARE(watch.Seen.size(), size_t(2));
+    QVERIFY(watch.Seen[0].Message_Box);
+    QCOMPARE(watch.Seen[0].Icon, QMessageBox::Warning);
+    QCOMPARE(watch.Seen[0].Text, QString::fromUtf8(Note_Y0_Taken_As_Zero) + u'\n' +
+                                     QString::fromUtf8(Note_Yn_Taken_As_Zero));
+    QCOMPARE(watch.Seen[1].Window, static_cast<QWidget*>(Parameters_RK_Form));
+    QCOMPARE(Problem_Settings.Y0, 0.0);
+    QCOMPARE(Problem_Settings.Yn, 0.0);
 }
 
 void Main_Form_Test::failing_reference_shows_the_error_and_opens_no_dialog() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QToolTip>
 
@@ -98,6 +99,8 @@ private slots:
     void grid_and_buttons_keep_to_their_edges();
     void a_new_showing_replaces_the_edits();
     void columns_are_wide_enough_for_every_number_of_their_digits();
+    void numbers_with_four_digit_exponents_show_whole_data();
+    void numbers_with_four_digit_exponents_show_whole();
     void numbers_at_a_fine_precision_show_whole();
     void a_cut_cell_shows_its_text_as_tool_tip();
 
@@ -361,10 +364,13 @@ void Result_Windows_Test::a_new_showing_replaces_the_edits() {
 }
 
 void Result_Windows_Test::columns_are_wide_enough_for_every_number_of_their_digits() {
-    // The widest text of a number of the double range at d digits, and at
-    // d + 1 for the summary value of column 2: sign, all digits, a
-    // three-digit exponent (four when padded so).
-    const long double widest = -8.88888888888888888888E-308L;
+    // The widest text of a number at d digits, and at d + 1 for the summary
+    // value of column 2: sign, all digits and the widest exponent the column
+    // can get. x, from x0 by steps that are doubles, keeps to the double
+    // range (three digits); y and the method's values are extended and reach
+    // four (padded to four at d = 4 in both).
+    const long double widest_x = -8.88888888888888888888E-308L;
+    const long double widest = -8.88888888888888888888E-4000L;
     for (int digits = 1; digits <= 20; ++digits) {
         for (int order : {2, 3}) {
             Set_Problem({.Digits = digits, .Order = order});
@@ -374,24 +380,83 @@ void Result_Windows_Test::columns_are_wide_enough_for_every_number_of_their_digi
             const auto room = [&](int col) {
                 return grid->columnWidth(col) - 1;
             };  // less the grid line
-            const auto advance = [&](int d) {
-                return metrics.horizontalAdvance(QString::fromStdString(Number_Text(widest, d, d)));
+            const auto advance = [&](long double value, int d) {
+                return metrics.horizontalAdvance(QString::fromStdString(Number_Text(value, d, d)));
             };
             const QString where = QString("digits %1, order %2").arg(digits).arg(order);
             for (int col = 0; col < grid->model()->columnCount(); ++col) {
                 QVERIFY2(grid->columnWidth(col) >= 80, qPrintable(where));
                 QCOMPARE(grid->Header_Row()->columnWidth(col), grid->columnWidth(col));
             }
-            for (int col = 1; col < grid->model()->columnCount(); ++col)
-                QVERIFY2(room(col) >= advance(digits),
+            QVERIFY2(room(1) >= advance(widest_x, digits), qPrintable(where));
+            for (int col = 2; col < grid->model()->columnCount(); ++col)
+                QVERIFY2(room(col) >= advance(widest, digits),
                          qPrintable(where + QString(", col %1").arg(col)));
-            QVERIFY2(room(2) >= advance(digits + 1), qPrintable(where));
+            QVERIFY2(room(2) >= advance(widest, digits + 1), qPrintable(where));
             if (digits >= 10) QVERIFY2(grid->columnWidth(1) > 80, qPrintable(where));
         }
     }
     Set_Problem({});
     Show(*RK_Form);
     QCOMPARE(Grid_Of(RK_Form)->columnWidth(1), 80);  // few digits: the least width
+}
+
+// f = ±exp(-10000) is about 1,1E-4343, far below the double range: every
+// value but x has a four-digit exponent, and every cell of every window
+// shows whole (a cut one would have its text as tool tip).
+void Result_Windows_Test::numbers_with_four_digit_exponents_show_whole_data() {
+    QTest::addColumn<int>("window");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("func");
+    for (int w = 0; w < 4; ++w)
+        for (int order : {2, 3}) {
+            if (w >= 2 && order == 3) continue;  // one table for both orders
+            for (const char* func : {"-exp(-10000)", "exp(-10000)"})
+                QTest::addRow("%s, order %d, %s", windows_[w].Name, order, func)
+                    << w << order << QString(func);
+        }
+}
+
+void Result_Windows_Test::numbers_with_four_digit_exponents_show_whole() {
+    QFETCH(int, window);
+    QFETCH(int, order);
+    QFETCH(QString, func);
+    // The default precision (8 digits); y from 0, and Yn = 0, so that the
+    // error row is minus the last y.
+    Set_Problem({.Func = func.toStdString(),
+                 .Y0 = 0,
+                 .Xn = 2,
+                 .Precision = 1e-6,
+                 .Step = 0.05,
+                 .Yn = 0,
+                 .Digits = 8,
+                 .Order = order});
+    const Window& w = windows_[static_cast<std::size_t>(window)];
+    std::vector<int> four_digit_exponents;
+    Show(*w.Form, [&](QWidget* form) {
+        Grid_View* grid = Grid_Of(form);
+        auto* delegate = qobject_cast<Cell_Delegate*>(grid->itemDelegate());
+        QVERIFY(delegate);
+        const QAbstractItemModel& model = *grid->model();
+        four_digit_exponents.assign(static_cast<std::size_t>(model.columnCount()), 0);
+        for (int row = 1; row < model.rowCount(); ++row)
+            for (int col = 0; col < model.columnCount(); ++col) {
+                const QModelIndex index = model.index(row, col);
+                QStyleOptionViewItem option;
+                option.rect = grid->visualRect(index);
+                option.font = grid->font();
+                option.state = QStyle::State_Enabled;
+                option.palette = grid->palette();
+                const QString text = index.data().toString();
+                QVERIFY2(delegate->Tool_Tip(option, index).isEmpty(),
+                         qPrintable(QString("cell %1,%2: %3").arg(col).arg(row).arg(text)));
+                if (text.contains(QRegularExpression("E-4\\d{3}$")))
+                    ++four_digit_exponents[static_cast<std::size_t>(col)];
+            }
+    });
+    QCOMPARE(four_digit_exponents[1], 0);  // x
+    for (std::size_t col = 2; col < four_digit_exponents.size(); ++col)
+        QVERIFY2(four_digit_exponents[col] > 0, qPrintable(QString("col %1").arg(col)));
 }
 
 void Result_Windows_Test::numbers_at_a_fine_precision_show_whole() {

@@ -2,8 +2,8 @@
 // the work-precision diagram for the main window's default problem, to look
 // at by eye, and the lab reports of a run and of the comparison as their
 // buttons write them; then a result window at a fine precision, a selection
-// across the coloured cells, a comparison after a failing showing and one at
-// many digits.
+// across the coloured cells, two with exponents of four digits, a comparison
+// after a failing showing and one at many digits.
 // Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
 // an X server, where the pictures of tool tips show the whole screen)
 
@@ -241,6 +241,39 @@ int main(int argc, char** argv) {
         });
         RK_Form->ShowModal();
     }
+
+    // Values far below the double range, with exponents of four digits: the
+    // k columns at the default precision, and an improved Euler run from
+    // y0 = 0 to Yn = 0, whose y, f and error row all have them.
+    const Problem tiny_k = {.Func = "-exp(-10000)",
+                            .Xn = 2,
+                            .Precision = 1e-6,
+                            .Step = 0.0001,
+                            .Yn = 1,
+                            .Digits = 8,
+                            .Order = 3};
+    Set_Problem(tiny_k);
+    Shoot_Result_Window(*RK_Form, RK_Form->Window(), "RK_four_digit_exponents");
+    Set_Problem(tiny_k);  // the step as the dialog stores it again
+    {
+        Modal_Watch driver([&](QWidget* window) {
+            if (window != RK_Form) return true;
+            Grid_View* grid = RK_Form->Window().Work_Table;
+            grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum());
+            QApplication::processEvents();
+            Save(window, "RK_four_digit_exponents_right");
+            return true;
+        });
+        RK_Form->ShowModal();
+    }
+    Set_Problem({.Func = "exp(-10000)",
+                 .Y0 = 0,
+                 .Xn = 2,
+                 .Precision = 1e-6,
+                 .Step = 0.001,
+                 .Yn = 0,
+                 .Digits = 8});
+    Shoot_Result_Window(*Eiler_Form, Eiler_Form->Window(), "Eiler_four_digit_exponents");
 
     // The comparison after failing showings: first every run fails, then all
     // but the first one, stopped by a lowered bound on steps.
