@@ -113,6 +113,9 @@ void Read_Methods(const Reader& read, const QJsonObject& root, Problem_Document&
         c.Constant_Step = read.Flag(choices, QStringLiteral("constant_step"),
                                     at + QStringLiteral(".constant_step"));
         c.Step = read.Number(choices, QStringLiteral("step"), at + QStringLiteral(".step"));
+        const QString given = QStringLiteral("given_step");
+        c.Given_Step = choices.contains(given) &&
+                       read.Flag(choices, given, at + QStringLiteral(".given_step"));
     }
 }
 
@@ -152,6 +155,7 @@ QByteArray To_Json(const Problem_Document& d, char separator) {
         choices.insert(QStringLiteral("order"), c.Order);
         choices.insert(QStringLiteral("constant_step"), c.Constant_Step);
         choices.insert(QStringLiteral("step"), Number_To_File(c.Step, separator));
+        choices.insert(QStringLiteral("given_step"), c.Given_Step);
         methods.insert(QLatin1String(Method_Key(method)), choices);
     }
 
