@@ -347,6 +347,18 @@
         <source>Задачи (*.odeproblem)</source>
         <translation>Problems (*.odeproblem)</translation>
     </message>
+    <message>
+        <source>поля, которых эта версия программы не знает, занимают больше %1 байт</source>
+        <translation>the members this version of the program does not know take more than %1 bytes</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: это не обычный файл, а папка, устройство или канал.</source>
+        <translation>Could not open the file “%1”: it is not a regular file but a folder, a device or a pipe.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» слишком велик для задачи этой программы: в нём больше %2 байт.</source>
+        <translation>The file “%1” is too large for a problem of this program: it holds more than %2 bytes.</translation>
+    </message>
 </context>
 <context>
     <name>Progress_Window</name>
@@ -443,6 +455,13 @@
     <message>
         <source>Не показано прогонов: %1 — они не завершились в последнем сравнении.</source>
         <translation>Runs not shown: %1 — they did not finish in the last comparison.</translation>
+    </message>
+</context>
+<context>
+    <name>Save_File</name>
+    <message>
+        <source>программа не смогла составить содержимое файла</source>
+        <translation>the program could not make the contents of the file</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,12 @@
 // settings; one that does not is told on standard error, and the program
 // runs on all the same.
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -85,6 +88,33 @@ private slots:
                  qPrintable(line));
         QTest::qWait(200);
         QCOMPARE(program.Process().state(), QProcess::Running);  // under its message box
+    }
+
+    // A named pipe (whose reading would wait for a writer) and a device that
+    // never ends are refused at once, before the window shows: told on
+    // standard error, and the program runs.
+    void a_pipe_or_a_device_is_refused_at_once_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("named pipe") << dir_.filePath(QStringLiteral("pipe.odeproblem"));
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+    }
+    void a_pipe_or_a_device_is_refused_at_once() {
+        QFETCH(QString, path);
+        if (path.startsWith(dir_.path()) && !QFileInfo::exists(path))
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        Program program(dir_.filePath(QStringLiteral("config-") + QTest::currentDataTag()), path);
+        QVERIFY(program.Process().waitForStarted());
+        QByteArray told;
+        QVERIFY(Within_Time([&] {
+            told += program.Process().readAllStandardError();
+            return told.contains("ode-methods: ") && told.endsWith('\n');
+        }));
+        const QString line = QString::fromUtf8(told);
+        QVERIFY2(line.contains(QStringLiteral("ode-methods: Не удалось открыть файл «%1»: это не "
+                                              "обычный файл, а папка, устройство или канал.\n")
+                                   .arg(QDir::toNativeSeparators(path))),
+                 qPrintable(line));
+        QCOMPARE(program.Process().state(), QProcess::Running);
     }
 };
 

@@ -1,9 +1,9 @@
 #include "ui/files/Chart_Image.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
 
@@ -27,24 +27,31 @@ QRect Drawn_Area(const QWidget& window, QRect area) {
     return area.isValid() ? area : window.rect();
 }
 
-bool Write_Png(QWidget& window, QSaveFile& file, int scale, QRect area) {
+// The file's bytes, drawn into memory (where a writer's writes cannot fail
+// unseen); empty when they could not be made.
+QByteArray Png_Bytes(QWidget& window, int scale, QRect area) {
     QImage image = Window_Image(window, scale, area);
     image.setDevicePixelRatio(1);  // the file holds the pixels, no ratio
-    return image.save(&file, "PNG");
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return {};
+    return buffer.data();
 }
 
-bool Write_Svg(QWidget& window, QSaveFile& file, QRect area) {
+QByteArray Svg_Bytes(QWidget& window, QRect area) {
     area = Drawn_Area(window, area);
+    QBuffer buffer;
+    if (!buffer.open(QIODevice::WriteOnly)) return {};
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(area.size());
     svg.setViewBox(QRect(QPoint(0, 0), area.size()));
     svg.setResolution(Svg_Dpi);
     svg.setTitle(window.windowTitle());
     QPainter painter;
-    if (!painter.begin(&svg)) return false;
+    if (!painter.begin(&svg)) return {};
     window.render(&painter, QPoint(), QRegion(area));
-    return painter.end() && file.error() == QFileDevice::NoError;
+    if (!painter.end()) return {};
+    return buffer.data();
 }
 
 }  // namespace
@@ -77,23 +84,15 @@ QImage Window_Image(QWidget& window, int scale, QRect area) {
 
 bool Save_Window_Image(QWidget& window, const QString& path, Image_Kind kind, QString& error,
                        QRect area) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = Failure(path, file.errorString());
-        return false;
-    }
-    const bool drawn = kind == Image_Kind::Svg
-                           ? Write_Svg(window, file, area)
-                           : Write_Png(window, file, kind == Image_Kind::Png ? 1 : 2, area);
-    if (!drawn) {
-        error = Failure(path, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
+    const QByteArray bytes = kind == Image_Kind::Svg
+                                 ? Svg_Bytes(window, area)
+                                 : Png_Bytes(window, kind == Image_Kind::Png ? 1 : 2, area);
     QString why;
-    if (!Commit_Whole(file, why)) {
-        error = Failure(path, why);
-        return false;
+    if (bytes.isEmpty()) {
+        why = Bytes_Not_Made();
+    } else if (Save_Bytes(path, bytes, why)) {
+        return true;
     }
-    return true;
+    error = Failure(path, why);
+    return false;
 }

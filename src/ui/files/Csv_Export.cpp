@@ -119,8 +119,7 @@ private:
 };
 
 bool Write(QSaveFile& file, std::string_view bytes) {
-    return file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-           static_cast<qint64>(bytes.size());
+    return Write_Whole(file, bytes.data(), static_cast<qint64>(bytes.size()));
 }
 
 // Throws nothing of its own; false when the file refused the bytes.
@@ -217,7 +216,7 @@ Export_Outcome Export_Csv(const std::vector<Csv_Part>& parts, const QString& pat
                           char decimal_separator, Progress_Sink* progress, QString& error) {
     const char delimiter = Csv_Delimiter(decimal_separator);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!Open_For_Save(file)) {
         error = Failure(path, file.errorString());
         return Export_Outcome::Failed;
     }

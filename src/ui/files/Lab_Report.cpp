@@ -1,13 +1,13 @@
 #include "ui/files/Lab_Report.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -234,14 +234,12 @@ QString Report_Html(const Report_Content& content, const Layout& layout) {
 }  // namespace
 
 int Write_Lab_Report(const Report_Content& content, const QString& path, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = Failure(path, file.errorString());
-        return 0;
-    }
+    // Drawn into memory, where no write of the PDF writer's can fail unseen.
+    QBuffer pdf;
     int pages = 0;
-    {
-        QPdfWriter writer(&file);
+    bool drawn = pdf.open(QIODevice::WriteOnly);
+    if (drawn) {
+        QPdfWriter writer(&pdf);
         writer.setResolution(Resolution);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(20, 15, 15, 12), QPageLayout::Millimeter);
@@ -267,15 +265,11 @@ int Write_Lab_Report(const Report_Content& content, const QString& path, QString
 
         pages = document.pageCount();
         QPainter painter;
-        if (!painter.begin(&writer)) {
-            error = Failure(path, file.errorString());
-            file.cancelWriting();
-            return 0;
-        }
+        drawn = painter.begin(&writer);
         QFont footer_font = font;
         footer_font.setPointSize(Font_Points - 1);
-        for (int p = 0; p < pages; ++p) {
-            if (p > 0) writer.newPage();
+        for (int p = 0; drawn && p < pages; ++p) {
+            if (p > 0) drawn = writer.newPage();
             painter.save();
             painter.translate(0, -p * page.height());
             document.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
@@ -285,12 +279,14 @@ int Write_Lab_Report(const Report_Content& content, const QString& path, QString
                 QRectF(0, page.height(), page.width(), footer), Qt::AlignRight | Qt::AlignBottom,
                 QCoreApplication::translate("Lab_Report", "стр. %1 из %2").arg(p + 1).arg(pages));
         }
-        painter.end();
+        if (painter.isActive()) drawn = painter.end() && drawn;
     }
     QString why;
-    if (!Commit_Whole(file, why)) {
-        error = Failure(path, why);
-        return 0;
+    if (!drawn || pdf.data().isEmpty()) {
+        why = Bytes_Not_Made();
+    } else if (Save_Bytes(path, pdf.data(), why)) {
+        return pages;
     }
-    return pages;
+    error = Failure(path, why);
+    return 0;
 }

@@ -3,11 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
-#include <QSaveFile>
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <map>
 
 #include "ui/files/File_Numbers.h"
 #include "ui/files/Save_File.h"
@@ -16,9 +20,19 @@ namespace problem_file {
 
 namespace {
 
-// No problem file comes near this: fifteen texts of at most Max_Text_Length
-// characters, each written as six-byte escapes at worst.
-constexpr qint64 Max_File_Bytes = 16LL * 6 * Max_Text_Length;
+// The members this version knows, by where they stand.
+const std::initializer_list<const char*> Top_Keys = {"format", "version", "problem", "methods"};
+const std::initializer_list<const char*> Problem_Keys = {
+    "function", "x0", "y0", "xn", "precision", "yn", "exact_solution"};
+const std::initializer_list<const char*> Choice_Keys = {"order", "constant_step", "step",
+                                                        "given_step"};
+
+// The members of object not named in known.
+QJsonObject Others(const QJsonObject& object, std::initializer_list<const char*> known) {
+    QJsonObject others = object;
+    for (const char* key : known) others.remove(QLatin1String(key));
+    return others;
+}
 
 QString Shown(const QString& path) { return QDir::toNativeSeparators(path); }
 
@@ -90,6 +104,7 @@ private:
 void Read_Problem(const Reader& read, const QJsonObject& root, Problem_Document& d) {
     const QString p = QStringLiteral("problem");
     const QJsonObject problem = read.Object(root, p, p);
+    d.Unknown.Problem = Others(problem, Problem_Keys);
     auto path = [&](const char* key) { return p + QLatin1Char('.') + QLatin1String(key); };
     d.Func = read.Formula(problem, QStringLiteral("function"), path("function"));
     d.X0 = read.Number(problem, QStringLiteral("x0"), path("x0"));
@@ -104,10 +119,13 @@ void Read_Problem(const Reader& read, const QJsonObject& root, Problem_Document&
 void Read_Methods(const Reader& read, const QJsonObject& root, Problem_Document& d) {
     const QString m = QStringLiteral("methods");
     const QJsonObject methods = read.Object(root, m, m);
+    d.Unknown.Methods = methods;
     for (Dialog_Method method : Dialog_Methods) {
         const QString key = QLatin1String(Method_Key(method));
+        d.Unknown.Methods.remove(key);
         const QString at = m + QLatin1Char('.') + key;
         const QJsonObject choices = read.Object(methods, key, at);
+        d.Unknown.Method[static_cast<std::size_t>(method)] = Others(choices, Choice_Keys);
         Method_Choices& c = d.Choices(method);
         c.Order = read.Text(choices, QStringLiteral("order"), at + QStringLiteral(".order"));
         c.Constant_Step = read.Flag(choices, QStringLiteral("constant_step"),
@@ -134,37 +152,91 @@ double Read_Version(const QJsonObject& root) {
     return v;
 }
 
+// The file's text is written here rather than by QJsonDocument: laid out as
+// its indented form, but with each unknown member on one line as compact
+// JSON, so that what it adds to the file is its line however deeply it
+// nests (indented, a value nested a thousand deep would take megabytes for
+// every few kilobytes read).
+
+// Member names and their values as JSON text, in the order of the names.
+using Members = std::map<QString, QByteArray>;
+
+QByteArray Json_Text(const QJsonValue& value) {
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return text.mid(1, text.size() - 2);  // without the array's brackets
+}
+
+// A member's line in an object at depth (0 for the file's own object).
+QByteArray Member_Line(const QString& key, const QByteArray& value, int depth) {
+    return QByteArray(4 * (depth + 1), ' ') + Json_Text(key) + ": " + value;
+}
+
+QByteArray Object_Text(const Members& members, int depth) {
+    QByteArray text = "{\n";
+    for (auto it = members.begin(); it != members.end(); ++it) {
+        if (it != members.begin()) text += ",\n";
+        text += Member_Line(it->first, it->second, depth);
+    }
+    return text + '\n' + QByteArray(4 * depth, ' ') + '}';
+}
+
+Members Texts_Of(const QJsonObject& object) {
+    Members members;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        members[it.key()] = Json_Text(it.value());
+    return members;
+}
+
+// What the members at depth add to an object that has others: each its line
+// and a separator.
+qint64 Line_Bytes(const QJsonObject& object, int depth) {
+    qint64 bytes = 0;
+    for (auto it = object.begin(); it != object.end(); ++it)
+        bytes += Member_Line(it.key(), Json_Text(it.value()), depth).size() + 2;
+    return bytes;
+}
+
 }  // namespace
 
 const char* Method_Key(Dialog_Method method) { return Method_Of(method).File_Key; }
 
-QByteArray To_Json(const Problem_Document& d, char separator) {
-    QJsonObject problem;
-    problem.insert(QStringLiteral("function"), Formula_To_File(d.Func, separator));
-    problem.insert(QStringLiteral("x0"), Number_To_File(d.X0, separator));
-    problem.insert(QStringLiteral("y0"), Number_To_File(d.Y0, separator));
-    problem.insert(QStringLiteral("xn"), Number_To_File(d.Xn, separator));
-    problem.insert(QStringLiteral("precision"), Number_To_File(d.Precision, separator));
-    problem.insert(QStringLiteral("yn"), Number_To_File(d.Yn, separator));
-    problem.insert(QStringLiteral("exact_solution"), Formula_To_File(d.Exact_Solution, separator));
+qint64 Unknown_Bytes(const Unknown_Members& unknown) {
+    qint64 bytes = Line_Bytes(unknown.Top, 0) + Line_Bytes(unknown.Problem, 1) +
+                   Line_Bytes(unknown.Methods, 1);
+    for (const QJsonObject& method : unknown.Method) bytes += Line_Bytes(method, 2);
+    return bytes;
+}
 
-    QJsonObject methods;
+QByteArray To_Json(const Problem_Document& d, char separator) {
+    // The unknown members first: a known one of the same name takes its place.
+    const Unknown_Members& unknown = d.Unknown;
+    auto text = [](const QString& t) { return Json_Text(t); };
+    Members problem = Texts_Of(unknown.Problem);
+    problem[QStringLiteral("function")] = text(Formula_To_File(d.Func, separator));
+    problem[QStringLiteral("x0")] = text(Number_To_File(d.X0, separator));
+    problem[QStringLiteral("y0")] = text(Number_To_File(d.Y0, separator));
+    problem[QStringLiteral("xn")] = text(Number_To_File(d.Xn, separator));
+    problem[QStringLiteral("precision")] = text(Number_To_File(d.Precision, separator));
+    problem[QStringLiteral("yn")] = text(Number_To_File(d.Yn, separator));
+    problem[QStringLiteral("exact_solution")] = text(Formula_To_File(d.Exact_Solution, separator));
+
+    Members methods = Texts_Of(unknown.Methods);
     for (Dialog_Method method : Dialog_Methods) {
         const Method_Choices& c = d.Choices(method);
-        QJsonObject choices;
-        choices.insert(QStringLiteral("order"), c.Order);
-        choices.insert(QStringLiteral("constant_step"), c.Constant_Step);
-        choices.insert(QStringLiteral("step"), Number_To_File(c.Step, separator));
-        choices.insert(QStringLiteral("given_step"), c.Given_Step);
-        methods.insert(QLatin1String(Method_Key(method)), choices);
+        Members choices = Texts_Of(unknown.Method[static_cast<std::size_t>(method)]);
+        choices[QStringLiteral("order")] = text(c.Order);
+        choices[QStringLiteral("constant_step")] = c.Constant_Step ? "true" : "false";
+        choices[QStringLiteral("step")] = text(Number_To_File(c.Step, separator));
+        choices[QStringLiteral("given_step")] = c.Given_Step ? "true" : "false";
+        methods[QLatin1String(Method_Key(method))] = Object_Text(choices, 2);
     }
 
-    QJsonObject root;
-    root.insert(QStringLiteral("format"), QLatin1String(Format_Name));
-    root.insert(QStringLiteral("version"), Version);
-    root.insert(QStringLiteral("problem"), problem);
-    root.insert(QStringLiteral("methods"), methods);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    Members root = Texts_Of(unknown.Top);
+    root[QStringLiteral("format")] = text(QLatin1String(Format_Name));
+    root[QStringLiteral("version")] = QByteArray::number(Version);
+    root[QStringLiteral("problem")] = Object_Text(problem, 1);
+    root[QStringLiteral("methods")] = Object_Text(methods, 1);
+    return Object_Text(root, 0) + '\n';
 }
 
 bool From_Json(const QByteArray& bytes, const QString& file_name, char separator,
@@ -189,8 +261,14 @@ bool From_Json(const QByteArray& bytes, const QString& file_name, char separator
         }
         const Reader read(separator);
         Problem_Document d;
+        d.Unknown.Top = Others(root, Top_Keys);
         Read_Problem(read, root, d);
         Read_Methods(read, root, d);
+        if (Unknown_Bytes(d.Unknown) > Max_Unknown_Bytes)
+            throw Damage{QCoreApplication::translate(
+                             "Problem_File",
+                             "поля, которых эта версия программы не знает, занимают больше %1 байт")
+                             .arg(Max_Unknown_Bytes)};
         document = d;
         return true;
     } catch (const Damage& damage) {
@@ -201,36 +279,56 @@ bool From_Json(const QByteArray& bytes, const QString& file_name, char separator
 }
 
 bool Save(const Problem_Document& document, const QString& path, char separator, QString& error) {
-    QSaveFile file(path);
-    const QByteArray bytes = To_Json(document, separator);
     QString why;
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        why = file.errorString();
-    } else if (Commit_Whole(file, why)) {
-        return true;
-    }
+    if (Save_Bytes(path, To_Json(document, separator), why)) return true;
     error = QCoreApplication::translate("Problem_File", "Не удалось сохранить файл «%1»: %2.")
                 .arg(Shown(path), why);
     return false;
 }
 
 bool Open(const QString& path, char separator, Problem_Document& document, QString& error) {
+    // Anything but a regular file is refused before it is opened: a pipe
+    // would wait for a writer, a device such as /dev/zero never ends.
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) {
+        error = QCoreApplication::translate(
+                    "Problem_File",
+                    "Не удалось открыть файл «%1»: это не обычный файл, а папка, устройство или "
+                    "канал.")
+                    .arg(Shown(path));
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         error = QCoreApplication::translate("Problem_File", "Не удалось открыть файл «%1»: %2.")
                     .arg(Shown(path), file.errorString());
         return false;
     }
-    if (file.size() > Max_File_Bytes) {
-        error = Not_Ours(path);
+    const auto too_large = [&] {
+        error = QCoreApplication::translate(
+                    "Problem_File",
+                    "Файл «%1» слишком велик для задачи этой программы: в нём больше %2 байт.")
+                    .arg(Shown(path))
+                    .arg(Max_File_Bytes);
         return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = QCoreApplication::translate("Problem_File", "Не удалось прочитать файл «%1»: %2.")
+    };
+    if (file.size() > Max_File_Bytes) return too_large();
+    // Read by blocks up to one byte past the bound: the file may have grown.
+    QByteArray bytes;
+    bytes.reserve(file.size());
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (qint64 got = 1; got > 0 && bytes.size() <= Max_File_Bytes;) {
+        got = file.read(block.data(),
+                        std::min<qint64>(block.size(), Max_File_Bytes + 1 - bytes.size()));
+        if (got < 0) {
+            error =
+                QCoreApplication::translate("Problem_File", "Не удалось прочитать файл «%1»: %2.")
                     .arg(Shown(path), file.errorString());
-        return false;
+            return false;
+        }
+        bytes.append(block.constData(), got);
     }
+    if (bytes.size() > Max_File_Bytes) return too_large();
     return From_Json(bytes, path, separator, document, error);
 }
 

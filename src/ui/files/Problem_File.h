@@ -15,9 +15,12 @@
 // Every decimal point in the file is '.' (File_Numbers.h). Every member is
 // required but "given_step", which files written before it lack (it is then
 // false); a text may be empty. A file is read whole into a Problem_Document
-// before anything uses it, so a bad file changes nothing.
+// before anything uses it, so a bad file changes nothing. Members this
+// version does not know (added by a newer version) are kept in the document
+// and written back by the next save, each on one line as compact JSON.
 
 #include <QByteArray>
+#include <QJsonObject>
 #include <QString>
 #include <array>
 
@@ -47,11 +50,23 @@ struct Method_Choices {
     friend bool operator==(const Method_Choices&, const Method_Choices&) = default;
 };
 
+// The members of a file that this version does not know, as they were read,
+// by where they stand. A save writes them back beside the known ones, which
+// win over any of the same name.
+struct Unknown_Members {
+    QJsonObject Top;                               // beside format, version, problem and methods
+    QJsonObject Problem;                           // beside the problem's seven texts
+    QJsonObject Methods;                           // methods this version does not have
+    std::array<QJsonObject, Method_Count> Method;  // beside a method's choices, by Dialog_Method
+    friend bool operator==(const Unknown_Members&, const Unknown_Members&) = default;
+};
+
 struct Problem_Document {
     // The main window's fields, as shown (with the program's decimal separator).
     QString Func, X0, Y0, Xn, Precision, Yn;
     QString Exact_Solution;  // the formula of Y(x); empty when none is known
     std::array<Method_Choices, Method_Count> Methods;  // by Dialog_Method
+    Unknown_Members Unknown;                           // what a newer version wrote, to be kept
 
     Method_Choices& Choices(Dialog_Method m) { return Methods[static_cast<int>(m)]; }
     const Method_Choices& Choices(Dialog_Method m) const { return Methods[static_cast<int>(m)]; }
@@ -68,6 +83,31 @@ inline constexpr int Version = 1;
 // The longest text a field takes: what the main window's fields and the step
 // box hold whole, so that every problem that can be saved can be opened again.
 inline constexpr int Max_Text_Length = Field_Text_Limit;
+
+// The largest file this version writes, and so the largest it opens: a file
+// it writes always opens again, and a larger one is refused before it is read
+// (a device such as /dev/zero never ends). Its parts:
+//
+// - The texts: the problem's seven and each method's order and step, each of
+//   at most Max_Text_Length UTF-16 units. The file's writer puts a unit in at
+//   most 6 bytes: a control character or a lone surrogate as \u001F; any
+//   other in at most 3 bytes of UTF-8 (a character beyond the BMP takes 4
+//   bytes for its two units).
+//   A reader meets no more per unit either: \uXXXX is 6 bytes, a pair of
+//   them 12 bytes for a character of two units.
+inline constexpr int Text_Count = 7 + 2 * Method_Count;
+inline constexpr qint64 Max_Unit_Bytes = 6;
+inline constexpr qint64 Max_Text_Bytes = Text_Count * Max_Unit_Bytes * Max_Text_Length;
+// - The frame: the names, indentation, punctuation, the flags, the format
+//   and the version. Under 1 KiB with four methods; 64 KiB leaves room for
+//   many more.
+inline constexpr qint64 Max_Frame_Bytes = 64 * 1024;
+// - The unknown members, as the writer puts them back (each member's line,
+//   its separator included): room for as much again as the texts take, that
+//   is, for a newer version with twice the fields, every one full. A file
+//   whose unknown members would take more is refused.
+inline constexpr qint64 Max_Unknown_Bytes = Max_Text_Bytes;
+inline constexpr qint64 Max_File_Bytes = Max_Text_Bytes + Max_Frame_Bytes + Max_Unknown_Bytes;
 
 // The member name of a method in the file.
 const char* Method_Key(Dialog_Method method);
@@ -86,7 +126,12 @@ bool From_Json(const QByteArray& bytes, const QString& file_name, char separator
 // was. False with error set (naming the file and the cause) on failure.
 bool Save(const Problem_Document& document, const QString& path, char separator, QString& error);
 
-// Reads and checks the file; document is written only on success.
+// The bytes the unknown members take in a file as the writer puts them.
+qint64 Unknown_Bytes(const Unknown_Members& unknown);
+
+// Reads and checks the file; document is written only on success. Only a
+// regular file (a link to one included) of at most Max_File_Bytes is read:
+// a folder, a device or a pipe is refused at once, as is a larger file.
 bool Open(const QString& path, char separator, Problem_Document& document, QString& error);
 
 }  // namespace problem_file

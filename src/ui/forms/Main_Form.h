@@ -5,11 +5,11 @@
 #include <QString>
 #include <array>
 
+#include "ui/files/Problem_File.h"
 #include "ui/toolkit/Form.h"
 
 class QAction;
 class QMenu;
-struct Problem_Document;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -117,6 +117,9 @@ private:
 
     QString caption_;  // the window's own, before a file's name
     QString current_file_;
+    // What the last file opened held that this version does not know: saved
+    // back with the problem.
+    Unknown_Members unknown_members_;
 };
 
 extern TMain_Form* Main_Form;

@@ -180,6 +180,7 @@ bool TMain_Form::Apply_Document(const Problem_Document& d, const QString& path, 
     Exact_Solution = exact;
     for (Dialog_Method method : Dialog_Methods)
         Parameters_Dialog(method)->Set_Last_Choices(d.Choices(method));
+    unknown_members_ = d.Unknown;
     return true;
 }
 
@@ -205,6 +206,7 @@ Problem_Document TMain_Form::Current_Document() const {
     d.Exact_Solution = QString::fromStdString(Exact_Solution);
     for (Dialog_Method method : Dialog_Methods)
         d.Choices(method) = Parameters_Dialog(method)->Last_Choices();
+    d.Unknown = unknown_members_;
     return d;
 }
 

@@ -43,6 +43,7 @@ private slots:
     void the_report_in_english();
     void problem_file_messages_data();
     void problem_file_messages();
+    void files_that_are_not_read();
     void picture_filters_and_failure();
 
 private:
@@ -118,6 +119,26 @@ void English_Files_Test::problem_file_messages() {
     QCOMPARE(error, english);
     QCOMPARE(QCoreApplication::translate("Problem_File", problem_file::Filter),
              QStringLiteral("Problems (*.odeproblem)"));
+}
+
+// A device and a file beyond the bound, refused before they are read.
+void English_Files_Test::files_that_are_not_read() {
+    QVERIFY(Set_Language(Language::English));
+    Problem_Document document;
+    QString error;
+    QVERIFY(!problem_file::Open(QStringLiteral("/dev/zero"), ',', document, error));
+    QCOMPARE(error, QStringLiteral("Could not open the file “/dev/zero”: it is not a regular file "
+                                   "but a folder, a device or a pipe."));
+    const QString huge = dir_.filePath(QStringLiteral("huge.odeproblem"));
+    QFile file(huge);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(problem_file::Max_File_Bytes + 1));
+    file.close();
+    QVERIFY(!problem_file::Open(huge, ',', document, error));
+    QCOMPARE(error, QStringLiteral("The file “%1” is too large for a problem of this program: it "
+                                   "holds more than %2 bytes.")
+                        .arg(huge)
+                        .arg(problem_file::Max_File_Bytes));
+    QVERIFY(file.remove());
 }
 
 void English_Files_Test::picture_filters_and_failure() {

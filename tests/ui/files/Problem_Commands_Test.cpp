@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -157,6 +158,7 @@ private slots:
     void open_fills_every_field_y_and_the_dialogs_choices();
     void opening_is_typing_the_reference_is_computed_anew();
     void save_writes_what_the_windows_hold();
+    void newer_members_outlive_open_and_save();
     void recent_files_follow_and_open_their_files();
     void bad_file_changes_nothing_and_says_why_data();
     void bad_file_changes_nothing_and_says_why();
@@ -304,6 +306,34 @@ void Problem_Commands_Test::save_writes_what_the_windows_hold() {
     QCOMPARE(Main_Form->X0_Edit->text(), QStringLiteral("-0.5"));
     QCOMPARE(Main_Form->Xn_Edit->text(), QStringLiteral("3.5"));
     QCOMPARE(Parameters_RK_Form->Last_Choices().Step, QStringLiteral("0.25"));
+}
+
+void Problem_Commands_Test::newer_members_outlive_open_and_save() {
+    // A file of a newer version opened, changed and saved by «Сохранить»:
+    // what this version does not know is in the file again.
+    Problem_Document newer = Sample();
+    newer.Unknown.Top.insert(QStringLiteral("plot"), QJsonObject{{"colour", "red"}});
+    newer.Unknown.Problem.insert(QStringLiteral("kind"), QStringLiteral("relative"));
+    newer.Unknown.Methods.insert(QStringLiteral("midpoint"), QJsonObject{{"order", "2"}});
+    newer.Unknown.Method[static_cast<int>(Dialog_Method::Adams)].insert(QStringLiteral("start"), 4);
+    const QString path = Sample_File(QStringLiteral("newer.odeproblem"), newer);
+    QVERIFY(Main_Form->Open_Problem(path));
+    Main_Form->X0_Edit->setText(QStringLiteral("-0,75"));
+    Main_Form->Save_Menu->trigger();
+    QCOMPARE(save_asked_, 0);
+    Problem_Document read;
+    QString error;
+    QVERIFY2(problem_file::Open(path, ',', read, error), qPrintable(error));
+    QCOMPARE(read.X0, QStringLiteral("-0,75"));
+    QVERIFY(read.Unknown == newer.Unknown);
+
+    // They belong to that file: the next file opened brings its own (none).
+    QVERIFY(Main_Form->Open_Problem(Sample_File(QStringLiteral("plain.odeproblem"))));
+    save_answer_ = {Path("plain copy.odeproblem"), QStringLiteral("Задачи (*.odeproblem)")};
+    Main_Form->Save_As_Menu->trigger();
+    QVERIFY2(problem_file::Open(Path("plain copy.odeproblem"), ',', read, error),
+             qPrintable(error));
+    QVERIFY(read == Sample());
 }
 
 void Problem_Commands_Test::recent_files_follow_and_open_their_files() {

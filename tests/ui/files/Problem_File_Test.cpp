@@ -4,7 +4,6 @@
 // nothing; a failed save keeps the old file. And what QSettings keeps between
 // sessions: the recent files and the dialogs' choices.
 
-#include "formula/Func_Value.h"
 #include "ui/files/Problem_File.h"
 
 #include <unistd.h>
@@ -23,6 +22,7 @@
 #include <string>
 
 #include "File_Size_Limit.h"
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
@@ -143,6 +143,8 @@ private slots:
         QVERIFY(bytes.contains("\"function\": \"2.5 * x - sin(y) / 0.75\""));
         QVERIFY(bytes.contains("\"order\": \"четыре\""));  // UTF-8, unescaped
         QVERIFY(!bytes.contains("0,"));
+        // Laid out as QJsonDocument's indented form.
+        QCOMPARE(bytes, QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Indented));
 
         Problem_Document opened_document;
         QVERIFY2(problem_file::Open(path, opened, opened_document, error), qPrintable(error));
@@ -343,6 +345,162 @@ private slots:
         QVERIFY2(problem_file::From_Json(problem_file::To_Json(d, '.'), "long", '.', opened, error),
                  qPrintable(error));
         QCOMPARE(opened.Func, d.Func);
+    }
+
+    // The largest file this version writes is within the bound it opens: each
+    // text at its longest, every unit written as the longest escape, takes
+    // what the bound gives the texts and opens again; the rest of the file
+    // takes less than the frame's share; and unknown members take what is
+    // counted for them, at every depth.
+    void largest_file_is_within_the_bound() {
+        using namespace problem_file;
+        Problem_Document empty;
+        for (Dialog_Method m : Dialog_Methods) empty.Choices(m) = {QString(), false, QString()};
+        const qint64 frame = To_Json(empty, '.').size();
+        QVERIFY2(frame <= Max_Frame_Bytes, qPrintable(QString::number(frame)));
+
+        Problem_Document longest = empty;
+        const QString text(Max_Text_Length, QChar(1));  // written as \u0001
+        for (QString* t : {&longest.Func, &longest.X0, &longest.Y0, &longest.Xn, &longest.Precision,
+                           &longest.Yn, &longest.Exact_Solution})
+            *t = text;
+        for (Dialog_Method m : Dialog_Methods) longest.Choices(m) = {text, false, text};
+        const QByteArray bytes = To_Json(longest, '.');
+        QCOMPARE(bytes.size() - frame, Max_Text_Bytes);
+        Problem_Document opened;
+        QString error;
+        QVERIFY2(From_Json(bytes, "longest", '.', opened, error), qPrintable(error));
+        QVERIFY(opened == longest);
+
+        Problem_Document with_unknown = Sample('.');
+        with_unknown.Unknown.Top.insert("plot", QJsonObject{{"deep", QJsonArray{QJsonArray{1}}}});
+        with_unknown.Unknown.Top.insert("note", QStringLiteral("\u0001 «ё»"));
+        with_unknown.Unknown.Problem.insert("kind", "relative");
+        with_unknown.Unknown.Methods.insert("midpoint", QJsonObject{{"order", "2"}});
+        with_unknown.Unknown.Method[0].insert("start", 4);
+        const qint64 unknown = Unknown_Bytes(with_unknown.Unknown);
+        QCOMPARE(To_Json(with_unknown, '.').size() - To_Json(Sample('.'), '.').size(), unknown);
+        QCOMPARE(Max_File_Bytes, Max_Text_Bytes + Max_Frame_Bytes + Max_Unknown_Bytes);
+    }
+
+    // What a newer version adds, at the top, in the problem, in a method and
+    // as a method of its own, comes through open and save as it was, beside
+    // the known members; the file is otherwise the one it was.
+    void unknown_members_are_kept() {
+        const QByteArray bytes = Json_With([](QJsonObject& r) {
+            r.insert("plot", QJsonObject{{"colour", "red"}, {"deep", QJsonArray{QJsonArray{1.5}}}});
+            r.insert("note", QStringLiteral("строка \u0001 \"в кавычках\""));
+            Set_Member(r, "problem.kind", "relative");
+            Set_Member(r, "problem.limits", QJsonArray{0, 1e300, true, QJsonValue::Null});
+            Set_Member(r, "methods.midpoint", QJsonObject{{"order", "2"}, {"step", "0.1"}});
+            Set_Member(r, "methods.adams.start", QJsonObject{{"method", "rk4"}});
+        });
+        const QString path = Path("newer.odeproblem");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+
+        Problem_Document opened;
+        QString error;
+        QVERIFY2(problem_file::Open(path, ',', opened, error), qPrintable(error));
+        Problem_Document known = opened;
+        known.Unknown = {};
+        QVERIFY(known == Sample(','));
+        QCOMPARE(opened.Unknown.Top.keys(), (QStringList{"note", "plot"}));
+        QCOMPARE(opened.Unknown.Problem.keys(), (QStringList{"kind", "limits"}));
+        QCOMPARE(opened.Unknown.Methods.keys(), QStringList{"midpoint"});
+        QCOMPARE(opened.Unknown.Method[static_cast<int>(Dialog_Method::Adams)].keys(),
+                 QStringList{"start"});
+
+        const QString saved = Path("saved.odeproblem");
+        QVERIFY2(problem_file::Save(opened, saved, ',', error), qPrintable(error));
+        const QByteArray written = Read_All(saved);
+        QCOMPARE(QJsonDocument::fromJson(written).object(),
+                 QJsonDocument::fromJson(bytes).object());
+        // Each on one line, as compact JSON.
+        QVERIFY2(written.contains("\n    \"plot\": {\"colour\":\"red\",\"deep\":[[1.5]]},\n"),
+                 written.constData());
+        Problem_Document again;
+        QVERIFY2(problem_file::Open(saved, ',', again, error), qPrintable(error));
+        QVERIFY(again == opened);
+
+        // A known member wins over an unknown one of its name, wherever it stands.
+        Problem_Document clash = Sample('.');
+        clash.Unknown.Top.insert("version", 7);
+        clash.Unknown.Top.insert("problem", "none");
+        clash.Unknown.Problem.insert("x0", "999");
+        clash.Unknown.Methods.insert("euler", QJsonObject{{"order", "9"}});
+        clash.Unknown.Method[0].insert("step", "bad");
+        const QByteArray clash_bytes = problem_file::To_Json(clash, '.');
+        QCOMPARE(clash_bytes.count("\"x0\""), 1);
+        QCOMPARE(clash_bytes.count("\"version\""), 1);
+        Problem_Document clash_opened;
+        QVERIFY2(problem_file::From_Json(clash_bytes, "clash", '.', clash_opened, error),
+                 qPrintable(error));
+        Problem_Document plain = clash_opened;
+        plain.Unknown = {};
+        QVERIFY(plain == Sample('.'));
+    }
+
+    // Unknown members that would take more than their room in the file the
+    // program writes are refused: else a save could write a file it cannot open.
+    void unknown_members_beyond_their_room_are_refused() {
+        QJsonObject root =
+            QJsonDocument::fromJson(problem_file::To_Json(Sample('.'), '.')).object();
+        root.insert("newer", QString(problem_file::Max_Unknown_Bytes, QLatin1Char('a')));
+        Problem_Document held = Sample('.');
+        QString error;
+        QVERIFY(!problem_file::From_Json(QJsonDocument(root).toJson(), "big", '.', held, error));
+        QCOMPARE(error, QStringLiteral("Файл «big» повреждён: поля, которых эта версия программы "
+                                       "не знает, занимают больше %1 байт.")
+                            .arg(problem_file::Max_Unknown_Bytes));
+        QVERIFY(held == Sample('.'));
+    }
+
+    // Only a regular file is read: a device that never ends and a folder are
+    // refused at once, naming the file; a link to a problem file opens it.
+    void only_regular_files_are_read_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("endless device") << QStringLiteral("/dev/zero");
+        QTest::newRow("folder") << dir_.path();
+        QTest::newRow("link to a folder") << Path("folder link");
+    }
+    void only_regular_files_are_read() {
+        QFETCH(QString, path);
+        QFile::link(dir_.path(), Path("folder link"));
+        Problem_Document held = Sample('.');
+        QString error;
+        QVERIFY(!problem_file::Open(path, '.', held, error));
+        QCOMPARE(error, QStringLiteral("Не удалось открыть файл «%1»: это не обычный файл, а "
+                                       "папка, устройство или канал.")
+                            .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(held == Sample('.'));
+
+        const QString file = Path("linked.odeproblem");
+        QVERIFY2(problem_file::Save(Sample(','), file, ',', error), qPrintable(error));
+        QFile::link(file, Path("file link"));
+        QVERIFY2(problem_file::Open(Path("file link"), ',', held, error), qPrintable(error));
+        QVERIFY(held == Sample(','));
+    }
+
+    // A file beyond the largest the program writes is refused before it is
+    // read (this one is sparse: it takes no room on the disk).
+    void file_beyond_the_bound_is_refused() {
+        const QString path = Path("huge.odeproblem");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(file.resize(problem_file::Max_File_Bytes + 1));
+        file.close();
+        Problem_Document held = Sample('.');
+        QString error;
+        QVERIFY(!problem_file::Open(path, '.', held, error));
+        QCOMPARE(error, QStringLiteral("Файл «%1» слишком велик для задачи этой программы: в нём "
+                                       "больше %2 байт.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(problem_file::Max_File_Bytes));
+        QVERIFY(held == Sample('.'));
+        QVERIFY(file.remove());
     }
 
     void missing_file_is_named() {
