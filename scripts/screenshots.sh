@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the screenshot tool and writes a PNG of every window, with the default
-# problem, into screenshots/ (or the folder given), for a person to look at.
+# problem, into screenshots/ (or the folder given), for a person to look at;
+# the main window, the dialogs and the about box in English too, into en/ there.
 #   BUILD_DIR  the build folder to use (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,4 +15,6 @@ export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # The main window, the dialogs and the about box; then the result windows, the
 # comparison, a plot, the diagram and the two lab reports (PDF).
 "$build/tests/ui/forms/ode-screenshots" "$out"
+# The same windows in English, in a folder of their own.
+"$build/tests/ui/forms/ode-screenshots" "$out/en" en
 "$build/tests/ui/results/result_screenshots" "$out"

@@ -714,6 +714,14 @@ Study group: numerical methods</translation>
         <source>Ошибка. Шаг должен быть положительным числом.</source>
         <translation>Error. The step must be a positive number.</translation>
     </message>
+    <message>
+        <source>&amp;задать шаг h</source>
+        <translation>&amp;set the step h</translation>
+    </message>
+    <message>
+        <source>Ошибка. Порядок точности должен быть 2 или 3.</source>
+        <translation>Error. The order of accuracy must be 2 or 3.</translation>
+    </message>
 </context>
 <context>
     <name>TStudy_Form</name>

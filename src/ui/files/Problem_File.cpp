@@ -24,7 +24,8 @@ namespace {
 const std::initializer_list<const char*> Top_Keys = {"format", "version", "problem", "methods"};
 const std::initializer_list<const char*> Problem_Keys = {
     "function", "x0", "y0", "xn", "precision", "yn", "exact_solution"};
-const std::initializer_list<const char*> Choice_Keys = {"order", "constant_step", "step"};
+const std::initializer_list<const char*> Choice_Keys = {"order", "constant_step", "step",
+                                                        "given_step"};
 
 // The members of object not named in known.
 QJsonObject Others(const QJsonObject& object, std::initializer_list<const char*> known) {
@@ -130,6 +131,9 @@ void Read_Methods(const Reader& read, const QJsonObject& root, Problem_Document&
         c.Constant_Step = read.Flag(choices, QStringLiteral("constant_step"),
                                     at + QStringLiteral(".constant_step"));
         c.Step = read.Number(choices, QStringLiteral("step"), at + QStringLiteral(".step"));
+        const QString given = QStringLiteral("given_step");
+        c.Given_Step = choices.contains(given) &&
+                       read.Flag(choices, given, at + QStringLiteral(".given_step"));
     }
 }
 
@@ -223,6 +227,7 @@ QByteArray To_Json(const Problem_Document& d, char separator) {
         choices[QStringLiteral("order")] = text(c.Order);
         choices[QStringLiteral("constant_step")] = c.Constant_Step ? "true" : "false";
         choices[QStringLiteral("step")] = text(Number_To_File(c.Step, separator));
+        choices[QStringLiteral("given_step")] = c.Given_Step ? "true" : "false";
         methods[QLatin1String(Method_Key(method))] = Object_Text(choices, 2);
     }
 

@@ -8,11 +8,13 @@
 //     "problem": { "function": "2 * x - 3 * y", "x0": "0", "y0": "1", "xn": "2",
 //                  "precision": "0.000001", "yn": "1.11414069710481",
 //                  "exact_solution": "" },
-//     "methods": { "runge_kutta": { "order": "2", "constant_step": true, "step": "0.001" },
+//     "methods": { "runge_kutta": { "order": "2", "constant_step": true, "step": "0.001",
+//                                   "given_step": false },
 //                  "adams": {...}, "adams_pk": {...}, "euler": {...} } }
 //
 // Every decimal point in the file is '.' (File_Numbers.h). Every member is
-// required; a text may be empty. A file is read whole into a Problem_Document
+// required but "given_step", which files written before it lack (it is then
+// false); a text may be empty. A file is read whole into a Problem_Document
 // before anything uses it, so a bad file changes nothing. Members this
 // version does not know (added by a newer version) are kept in the document
 // and written back by the next save, each on one line as compact JSON.
@@ -36,12 +38,15 @@ inline constexpr std::array<Dialog_Method, Method_Count> Dialog_Methods = [] {
 }();
 
 // A dialog's choices as its controls hold them: the order box's text, the step
-// mode and the step box's text (with the program's decimal separator). The
-// improved Euler dialog has no step mode; its choice stays constant step.
+// mode, the step box's text (with the program's decimal separator) and
+// whether a constant step is the one typed into the box rather than the root
+// of eps. The improved Euler dialog has no step mode; its choice stays
+// constant step from eps.
 struct Method_Choices {
     QString Order = QStringLiteral("2");
     bool Constant_Step = true;
     QString Step;
+    bool Given_Step = false;
     friend bool operator==(const Method_Choices&, const Method_Choices&) = default;
 };
 

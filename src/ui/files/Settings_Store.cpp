@@ -48,14 +48,20 @@ std::optional<Method_Choices> Settings_Store::Choices(Dialog_Method method, char
     const QVariant order = settings_.value(group + QStringLiteral("order"));
     const QVariant constant = settings_.value(group + QStringLiteral("constant_step"));
     const QVariant step = settings_.value(group + QStringLiteral("step"));
+    // Settings kept before the typed constant step have no "given_step": false.
+    const QVariant given = settings_.value(group + QStringLiteral("given_step"), false);
     if (!order.isValid() || !constant.isValid() || !step.isValid()) return std::nullopt;
     // An INI file gives every value back as text.
+    const auto is_flag = [](const QString& text) {
+        return text == QLatin1String("true") || text == QLatin1String("false");
+    };
     const QString constant_text = constant.toString();
-    if (constant_text != QLatin1String("true") && constant_text != QLatin1String("false"))
-        return std::nullopt;
+    const QString given_text = given.toString();
+    if (!is_flag(constant_text) || !is_flag(given_text)) return std::nullopt;
     Method_Choices choices;
     choices.Order = order.toString().left(problem_file::Max_Text_Length);
     choices.Constant_Step = constant_text == QLatin1String("true");
+    choices.Given_Step = given_text == QLatin1String("true");
     choices.Step = Number_From_File(step.toString().left(problem_file::Max_Text_Length), separator);
     return choices;
 }
@@ -66,6 +72,7 @@ void Settings_Store::Set_Choices(Dialog_Method method, const Method_Choices& cho
     settings_.setValue(group + QStringLiteral("order"), choices.Order);
     settings_.setValue(group + QStringLiteral("constant_step"), choices.Constant_Step);
     settings_.setValue(group + QStringLiteral("step"), Number_To_File(choices.Step, separator));
+    settings_.setValue(group + QStringLiteral("given_step"), choices.Given_Step);
 }
 
 Language Settings_Store::Chosen_Language() const {

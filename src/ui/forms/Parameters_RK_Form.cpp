@@ -1,5 +1,6 @@
 #include "ui/forms/Parameters_RK_Form.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +19,14 @@ TParameters_RK_Form::TParameters_RK_Form(QWidget* parent)
     Precision_Type->setGeometry(128, 16, 89, 21);
     Step_RadioButton->setGeometry(16, 56, 206, 17);
     NoStep_RadioButton->setGeometry(16, 84, 206, 17);
-    Label1->move(16, 128);
+    // Under the constant step, whose choice it refines.
+    Given_Step_CheckBox->setGeometry(32, 112, 190, 17);
+    Label1->move(16, 156);
     Label1->adjustSize();
-    Step_Edit->setGeometry(48, 124, 169, 21);
-    Work_Button->setGeometry(82, 168, 75, 25);
+    Step_Edit->setGeometry(48, 152, 169, 21);
+    Work_Button->setGeometry(82, 196, 75, 25);
     Set_Border(Border_Style::Fixed, false, false);
-    Set_Client_Size(QSize(238, 211));
+    Set_Client_Size(QSize(238, 239));
 }
 
 TForm* TParameters_RK_Form::Result_Window() const { return RK_Form; }

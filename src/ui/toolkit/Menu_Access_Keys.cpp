@@ -1,5 +1,6 @@
 #include "ui/toolkit/Menu_Access_Keys.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -72,6 +73,24 @@ QAction* Action_For(const QList<QAction*>& actions, const QKeyEvent& key) {
     return nullptr;
 }
 
+// The button of window (a push button, a check box, a radio button) whose
+// access letter is the Russian letter on the key, when the key's own letters
+// are no access letter there: those the toolkit's shortcuts press themselves.
+QAbstractButton* Button_For_Russian_Key(const QWidget* window, const QKeyEvent& key) {
+    const std::array<QChar, 3> letters = Letters_Of(key);
+    const QChar russian = letters[2];
+    if (russian.isNull() || russian == letters[0] || russian == letters[1]) return nullptr;
+    QAbstractButton* found = nullptr;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->window() != window || !button->isVisible() || !button->isEnabled()) continue;
+        const QChar letter = Access_Letter(button->text());
+        if (letter.isNull()) continue;
+        if (letter == letters[0] || letter == letters[1]) return nullptr;
+        if (letter == russian && found == nullptr) found = button;
+    }
+    return found;
+}
+
 bool Is_Modifier_Key(int key) {
     return key == Qt::Key_Alt || key == Qt::Key_Shift || key == Qt::Key_Control ||
            key == Qt::Key_Meta || key == Qt::Key_AltGr || key == Qt::Key_Super_L ||
@@ -105,7 +124,8 @@ protected:
         if (widget == bar_ && event->type() == QEvent::KeyPress &&
             !(Chord_Modifiers(key) & Qt::AltModifier))
             return As_Russian(bar_, bar_->actions(), key);
-        if (widget->window() != bar_->window() || QApplication::activePopupWidget()) return false;
+        if (QApplication::activePopupWidget()) return false;
+        if (widget->window() != bar_->window()) return In_Other_Window(widget->window(), key);
         return In_Window(key);
     }
 
@@ -141,6 +161,27 @@ private:
         }
         if (item) Open(item);
         return item || (!key.text().isEmpty() && key.text()[0].isPrint());
+    }
+
+    // In a window without a bar: Alt with the Russian access letter of one
+    // of its buttons, typed in the Latin layout, presses it as the toolkit
+    // presses it for the letter itself; any other Alt chord that would type
+    // a character types nothing. (The toolkit's shortcuts have taken the
+    // window's own access letters before the key press comes here.)
+    static bool In_Other_Window(QWidget* window, QKeyEvent& key) {
+        // A window with a bar of its own is that bar's filter's to serve.
+        if (window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly)) return false;
+        const Qt::KeyboardModifiers chord = Chord_Modifiers(key);
+        if (!(chord & Qt::AltModifier) || (chord & (Qt::ControlModifier | Qt::MetaModifier)))
+            return false;
+        QAbstractButton* button = Button_For_Russian_Key(window, key);
+        if (key.type() == QEvent::ShortcutOverride) {
+            if (!button) return false;
+            key.accept();
+            return true;
+        }
+        if (button) button->animateClick();
+        return button || (!key.text().isEmpty() && key.text()[0].isPrint());
     }
 
     void Open(QAction* item) {

@@ -12,6 +12,11 @@
 // system's shortcut tables, so a layout switch the toolkit has not yet caught
 // up with changes nothing. An Alt chord types nothing into a field: one that
 // is no access key is dropped.
+//
+// The same holds in every other window of the program (the dialogs, the
+// exact solution, the study): Alt with the access letter of one of its
+// buttons or check boxes presses it, in either layout, and any other Alt
+// chord types nothing.
 
 class QMenuBar;
 

@@ -184,7 +184,8 @@ void Problem_Commands_Test::open_fills_every_field_y_and_the_dialogs_choices() {
 
     // The dialogs open with those choices: the Runge-Kutta one in automatic
     // mode with the typed step, the Adams one at its order text " 2" (which is
-    // not "2": the cube root) with the constant step.
+    // no order: no step to show, and its button refuses it) with the
+    // constant step.
     struct Seen_Dialog {
         QString order, step;
         bool automatic = false, box_enabled = false, label_enabled = true, const_step = true;
@@ -211,7 +212,7 @@ void Problem_Commands_Test::open_fills_every_field_y_and_the_dialogs_choices() {
     QVERIFY(!rk.label_enabled);  // the Runge-Kutta label goes with the constant step
     QCOMPARE(adams.order, QStringLiteral(" 2"));
     QVERIFY(!adams.automatic && !adams.box_enabled && adams.const_step);
-    QCOMPARE(adams.step, QStringLiteral("0,1"));  // 0,001 to the power one third
+    QCOMPARE(adams.step, QString());
     QVERIFY(!adams.label_enabled);
 }
 

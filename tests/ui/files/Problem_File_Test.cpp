@@ -52,7 +52,7 @@ Problem_Document Sample(char separator) {
     d.Exact_Solution = separator == ',' ? QStringLiteral("exp(-3*x) * 1,5 + x/3")
                                         : QStringLiteral("exp(-3*x) * 1.5 + x/3");
     d.Choices(Dialog_Method::RK) = {QStringLiteral("3"), false, With(separator, "0,0125")};
-    d.Choices(Dialog_Method::Adams) = {QStringLiteral(" 2"), true, With(separator, "0,001")};
+    d.Choices(Dialog_Method::Adams) = {QStringLiteral(" 2"), true, With(separator, "0,2"), true};
     d.Choices(Dialog_Method::Adams_PK) = {QStringLiteral("четыре"), false, With(separator, "1E-4")};
     d.Choices(Dialog_Method::Eiler) = {QStringLiteral("2"), true, With(separator, "0,01")};
     return d;
@@ -156,6 +156,7 @@ private slots:
             QCOMPARE(opened_document.Choices(m).Order, expected.Choices(m).Order);
             QCOMPARE(opened_document.Choices(m).Constant_Step, expected.Choices(m).Constant_Step);
             QCOMPARE(opened_document.Choices(m).Step, expected.Choices(m).Step);
+            QCOMPARE(opened_document.Choices(m).Given_Step, expected.Choices(m).Given_Step);
         }
         QVERIFY(opened_document == expected);
 
@@ -279,6 +280,12 @@ private slots:
                                            << QStringLiteral(
                                                   "повреждён: поле «methods.adams.constant_step» "
                                                   "должно быть значением true или false.");
+        QTest::newRow("given step as text") << Json_With([](QJsonObject& r) {
+            Set_Member(r, "methods.adams.given_step", "yes");
+        })
+                                            << QStringLiteral(
+                                                   "повреждён: поле «methods.adams.given_step» "
+                                                   "должно быть значением true или false.");
         QTest::newRow("order as a number")
             << Json_With([](QJsonObject& r) { Set_Member(r, "methods.adams_pk.order", 3); })
             << QStringLiteral("повреждён: поле «methods.adams_pk.order» должно быть текстом.");
@@ -306,6 +313,26 @@ private slots:
         QVERIFY(!problem_file::Open(path, ',', held, error));
         QCOMPARE(error, QStringLiteral("Файл «%1» ").arg(QDir::toNativeSeparators(path)) + message);
         QVERIFY(held == Sample(','));
+    }
+
+    // A file written before the constant step could be given has no
+    // "given_step": each choice opens unchecked, the rest as it was.
+    void file_without_given_step_opens_unchecked() {
+        const QByteArray bytes = Json_With([](QJsonObject& r) {
+            for (Dialog_Method m : Dialog_Methods)
+                Set_Member(r, QStringLiteral("methods.") + QLatin1String(problem_file::Method_Key(m)) +
+                                  QStringLiteral(".given_step"),
+                           QJsonValue::Undefined);
+        });
+        QVERIFY(!bytes.contains("given_step"));
+        Problem_Document opened;
+        QString error;
+        QVERIFY2(problem_file::From_Json(bytes, "older", ',', opened, error), qPrintable(error));
+        Problem_Document expected = Sample(',');
+        for (Dialog_Method m : Dialog_Methods) expected.Choices(m).Given_Step = false;
+        QVERIFY(opened == expected);
+        // Saved again, the file has it.
+        QVERIFY(problem_file::To_Json(opened, ',').contains("\"given_step\": false"));
     }
 
     // The longest text a field takes whole is taken: what can be saved opens again.
@@ -590,6 +617,14 @@ private slots:
             QVERIFY(store.Choices(m, ',') == Sample(',').Choices(m));
             QVERIFY(store.Choices(m, '.') == Sample('.').Choices(m));
         }
+        // Kept before the constant step could be given: unchecked.
+        settings.remove("methods/adams/given_step");
+        Method_Choices older = Sample(',').Choices(Dialog_Method::Adams);
+        older.Given_Step = false;
+        QVERIFY(store.Choices(Dialog_Method::Adams, ',') == older);
+        settings.setValue("methods/adams/given_step", "perhaps");
+        QVERIFY(!store.Choices(Dialog_Method::Adams, ',').has_value());
+        settings.setValue("methods/adams/given_step", "true");
         settings.setValue("methods/adams/constant_step", "perhaps");
         QVERIFY(!store.Choices(Dialog_Method::Adams, ',').has_value());
     }

@@ -120,6 +120,7 @@ private slots:
     void parameter_dialogs_data();
     void parameter_dialogs();
     void a_refused_step_is_told_in_english();
+    void a_refused_order_is_told_in_english();
     void about_box();
     void progress_window();
     void warnings_and_errors_data();
@@ -277,6 +278,7 @@ void English_Windows_Test::parameter_dialogs() {
     if (form->Step_RadioButton) {
         QCOMPARE(form->Step_RadioButton->text(), QStringLiteral("with automatic step selection"));
         QCOMPARE(form->NoStep_RadioButton->text(), QStringLiteral("with a constant step"));
+        QCOMPARE(form->Given_Step_CheckBox->text(), QStringLiteral("&set the step h"));
     }
 }
 
@@ -292,6 +294,18 @@ void English_Windows_Test::a_refused_step_is_told_in_english() {
     QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
     QCOMPARE(boxes[0].Text, QStringLiteral("Error. The step must be a positive number."));
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
+}
+
+void English_Windows_Test::a_refused_order_is_told_in_english() {
+    Modal_Watch watch({[](QWidget*) {
+        Parameters_Adams_Form->Precision_Type->setCurrentText(QStringLiteral("4"));
+        Parameters_Adams_Form->Work_Button->click();
+    }});
+    Parameters_Adams_Form->ShowModal();
+    const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
+    QCOMPARE(boxes.size(), std::size_t(1));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Text, QStringLiteral("Error. The order of accuracy must be 2 or 3."));
 }
 
 void English_Windows_Test::about_box() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QString>
+#include <QTest>
 #include <QWidget>
 
 inline void Type_Text(QWidget* widget, const QString& text) {
@@ -24,4 +25,12 @@ inline void Press_Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifi
     QApplication::sendEvent(widget, &press);
     QKeyEvent release(QEvent::KeyRelease, key, modifiers);
     QApplication::sendEvent(widget, &release);
+}
+
+// Alt with a key, as the system delivers it: offered to the shortcuts (the
+// access keys of the window) first, then, when none takes it, pressed in the
+// widget. key is the key the layout reports (Qt::Key_H, or 0x420 for the
+// Russian Р), text the character it types.
+inline void Press_Alt_Chord(QWidget* widget, int key, const QString& text) {
+    QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(key), text, Qt::AltModifier);
 }

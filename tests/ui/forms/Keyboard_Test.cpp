@@ -1,7 +1,10 @@
 // Enter and Escape in every window of the program, as a user presses them:
 // Enter on a focused button presses it, Escape closes each window but the main
 // one as its close box does, and the plot and the diagram close on Escape too.
+// And Alt in the windows besides the main one: a chord types nothing into a
+// field, and the access key of a dialog's check box works in either layout.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
@@ -9,10 +12,12 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "Key_Typing.h"
 #include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Parameters.h"
 #include "ui/forms/About_Form.h"
+#include "ui/forms/Exact_Solution_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
@@ -26,6 +31,7 @@
 #include "ui/results/Grid_View.h"
 #include "ui/results/RK_Form.h"
 #include "ui/results/Result_Window.h"
+#include "ui/results/Study_Form.h"
 
 namespace {
 
@@ -102,6 +108,44 @@ const Window_Case Windows[] = {
 };
 constexpr int Window_Count = int(std::size(Windows));
 
+// The four parameter dialogs (made by Create_Forms).
+TParameters_Form* (*const Dialog_Forms[])() = {
+    [] { return static_cast<TParameters_Form*>(Parameters_RK_Form); },
+    [] { return static_cast<TParameters_Form*>(Parameters_Adams_Form); },
+    [] { return static_cast<TParameters_Form*>(Parameters_Adams_PK_Form); },
+    [] { return static_cast<TParameters_Form*>(Parameters_Eiler_Form); },
+};
+
+// The fields of a window, as the window is at the moment.
+QList<QLineEdit*> Fields_Of(QWidget* window) {
+    QList<QLineEdit*> fields;
+    for (QLineEdit* field : window->findChildren<QLineEdit*>())
+        if (field->isVisible() && field->isEnabled()) fields << field;
+    return fields;
+}
+
+// Presses the chord in every field of window, and then the key alone; says
+// which field took the chord's character (none should) or did not take the
+// key alone (each should).
+QString Chord_In_Fields(QWidget* window, int key, const QString& text) {
+    QString wrong;
+    for (QLineEdit* field : Fields_Of(window)) {
+        // The order box's field is its combo box's.
+        const QString name = field->objectName().isEmpty() ? field->parentWidget()->objectName()
+                                                           : field->objectName();
+        field->setFocus();
+        field->end(false);
+        const QString before = field->text();
+        Press_Alt_Chord(field, key, text);
+        if (field->text() != before)
+            wrong += name + QStringLiteral(" took the chord: ") + field->text() + u'\n';
+        Type_Text(field, text);  // (a point may come in as the decimal comma)
+        if (field->text().size() != before.size() + 1)
+            wrong += name + QStringLiteral(" did not take the key alone\n");
+    }
+    return wrong;
+}
+
 }  // namespace
 
 class Keyboard_Test : public QObject {
@@ -119,6 +163,10 @@ private slots:
     void escape_in_a_field_of_a_dialog_closes_it();
     void escape_while_editing_a_cell_ends_the_edit_only();
     void escape_leaves_the_main_window_open();
+    void alt_chords_type_nothing_into_fields_data();
+    void alt_chords_type_nothing_into_fields();
+    void alt_chords_in_the_order_box_leave_order_2();
+    void check_box_access_key_in_either_layout();
 
 private:
     void Add_Window_Rows(bool with_close_button, bool with_open_button);
@@ -277,6 +325,126 @@ void Keyboard_Test::escape_leaves_the_main_window_open() {
     QTest::keyClick(Main_Form, Qt::Key_Escape);
     QVERIFY(Main_Form->isVisible());
     Main_Form->hide();
+}
+
+void Keyboard_Test::alt_chords_type_nothing_into_fields_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Alt+H") << int(Qt::Key_H) << "h";  // Р on the same key: no access key here
+    QTest::newRow("Alt+X") << int(Qt::Key_X) << "x";
+    QTest::newRow("Alt+P") << int(Qt::Key_P) << "p";  // З on the same key, in the Eiler dialog
+    QTest::newRow("Alt+Р") << 0x420 << QString::fromUtf8("р");
+    QTest::newRow("Alt+5") << int(Qt::Key_5) << "5";
+    QTest::newRow("Alt+.") << int(Qt::Key_Period) << ".";
+    QTest::newRow("Alt+,") << int(Qt::Key_Comma) << ",";
+}
+
+void Keyboard_Test::alt_chords_type_nothing_into_fields() {
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QString wrong;
+    int fields = 0;
+    auto chords = [&](QWidget* window) {
+        fields += int(Fields_Of(window).size());
+        wrong += Chord_In_Fields(window, key, text);
+    };
+    // Each dialog with its order box and, where the mode is offered, its step
+    // box open in the automatic mode and with the step given.
+    for (auto dialog : Dialog_Forms) {
+        TParameters_Form* form = dialog();
+        Modal_Watch watch({[&](QWidget* window) {
+            chords(window);
+            if (!form->Step_RadioButton) return;
+            form->Given_Step_CheckBox->click();
+            chords(window);
+            form->Step_RadioButton->click();
+            chords(window);
+        }});
+        form->ShowModal();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(watch.Windows().size(), size_t(1));
+    }
+    // «Точное решение», the study, and any window the program makes later.
+    TExact_Solution_Form exact("0");
+    TStudy_Form study;
+    TForm later;
+    auto* later_field = new QLineEdit(&later);
+    later_field->setObjectName(QStringLiteral("later_field"));
+    for (TForm* form : std::initializer_list<TForm*>{&exact, &study, &later}) {
+        Modal_Watch watch({chords});
+        form->ShowModal();
+        QVERIFY(!watch.Timed_Out);
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(fields, 4 + 3 * (2 + 2) + 1 + 2 + 1);  // every field was tried
+}
+
+void Keyboard_Test::alt_chords_in_the_order_box_leave_order_2() {
+    // Alt+H, Alt+X and Alt+Р in the order box type nothing: the run is of
+    // order 2, and "2" is the choice kept.
+    TParameters_Form* form = Parameters_RK_Form;
+    form->Set_Last_Choices({});
+    QString order_text;
+    Modal_Watch watch({[&](QWidget*) {
+                           QLineEdit* box = form->Precision_Type->lineEdit();
+                           box->setFocus();
+                           box->end(false);
+                           Press_Alt_Chord(box, Qt::Key_H, QStringLiteral("h"));
+                           Press_Alt_Chord(box, Qt::Key_X, QStringLiteral("x"));
+                           Press_Alt_Chord(box, 0x420, QString::fromUtf8("р"));
+                           order_text = form->Precision_Type->currentText();
+                           form->Work_Button->click();
+                       },
+                       [](QWidget*) {}});
+    watch.Leave_Progress_Windows();
+    form->ShowModal();
+    QVERIFY(!watch.Timed_Out);
+    QVERIFY(watch.Message_Boxes().empty());
+    QCOMPARE(order_text, QStringLiteral("2"));
+    QCOMPARE(Problem_Settings.Order, std::uint8_t(2));
+    QCOMPARE(form->Last_Choices().Order, QStringLiteral("2"));
+}
+
+void Keyboard_Test::check_box_access_key_in_either_layout() {
+    // Alt+З checks «задать шаг h» from any field of the dialog: typed in the
+    // Russian layout (the key reports З) or in the Latin one (the key of З
+    // reports P). The letter goes into no field.
+    const std::pair<int, const char*> chords[] = {{0x417, "з"}, {Qt::Key_P, "p"}};
+    for (auto dialog : Dialog_Forms) {
+        TParameters_Form* form = dialog();
+        if (!form->Given_Step_CheckBox) continue;
+        QCheckBox* check = form->Given_Step_CheckBox;
+        form->Set_Last_Choices({});
+        bool pressed_when_greyed = true, checked_when_greyed = true;
+        QString order_text;
+        QList<bool> checked_after;
+        Modal_Watch watch({[&](QWidget*) {
+            QLineEdit* box = form->Precision_Type->lineEdit();
+            for (const auto& chord : chords) {
+                for (int press = 0; press < 2; ++press) {  // on, then off again
+                    const bool was = check->isChecked();
+                    box->setFocus();
+                    Press_Alt_Chord(box, chord.first, QString::fromUtf8(chord.second));
+                    QTRY_VERIFY(check->isChecked() != was);
+                    checked_after << check->isChecked();
+                }
+            }
+            order_text = form->Precision_Type->currentText();
+            // Greyed in the automatic mode: the access key presses nothing.
+            form->Step_RadioButton->click();
+            box->setFocus();
+            Press_Alt_Chord(box, 0x417, QString::fromUtf8("з"));
+            Press_Alt_Chord(box, Qt::Key_P, QStringLiteral("p"));
+            pressed_when_greyed = check->isDown();  // a press starts at once
+            checked_when_greyed = check->isChecked();
+        }});
+        form->ShowModal();
+        QVERIFY(!watch.Timed_Out);
+        QCOMPARE(checked_after, (QList<bool>{true, false, true, false}));
+        QCOMPARE(order_text, QStringLiteral("2"));
+        QVERIFY(!pressed_when_greyed);
+        QVERIFY(!checked_when_greyed);
+    }
 }
 
 QTEST_MAIN(Keyboard_Test)

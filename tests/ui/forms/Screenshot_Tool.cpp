@@ -1,12 +1,14 @@
 // Writes a picture of every window of the program with the default problem
 // into a folder, for a person to look at: the main window and its menus (the
 // file menu with a problem file open and a list of the last files), each
-// parameter dialog in both step modes, and the about box.
+// parameter dialog in both step modes and with the constant step given, and
+// the about box. In Russian with a decimal comma, or in English with a point.
 //
-//   ode-screenshots [folder]     (default: screenshots)
+//   ode-screenshots [folder] [ru|en]     (default: screenshots ru)
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -18,6 +20,7 @@
 #include <QTextStream>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "../support/Modal_Watch.h"
@@ -32,6 +35,7 @@
 #include "ui/forms/Parameters_RK_Form.h"
 #include "ui/forms/Start_Up.h"
 #include "ui/toolkit/Application.h"
+#include "ui/toolkit/Language.h"
 
 namespace {
 
@@ -84,6 +88,11 @@ void Shoot_Dialog(TParameters_Form* form, const QString& name) {
     While_Shown(form, [&] {
         Save(form, name + QStringLiteral("-constant"));
         if (form->Step_RadioButton) {
+            form->Given_Step_CheckBox->click();
+            form->Step_Edit->setText(QStringLiteral("0") + QLatin1Char(Decimal_Separator()) +
+                                     QStringLiteral("2"));
+            Save(form, name + QStringLiteral("-given-step"));
+            form->Given_Step_CheckBox->click();
             form->Step_RadioButton->click();
             Save(form, name + QStringLiteral("-automatic"));
         } else {
@@ -104,9 +113,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The program as a user with a decimal comma sees it.
-    Set_Decimal_Separator(',');
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    // The program as a user with a decimal comma sees it, or in English one
+    // with a decimal point.
+    const std::optional<Language> language =
+        arguments.size() > 2 ? Language_Of_Code(arguments[2]) : Language::Russian;
+    if (!language) {
+        std::fprintf(stderr, "unknown language %s\n", qPrintable(arguments[2]));
+        return 1;
+    }
+    if (!Set_Language(*language)) {
+        std::fprintf(stderr, "the translation cannot be loaded\n");
+        return 1;
+    }
+    const bool english = *language == Language::English;
+    Set_Decimal_Separator(english ? '.' : ',');
+    QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                : QLocale(QLocale::Russian, QLocale::Russia));
     Set_Up_Application_Identity();
     Create_Forms();
     Set_Hint_Delay(100);
