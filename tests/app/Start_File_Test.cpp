@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -37,16 +36,10 @@ private:
     QProcess process_;
 };
 
-// Waits up to 20 s for done to hold.
+// Waits for done to hold; the minute is only against a hang.
 template <class Done>
 bool Within_Time(Done done) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > 20000) return false;
-        QTest::qWait(20);
-    }
-    return true;
+    return QTest::qWaitFor(done, 60000);
 }
 
 }  // namespace
@@ -86,8 +79,11 @@ private slots:
         QVERIFY2(line.contains(QStringLiteral("ode-methods: Не удалось открыть файл «%1»: ")
                                    .arg(QDir::toNativeSeparators(path))),
                  qPrintable(line));
-        QTest::qWait(200);
-        QCOMPARE(program.Process().state(), QProcess::Running);  // under its message box
+        // Still running under its message box: a program that ended after
+        // its message would be gone at once (a slow machine can only make
+        // this miss such an end, never fail a program that runs on).
+        QVERIFY(!program.Process().waitForFinished(1000));
+        QCOMPARE(program.Process().state(), QProcess::Running);
     }
 
     // A named pipe (whose reading would wait for a writer) and a device that

@@ -124,7 +124,7 @@ bool Write(QSaveFile& file, std::string_view bytes) {
 
 // Throws nothing of its own; false when the file refused the bytes.
 bool Write_Part(QSaveFile& file, const Csv_Part& part, char delimiter, Progress_Sink* progress,
-                long long& rows_done, long long rows_total) {
+                int threads, long long& rows_done, long long rows_total) {
     std::string text;
     if (!part.Heading.isEmpty()) {
         Append_Csv_Field(text, part.Heading.toStdString(), delimiter);
@@ -148,7 +148,7 @@ bool Write_Part(QSaveFile& file, const Csv_Part& part, char delimiter, Progress_
         if (!Write(file, text)) return false;
         report(table.Row_Count());
     } else {
-        Row_Blocks rows(table, labels, delimiter, std::min(Csv_Threads(), blocks));
+        Row_Blocks rows(table, labels, delimiter, std::clamp(threads, 1, blocks));
         for (int b = 0; b < rows.Count(); ++b) {
             rows.Take(b, text);
             if (!Write(file, text)) return false;
@@ -213,7 +213,8 @@ void Append_Csv_Rows(std::string& out, const Result_Table& table,
 }
 
 Export_Outcome Export_Csv(const std::vector<Csv_Part>& parts, const QString& path,
-                          char decimal_separator, Progress_Sink* progress, QString& error) {
+                          char decimal_separator, Progress_Sink* progress, QString& error,
+                          int threads) {
     const char delimiter = Csv_Delimiter(decimal_separator);
     QSaveFile file(path);
     if (!Open_For_Save(file)) {
@@ -228,7 +229,8 @@ Export_Outcome Export_Csv(const std::vector<Csv_Part>& parts, const QString& pat
         for (std::size_t i = 0; written && i < parts.size(); ++i) {
             if (i > 0) written = Write(file, Line_End);
             if (written)
-                written = Write_Part(file, parts[i], delimiter, progress, rows_done, rows_total);
+                written =
+                    Write_Part(file, parts[i], delimiter, progress, threads, rows_done, rows_total);
         }
         if (!written) {
             error = Failure(path, file.errorString());

@@ -45,15 +45,17 @@ void Append_Csv_Rows(std::string& out, const Result_Table& table,
                      const std::vector<std::string>& row_labels, int first, int end,
                      char delimiter);
 
+// The rows a block holds; the threads used at most (by the cores).
+inline constexpr int Csv_Block_Rows = 4096;
+int Csv_Threads();
+
 // Writes the parts to path. The progress sink hears the share of rows
 // written; an ECancelled from it stops the export (Cancelled, no file).
 // Failed comes with error naming the file and the cause. The threads read the
 // tables while the calling thread writes and reports, so nothing may change a
 // table meanwhile: a grid's open in-place editor is to be closed first, lest
-// the progress window's events commit its edit.
+// the progress window's events commit its edit. threads: at most this many
+// (at least one) turn a table of several blocks into text.
 Export_Outcome Export_Csv(const std::vector<Csv_Part>& parts, const QString& path,
-                          char decimal_separator, Progress_Sink* progress, QString& error);
-
-// The rows a block holds; the threads used at most.
-inline constexpr int Csv_Block_Rows = 4096;
-int Csv_Threads();
+                          char decimal_separator, Progress_Sink* progress, QString& error,
+                          int threads = Csv_Threads());

@@ -17,6 +17,8 @@ namespace {
 
 constexpr int Bar_Steps = 1000;
 
+const Progress_Window::Test_Seam* Seam = nullptr;
+
 // Closing the window, by its close box or Escape, is "Отмена" too.
 class Progress_Dialog : public QDialog {
 public:
@@ -49,6 +51,7 @@ void Progress_Window::Report(double fraction) {
     if (cancelled_) throw ECancelled();
     // One clock read per report; everything else only every Events_Every_Ms.
     if (clock_.elapsed() >= next_check_ms_) Keep_Alive();
+    if (Seam) Let_Test_Look(Call::Report);
 }
 
 void Progress_Window::Stage(int pass, double step) {
@@ -58,12 +61,20 @@ void Progress_Window::Stage(int pass, double step) {
     fraction_ = 0;
     if (cancelled_) throw ECancelled();
     if (clock_.elapsed() >= next_check_ms_) Keep_Alive();
+    if (Seam) Let_Test_Look(Call::Stage);
+}
+
+void Progress_Window::Set_Test_Seam(const Test_Seam* seam) { Seam = seam; }
+
+void Progress_Window::Let_Test_Look(Call call) {
+    if (Seam->Look) Seam->Look(*this, call);
+    if (cancelled_) throw ECancelled();
 }
 
 void Progress_Window::Keep_Alive() {
     const qint64 now = clock_.elapsed();
-    next_check_ms_ = now + Events_Every_Ms;
-    if (!window_ && now >= Show_After_Ms) Open();
+    next_check_ms_ = now + (Seam ? Seam->Events_Every_Ms : Events_Every_Ms);
+    if (!window_ && now >= (Seam ? Seam->Show_After_Ms : Show_After_Ms)) Open();
     if (window_) {
         Update();
         // The modal progress window keeps the user's input from every other window.

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QString>
+#include <functional>
 
 #include "platform/Progress.h"
 
@@ -45,7 +46,21 @@ public:
     static constexpr int Show_After_Ms = 500;
     static constexpr int Events_Every_Ms = 30;
 
+    // For tests only; the program sets none. While a seam is set, every
+    // progress window takes its delays from it, and its Look sees the window
+    // at the end of each report and stage (once the window is shown, as it
+    // has been updated), e.g. to click "Отмена" at a chosen one: that report
+    // or stage then throws ECancelled.
+    enum class Call { Report, Stage };
+    struct Test_Seam {
+        int Show_After_Ms = 0;
+        int Events_Every_Ms = Progress_Window::Events_Every_Ms;
+        std::function<void(Progress_Window&, Call)> Look;
+    };
+    static void Set_Test_Seam(const Test_Seam* seam);  // null: none
+
 private:
+    void Let_Test_Look(Call call);
     void Keep_Alive();
     void Open();
     void Update();

@@ -109,9 +109,18 @@ private slots:
         }
     }
 
-    // A table of many blocks, turned into text by several threads: the rows
-    // come back in order and whole, and the progress rises to 1.
+    // A table of six blocks, turned into text by one thread, by a few, and by
+    // more than there are blocks: the rows come back in order and whole, and
+    // the progress rises to 1 a block at a time.
+    void long_table_keeps_its_order_data() {
+        QTest::addColumn<int>("threads");
+        QTest::newRow("one thread") << 1;
+        QTest::newRow("two threads") << 2;
+        QTest::newRow("five threads") << 5;
+        QTest::newRow("more threads than blocks") << 16;
+    }
     void long_table_keeps_its_order() {
+        QFETCH(int, threads);
         Set_Decimal_Separator(',');
         Result_Table table;
         Long_Table(table, 5 * Csv_Block_Rows + 17);
@@ -119,7 +128,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("long.csv"));
         Recording_Sink sink;
         QString error;
-        QCOMPARE(Export_Csv(Whole(table), path, ',', &sink, error), Export_Outcome::Saved);
+        QCOMPARE(Export_Csv(Whole(table), path, ',', &sink, error, threads), Export_Outcome::Saved);
         bool ok = false;
         const Csv_Rows rows = Read_Csv(Read_All(path), ';', ok);
         QVERIFY(ok);
@@ -129,8 +138,9 @@ private slots:
         QCOMPARE(sink.fractions.back(), 1.0);
     }
 
-    // "Отмена" during the export: no file where there was none, and an old
-    // file keeps its bytes; nothing temporary stays behind.
+    // "Отмена" during the export, while several threads are at work: no file
+    // where there was none, and an old file keeps its bytes; nothing
+    // temporary stays behind.
     void cancelled_export_leaves_no_file() {
         Set_Decimal_Separator('.');
         Result_Table table;
@@ -139,8 +149,9 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("table.csv"));
         QString error;
         Recording_Sink cancel_new(2);
-        QCOMPARE(Export_Csv(Whole(table), path, '.', &cancel_new, error),
+        QCOMPARE(Export_Csv(Whole(table), path, '.', &cancel_new, error, 3),
                  Export_Outcome::Cancelled);
+        QCOMPARE(cancel_new.fractions.size(), std::size_t(2));
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 
         QFile old(path);
@@ -148,7 +159,7 @@ private slots:
         old.write("old table\r\n");
         old.close();
         Recording_Sink cancel_over(3);
-        QCOMPARE(Export_Csv(Whole(table), path, '.', &cancel_over, error),
+        QCOMPARE(Export_Csv(Whole(table), path, '.', &cancel_over, error, 3),
                  Export_Outcome::Cancelled);
         QCOMPARE(Read_All(path), QByteArray("old table\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"table.csv"});

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "../support/Modal_Watch.h"
+#include "../support/Progress_Seam.h"
 #include "Csv_Reader.h"
 #include "Pdf_Text.h"
 #include "Sample_Tables.h"
@@ -184,34 +185,33 @@ void Window_Files_Test::result_windows_save_their_tables_with_the_open_edit() {
 void Window_Files_Test::cancelled_export_leaves_no_file() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("long.csv"));
-    bool progress_seen = false;
     bool timed_out = false;
     std::vector<Modal_Seen> boxes;
-    While_Shown(RK_Form,
-                {[&](QWidget*) {
-                     // The file dialog cancelled: nothing is written, nothing said.
-                     save_answer_ = {};
-                     RK_Form->Window().Save_Table_Button->click();
-                     // A table long enough for the progress window to come up.
-                     Result_Model& model = RK_Form->Window().Model();
-                     model.Begin_Change();
-                     Long_Table(model.Table(), 3'000'000);
-                     model.End_Change();
-                     save_answer_ = {path, QString()};
-                     RK_Form->Window().Save_Table_Button->click();
-                 },
-                 [&](QWidget* progress) {
-                     progress_seen = progress->objectName() == QStringLiteral("Progress_Window");
-                     auto* cancel =
-                         progress->findChild<QPushButton*>(QStringLiteral("Cancel_Button"));
-                     QVERIFY(cancel);
-                     QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
-                     cancel->click();
-                 }},
+    int windows_shown = 0;
+    long long reports = 0;
+    bool cancel_clicked = false;
+    While_Shown(RK_Form, {[&](QWidget*) {
+                    // The file dialog cancelled: nothing is written, nothing said.
+                    save_answer_ = {};
+                    RK_Form->Window().Save_Table_Button->click();
+                    // A table of five blocks; "Отмена" after the second.
+                    Result_Model& model = RK_Form->Window().Model();
+                    model.Begin_Change();
+                    Long_Table(model.Table(), 5 * Csv_Block_Rows);
+                    model.End_Change();
+                    save_answer_ = {path, QString()};
+                    Progress_Seam seam(Progress_Window::Call::Report, 2);
+                    RK_Form->Window().Save_Table_Button->click();
+                    windows_shown = seam.Windows_Shown;
+                    reports = seam.Reports;
+                    cancel_clicked = seam.Cancel_Clicked;
+                }},
                 &timed_out, &boxes);
     QVERIFY(!timed_out);
     QCOMPARE(save_asked_, 2);
-    QVERIFY(progress_seen);
+    QVERIFY(cancel_clicked);
+    QCOMPARE(windows_shown, 1);
+    QCOMPARE(reports, 2LL);
     QVERIFY(boxes.empty());
     QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }

@@ -106,7 +106,6 @@ Dialog_Run Run_With_Step(const QString& typed) {
                            run.step_after = Problem_Settings.Step;
                        },
                        [&](QWidget*) { run.table = Look_At_Table(); }});
-    watch.Leave_Progress_Windows();
     Main_Form->RungeKutta_Menu->trigger();
     run.boxes = watch.Message_Boxes();
     run.timed_out = watch.Timed_Out;

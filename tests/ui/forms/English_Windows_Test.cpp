@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,6 +15,7 @@
 
 #include "../results/Problem_Setup.h"
 #include "../support/Modal_Watch.h"
+#include "../support/Progress_Seam.h"
 #include "Visible_Texts.h"
 #include "platform/Errors.h"
 #include "problem/Check_Input.h"
@@ -326,13 +326,12 @@ void English_Windows_Test::about_box() {
 }
 
 void English_Windows_Test::progress_window() {
+    Progress_Seam seam;
+    seam.Events_Every(0);  // each call updates the window
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark), Main_Form);
-    QElapsedTimer clock;
-    clock.start();
-    while (!progress.Window() && clock.elapsed() < 5000) progress.Stage(2, 0.5);
+    progress.Stage(2, 0.5);
     QVERIFY(progress.Window());
-    QTest::qWait(Progress_Window::Events_Every_Ms + 5);
-    progress.Stage(3, 0.25);  // shown once the window is up
+    progress.Stage(3, 0.25);  // the stage shown once the window is up
     const QList<Shown_Text> texts = Visible_Texts(progress.Window());
     QVERIFY2(Cyrillic_Texts(texts).isEmpty(), qPrintable(Cyrillic_Texts(texts)));
     QCOMPARE(progress.Window()->windowTitle(), QStringLiteral("Course project. Solving ODEs."));

@@ -253,7 +253,6 @@ void Keyboard_Test::enter_on_a_button_opens_its_window() {
                            QTest::keyClick(Focus_In(w), Qt::Key_Escape);
                            opened_open_after_escape = w->isVisible();
                        }});
-    watch.Leave_Progress_Windows();
     form->ShowModal();
     QVERIFY(!watch.Timed_Out);
     QVERIFY(watch.Message_Boxes().empty());

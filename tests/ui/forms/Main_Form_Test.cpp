@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +16,7 @@
 
 #include "Key_Typing.h"
 #include "../support/Modal_Watch.h"
+#include "../support/Progress_Seam.h"
 #include "formula/Func_Value.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
@@ -555,7 +555,6 @@ void Main_Form_Test::long_formula_reaches_the_run_whole() {
         QCOMPARE(dialog, static_cast<QWidget*>(Parameters_RK_Form));
         Parameters_RK_Form->Work_Button->click();  // the run; the watch closes its window
     }});
-    watch.Leave_Progress_Windows();
     Main_Form->RungeKutta_Menu->trigger();
     QVERIFY(!watch.Timed_Out);
     QVERIFY(watch.Message_Boxes().empty());
@@ -742,30 +741,20 @@ void Main_Form_Test::failing_reference_shows_the_error_and_opens_no_dialog() {
 }
 
 void Main_Form_Test::cancelled_reference_changes_nothing_and_opens_no_dialog() {
-    // A long interval makes the reference value take seconds, so its progress
-    // window comes up; the user stops it there.
+    // With Yn empty the reference value is computed, pass after pass; the
+    // user stops it from its progress window as the second pass begins.
     Quick_Problem(Main_Form);
-    Main_Form->Xn_Edit->setText(QStringLiteral("3000"));
     Main_Form->Precision_Edit->setText(QStringLiteral("0,000001"));
     Main_Form->Yn_Edit->clear();
     Problem_Settings.Yn = 7;
-    bool pressed = false;
-    Modal_Watch watch({[&](QWidget* progress) {
-        for (QPushButton* button : progress->findChildren<QPushButton*>())
-            if (button->text() == QString::fromUtf8("Отмена")) {
-                button->click();
-                pressed = true;
-            }
-        // The work notices the press at its next report and closes the window.
-        QElapsedTimer clock;
-        clock.start();
-        while (progress->isVisible() && clock.elapsed() < 2000) QTest::qWait(5);
-    }});
+    Progress_Seam seam(Progress_Window::Call::Stage, 2);
+    Modal_Watch watch;
     Main_Form->RungeKutta_Menu->trigger();
     QVERIFY(!watch.Timed_Out);
-    QVERIFY(pressed);
-    QCOMPARE(watch.Seen.size(), size_t(1));
-    QCOMPARE(watch.Seen[0].Window->objectName(), QStringLiteral("Progress_Window"));
+    QVERIFY(seam.Cancel_Clicked);
+    QCOMPARE(seam.Windows_Shown, 1);
+    QVERIFY(!seam.Window);        // closed with its work
+    QVERIFY(watch.Seen.empty());  // no message, no dialog
     QCOMPARE(Problem_Settings.Yn, 7.0);
     QVERIFY(Func_Changed);
 }

@@ -92,7 +92,7 @@ void Start_Up_Test::closing_the_main_window_ends_the_event_loop() {
         Main_Form->Show();
         Main_Form->Exit_Menu->trigger();
     });
-    QTimer::singleShot(5000, [&] {
+    QTimer::singleShot(60000, [&] {  // only against a hang
         quit_by_deadline = true;
         QApplication::quit();
     });

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "../support/Modal_Watch.h"
+#include "../support/Progress_Seam.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Run_Guard.h"
@@ -298,7 +299,8 @@ int main(int argc, char** argv) {
     Shoot_Study(0, 2, {}, QStringLiteral("6"), "Study_RK2");
     Shoot_Study(0, 3, QStringLiteral("0,01"), QStringLiteral("10"), "Study_RK3_rounding");
 
-    // The progress window of a long run, before it is cancelled.
+    // The progress window of a long run, shown at once, before it is cancelled.
+    const Progress_Seam shown_at_once;
     Set_Problem({.Func = "2 * x - 3 * y",
                  .Xn = 2,
                  .Precision = 1e-12,
@@ -312,6 +314,7 @@ int main(int argc, char** argv) {
         window->findChild<QPushButton*>("Cancel_Button")->click();
         return false;
     });
+    progress_driver.See_Progress_Windows();
     RK_Form->ShowModal();
     return 0;
 }

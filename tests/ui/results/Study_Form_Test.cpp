@@ -25,6 +25,7 @@
 #include <cmath>
 
 #include "../support/Modal_Watch.h"
+#include "../support/Progress_Seam.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Convergence_Study.h"
@@ -96,8 +97,7 @@ class Study_Form_Test : public QObject {
         if (!h0.isEmpty()) form_->H0_Edit->setText(h0);
         form_->Halvings_Edit->setText(k);
     }
-    // The message boxes the study showed; the progress window, which a busy
-    // machine may let appear, is no message.
+    // The message boxes the study showed.
     std::vector<Modal_Seen> Press_Work() {
         Modal_Watch driver;
         form_->Work_Button->click();
@@ -415,31 +415,49 @@ private slots:
         QCOMPARE(QApplication::clipboard()->text(), lines.join(u'\n'));
     }
 
-    // Cancelled from the progress window: the runs done stay, the box says so
-    // as the comparison's does, and the note under the grid too.
+    // Cancelled from the progress window as a run starts: the runs done
+    // before it stay, each as the study without a window gives it; the box
+    // says so as the comparison's does, and the note under the grid too.
+    void cancel_keeps_the_rows_done_data() {
+        QTest::addColumn<int>("run");  // the one at whose start "Отмена" is clicked
+        QTest::newRow("the first") << 1;
+        QTest::newRow("the fourth") << 4;
+        QTest::newRow("the last") << 9;
+    }
     void cancel_keeps_the_rows_done() {
-        Choose(0, 2, QStringLiteral("0,001"), QStringLiteral("12"));
-        bool progress_seen = false;
+        QFETCH(int, run);
+        Study_Result expected;  // the runs before it
+        if (run >= 3) {
+            Study_Request request;
+            std::string warning;
+            QVERIFY(Read_Study_Request(Table_Kind::RK, 2, "0,01", std::to_string(run - 2), request,
+                                       warning));
+            expected = Run_Convergence_Study(request, nullptr);
+            QCOMPARE(expected.Rows.size(), size_t(run - 1));
+        }
+
+        Choose(0, 2, QStringLiteral("0,01"), QStringLiteral("8"));  // nine runs
+        Progress_Seam seam(Progress_Window::Call::Stage, run);
         std::vector<Modal_Seen> seen;
         {
-            Modal_Watch driver([&](QWidget* window) {
-                if (window->objectName() != QStringLiteral("Progress_Window")) return true;
-                progress_seen = true;
-                window->findChild<QPushButton*>(QStringLiteral("Cancel_Button"))->click();
-                return false;
-            });
+            Modal_Watch driver;
             form_->Work_Button->click();
+            QVERIFY(!driver.Timed_Out);
             seen = driver.Seen;
         }
-        QVERIFY(progress_seen);
-        QVERIFY(!seen.empty() && seen.back().Message_Box);
-        QCOMPARE(seen.back().Text, QStringLiteral("Вычисление прервано."));
+        QVERIFY(seam.Cancel_Clicked);
+        QCOMPARE(seam.Windows_Shown, 1);
+        QCOMPARE(seam.Stages, run);
+        QCOMPARE(seen.size(), size_t(1));
+        QVERIFY(seen[0].Message_Box);
+        QCOMPARE(seen[0].Text, QStringLiteral("Вычисление прервано."));
         const Study_Result& result = form_->Result();
         QVERIFY(result.Cancelled);
-        QVERIFY(result.Rows.size() < 13);
+        QCOMPARE(result.Rows.size(), size_t(run - 1));
         for (const Study_Row& row : result.Rows) QVERIFY(row.Done);
-        Expect_Rows(*form_, result, 8);
+        Expect_Rows(*form_, expected, 8);
         QVERIFY(form_->Study_Note->text().contains(QStringLiteral("прервано")));
+        QCOMPARE(form_->Report_Button->isEnabled(), run > 1);
     }
 
     void report_button_writes_a_pdf() {

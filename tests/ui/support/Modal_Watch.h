@@ -5,7 +5,8 @@
 // which may work it as a user would (and open further modal windows from it)
 // before it is closed. Message boxes are recorded and closed at once by their
 // first button. After the deadline every modal window is closed, so a failing
-// test cannot hang the suite.
+// test cannot hang the suite; it is far beyond what any test takes on a slow
+// or loaded machine, as it is there only against a hang.
 //
 // Two ways to drive: a list of steps, one for each window in the order they
 // open (windows beyond the list are closed); or one inspection for every
@@ -13,9 +14,10 @@
 // a progress window does). A watch made while another one lives (in a step,
 // for the windows that step opens) drives alone until it is gone.
 //
-// A test that drives windows in order and does not care how long the work
-// takes can have the progress windows left alone: a slow machine then shows
-// one before the window the next step expects, and it closes itself.
+// Progress windows are left alone (they close themselves when their work
+// ends): whether one shows depends on how long the work takes, so they take
+// no step, are not inspected and are not in Seen. A tool that pictures them
+// asks to see them; a test looks at them through a Progress_Seam.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -38,7 +40,6 @@ struct Modal_Seen {
     Qt::TextFormat Format = Qt::AutoText;  // and how it is read
     QMessageBox::Icon Icon = QMessageBox::NoIcon;
     QStringList Buttons;  // a message box's button texts
-    qint64 At_Ms = 0;     // when it was seen, from the watch's start
 };
 
 class Modal_Watch : public QObject {
@@ -48,7 +49,7 @@ public:
     using Inspect = std::function<bool(QWidget*)>;
 
     // Each step works one window, in the order they open; it is closed after.
-    explicit Modal_Watch(std::vector<Step> steps = {}, int deadline_ms = 10000)
+    explicit Modal_Watch(std::vector<Step> steps = {}, int deadline_ms = 120000)
         : deadline_ms_(deadline_ms) {
         for (Step& step : steps)
             steps_.push_back([step = std::move(step)](QWidget* window) {
@@ -58,7 +59,7 @@ public:
         Start();
     }
     // The inspection sees every window (none: each is closed at once).
-    explicit Modal_Watch(Inspect inspect, int deadline_ms = 20000)
+    explicit Modal_Watch(Inspect inspect, int deadline_ms = 120000)
         : inspect_(std::move(inspect)), deadline_ms_(deadline_ms) {
         Start();
     }
@@ -71,10 +72,9 @@ public:
 
     std::vector<Modal_Seen> Seen;
     bool Timed_Out = false;
-    int Progress_Windows_Left = 0;  // not in Seen: left to close themselves
 
-    // Progress windows take no step and are not seen; they close themselves.
-    void Leave_Progress_Windows() { leave_progress_ = true; }
+    // Progress windows are seen, taken by steps and inspected as any other.
+    void See_Progress_Windows() { leave_progress_ = false; }
 
     // The windows other than message boxes, in the order they opened.
     std::vector<QWidget*> Windows() const {
@@ -131,7 +131,6 @@ private:
         Modal_Seen seen;
         seen.Window = modal;
         seen.Title = modal->windowTitle();
-        seen.At_Ms = clock_.elapsed();
         if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             seen.Message_Box = true;
             seen.Text = box->text();
@@ -147,7 +146,6 @@ private:
             return;
         }
         if (leave_progress_ && modal->objectName() == QStringLiteral("Progress_Window")) {
-            ++Progress_Windows_Left;
             left_open_.push_back(QPointer<QWidget>(modal));
             return;
         }
@@ -179,5 +177,5 @@ private:
     std::vector<QPointer<QWidget>> left_open_;  // to close themselves
     QElapsedTimer clock_;
     bool stopped_ = false;
-    bool leave_progress_ = false;
+    bool leave_progress_ = true;
 };
