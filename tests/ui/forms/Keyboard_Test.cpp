@@ -395,7 +395,6 @@ void Keyboard_Test::alt_chords_in_the_order_box_leave_order_2() {
                            form->Work_Button->click();
                        },
                        [](QWidget*) {}});
-    watch.Leave_Progress_Windows();
     form->ShowModal();
     QVERIFY(!watch.Timed_Out);
     QVERIFY(watch.Message_Boxes().empty());

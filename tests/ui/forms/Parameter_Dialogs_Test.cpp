@@ -203,7 +203,6 @@ Run_Seen Press_And_Read(const Dialog& d, const std::function<void(TParameters_Fo
                            seen.dialog_open_after = form->isVisible();
                        },
                        [&](QWidget*) { seen.cells = Cells(d.table()); }});
-    watch.Leave_Progress_Windows();
     form->ShowModal();
     seen.boxes = watch.Message_Boxes();
     seen.windows = watch.Windows().size();
