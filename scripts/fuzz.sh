@@ -11,8 +11,8 @@
 #   FUZZ_SEED=1 bash scripts/fuzz.sh 200000 0     # as scripts/test.sh runs them
 #
 # FUZZ_SEED makes a run reproducible: libFuzzer's random choices start from
-# that seed, the run starts from the seeds in fuzz/corpus/<harness> alone (the
-# inputs it finds go to a fresh <build>/seeded/<harness>), it reloads no
+# that seed, the run starts from the inputs in fuzz/corpus/<harness> alone
+# (those it finds go to a fresh <build>/seeded/<harness>), it reloads no
 # corpus on a timer and, where the system allows it, the address space is not
 # randomised; the same inputs are then tried in the same order on any machine,
 # however fast. Bound such a run by RUNS, not by SECONDS.
