@@ -12,6 +12,6 @@ bash scripts/install-deps.sh bench
 build_dir=${BENCH_BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DODE_BUILD_GUI=ON -DBUILD_TESTING=OFF -DODE_BUILD_BENCH=ON
-cmake --build "$build_dir" --target ode_bench -j "$(nproc)"
+cmake --build "$build_dir" --target ode_bench -j "${JOBS:-$(nproc)}"
 exec "$build_dir/bench/ode_bench" --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true "$@"

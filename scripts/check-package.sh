@@ -26,11 +26,13 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 export DEBIAN_FRONTEND=noninteractive
+# apt waits up to ten minutes for another apt or dpkg to let go of its lock.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
 installed() { dpkg-query -W -f='${Status}' ode-methods 2>/dev/null | grep -q 'install ok installed'; }
 # A run that stopped half-way may have left it installed.
-if installed; then apt-get remove -y ode-methods >/dev/null; fi
+if installed; then "${apt[@]}" remove -y ode-methods >/dev/null; fi
 
-apt-get install -y "$deb" >/dev/null
+"${apt[@]}" install -y "$deb" >/dev/null
 installed || { echo "ode-methods is not installed" >&2; exit 1; }
 files=$(dpkg -L ode-methods)
 
@@ -52,7 +54,7 @@ known() {
 known || { echo "the desktop does not open .odeproblem files" >&2; exit 1; }
 echo "desktop: .odeproblem files open with the program"
 
-apt-get remove -y ode-methods >/dev/null
+"${apt[@]}" remove -y ode-methods >/dev/null
 ! installed || { echo "ode-methods is still installed" >&2; exit 1; }
 left=0
 while IFS= read -r path; do

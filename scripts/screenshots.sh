@@ -3,14 +3,17 @@
 # problem, into screenshots/ (or the folder given), for a person to look at;
 # the main window, the dialogs and the about box in English too, into en/ there.
 #   BUILD_DIR  the build folder to use (default: build)
+#   JOBS       parallel compile jobs (default: the number of cores)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=${BUILD_DIR:-build}
 out=${1:-screenshots}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target ode-screenshots result_screenshots
+# The tools are built with the tests (scripts/run.sh builds the same folder without them).
+bash scripts/install-deps.sh test
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON >/dev/null
+cmake --build "$build" -j "${JOBS:-$(nproc)}" --target ode-screenshots result_screenshots
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 # The main window, the dialogs and the about box; then the result windows, the
 # comparison, a plot, the diagram and the two lab reports (PDF).
