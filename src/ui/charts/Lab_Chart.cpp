@@ -68,7 +68,7 @@ void Lab_Chart::Build_Panes() {
     for (QChart* chart : {upper_, lower_}) {
         chart->setLocalizeNumbers(true);
         chart->setLocale(locale);
-        chart->setMargins(QMargins(6, 4, 12, 4));
+        chart->setMargins(Pane_Margins);
         chart->layout()->setContentsMargins(0, 0, 0, 0);
         chart->setBackgroundRoundness(0);
     }
@@ -126,11 +126,7 @@ void Lab_Chart::Build_Panes() {
                        "Ctrl+щелчок — интегральная кривая через точку"));
     lower_view_ = new Lab_View(lower_, this, Lower_Pane_Index, this);
     lower_view_->setObjectName(QStringLiteral("Lower_View"));
-    connect(upper_, &QChart::plotAreaChanged, this, [this] {
-        field_->Plot_Area_Changed();
-        Align_Plot_Areas();
-    });
-    connect(lower_, &QChart::plotAreaChanged, this, [this] { Align_Plot_Areas(); });
+    connect(upper_, &QChart::plotAreaChanged, this, [this] { field_->Plot_Area_Changed(); });
 }
 
 void Lab_Chart::Build_Controls() {
@@ -384,27 +380,32 @@ void Lab_Chart::keyPressEvent(QKeyEvent* event) {
 }
 
 void Lab_Chart::Align_Plot_Areas() {
-    if (aligning_) return;
-    const QRectF areas[2] = {upper_->plotArea(), lower_->plotArea()};
-    const double widths[2] = {upper_->size().width(), lower_->size().width()};
-    if (areas[0].isEmpty() || areas[1].isEmpty()) return;
-    int natural_left[2], natural_right[2];
+    // The room each pane's axes (and legend) take on either side of its plot
+    // area: the pane laid out here and now with the common margins alone, so
+    // that no plot area read is one its chart is still to lay out again. It
+    // follows from the labels, the titles and the legend, never from the
+    // margins set below nor from the other pane: setting them, laid out here
+    // too, is the end of it.
+    QChart* const charts[2] = {upper_, lower_};
+    double left[2] = {0, 0}, right[2] = {0, 0};
+    bool laid_out = true;
     for (int i = 0; i < 2; ++i) {
-        natural_left[i] = static_cast<int>(std::lround(areas[i].left())) - extra_left_[i];
-        natural_right[i] =
-            static_cast<int>(std::lround(widths[i] - areas[i].right())) - extra_right_[i];
+        charts[i]->setMargins(Pane_Margins);
+        charts[i]->layout()->activate();
+        const QRectF area = charts[i]->plotArea();
+        laid_out = laid_out && !area.isEmpty();
+        left[i] = area.left();
+        right[i] = charts[i]->size().width() - area.right();
     }
-    const int left = std::max(natural_left[0], natural_left[1]);
-    const int right = std::max(natural_right[0], natural_right[1]);
-    aligning_ = true;
-    QChart* charts[2] = {upper_, lower_};
+    if (!laid_out) return;  // not shown yet, or too small to draw in
+    // Both panes take the larger room, to the nearest pixel.
+    const double common_left = std::max(left[0], left[1]);
+    const double common_right = std::max(right[0], right[1]);
     for (int i = 0; i < 2; ++i) {
-        const int extra_left = std::max(0, left - natural_left[i]);
-        const int extra_right = std::max(0, right - natural_right[i]);
-        if (extra_left == extra_left_[i] && extra_right == extra_right_[i]) continue;
-        extra_left_[i] = extra_left;
-        extra_right_[i] = extra_right;
-        charts[i]->setMargins(QMargins(6 + extra_left, 4, 12 + extra_right, 4));
+        const int extra_left = static_cast<int>(std::lround(common_left - left[i]));
+        const int extra_right = static_cast<int>(std::lround(common_right - right[i]));
+        if (extra_left == 0 && extra_right == 0) continue;
+        charts[i]->setMargins(Pane_Margins + QMargins(extra_left, 0, extra_right, 0));
+        charts[i]->layout()->activate();
     }
-    aligning_ = false;
 }

@@ -151,6 +151,13 @@ public:
     // Everything the status line says besides the coordinates.
     QString Note() const;
 
+    // ---- The panes side by side ----
+    // The plot areas of both panes start and end at the same x: each pane's
+    // margins are set from the room both panes' axes take, once, at once.
+    // The view calls it when it has changed (Apply_Lower at its end), the
+    // views when they are resized; a change of a plot area never does.
+    void Align_Plot_Areas();
+
 signals:
     void View_Changed();
 
@@ -175,7 +182,6 @@ private:
     void Fill_Field(const Visible& visible);
     void Fill_Curve(Curve_Entry& entry, const Visible& visible);
     void Update_Note();
-    void Align_Plot_Areas();
     Visible Visible_Area() const;
     const std::vector<double>& Lower_Source(int run, const std::vector<double>*& x,
                                             bool& ascending);
@@ -225,8 +231,4 @@ private:
     QString curve_note_;
     QString lower_note_;
     int field_failures_ = 0;
-
-    // The plot areas of both panes start and end at the same x.
-    int extra_left_[2] = {0, 0}, extra_right_[2] = {0, 0};
-    bool aligning_ = false;
 };

@@ -128,6 +128,7 @@ void Lab_Chart::Apply_Lower() {
         else
             lower_note_ = tr("На нижнем графике нет точек в видимой области.");
     }
+    Align_Plot_Areas();  // the labels of either pane may have changed
 }
 
 QLineSeries* Lab_Chart::New_Upper_Line(const QPen& pen, const QString& name, bool in_legend) {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QList>
 #include <QLogValueAxis>
+#include <QMargins>
 #include <QPointF>
 #include <QString>
 #include <QValueAxis>
@@ -21,6 +22,9 @@ namespace lab_parts {
 
 inline constexpr long double Biggest = DBL_MAX;
 inline constexpr double Infinity = std::numeric_limits<double>::infinity();
+
+// The margins of each pane, besides what aligns its plot area with the other's.
+inline constexpr QMargins Pane_Margins(6, 4, 12, 4);
 
 inline constexpr int Lower_Ticks = 3;
 inline constexpr int Lower_Log_Labels = 5;

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QResizeEvent>
 #include <QRubberBand>
 #include <QWheelEvent>
 #include <cmath>
@@ -77,6 +78,11 @@ void Lab_View::wheelEvent(QWheelEvent* event) {
 void Lab_View::leaveEvent(QEvent* event) {
     lab_->Clear_Coordinates();
     QChartView::leaveEvent(event);
+}
+
+void Lab_View::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);  // the chart takes the new size
+    lab_->Align_Plot_Areas();
 }
 
 void Lab_View::keyPressEvent(QKeyEvent* event) {

@@ -3,7 +3,7 @@
 // The chart view of a pane of the plot lab: a rubber band or the wheel zooms,
 // Ctrl+click on the upper pane adds an integral curve, and the coordinates
 // under the mouse go to the status line. Clicks outside the plot area go to
-// the chart (its legend).
+// the chart (its legend). Resized, it has the lab align both panes again.
 
 #include <QChartView>
 #include <QPoint>
@@ -21,6 +21,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

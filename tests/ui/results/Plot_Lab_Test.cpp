@@ -2,8 +2,9 @@
 // Y at its points, the lower pane is y - Y(x) of the rows or their steps
 // (reduced to the same extremes), the direction field has the slopes of f, a
 // Ctrl+click traces the integral curve through the clicked point, the zoom
-// keeps every axis finite, the status line says what it must; and the bad
-// inputs of a teaching lab draw a message or nothing, never a crash.
+// keeps every axis finite, both panes settle with their plot areas in line,
+// the status line says what it must; and the bad inputs of a teaching lab
+// draw a message or nothing, never a crash.
 
 #include <QApplication>
 #include <QChart>
@@ -15,15 +16,18 @@
 #include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSplitter>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QValueAxis>
 #include <cfloat>
 #include <cmath>
 
+#include "Pane_Settling.h"
 #include "Problem_Setup.h"
 #include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
+#include "problem/Default_Step.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Runs.h"
 #include "ui/charts/Field_Item.h"
@@ -175,6 +179,8 @@ private slots:
     void ctrl_click_traces_the_integral_curve_through_the_point();
     void rubber_band_wheel_and_reset_keep_the_axes_sound();
     void panes_share_the_x_axis_and_their_plot_areas_line_up();
+    void panes_settle_aligned_after_the_pane_choice_and_the_wheel_data();
+    void panes_settle_aligned_after_the_pane_choice_and_the_wheel();
     void coordinates_under_the_mouse_with_the_locale_separator();
     void status_line_says_when_Y_misses_the_start_or_fails();
     void bad_input_draws_a_message_or_nothing_data();
@@ -537,23 +543,77 @@ void Plot_Lab_Test::rubber_band_wheel_and_reset_keep_the_axes_sound() {
 void Plot_Lab_Test::panes_share_the_x_axis_and_their_plot_areas_line_up() {
     for (const char* exact : {Default_Exact, ""}) {
         Shown_Plot shown(Run_RK, exact);
-        QApplication::processEvents();
-        const QRectF upper = shown.Lab->Upper()->plotArea();
-        const QRectF lower = shown.Lab->Lower()->plotArea();
-        QVERIFY2(std::fabs(upper.left() - lower.left()) <= 1 &&
-                     std::fabs(upper.right() - lower.right()) <= 1,
-                 qPrintable(QStringLiteral("%1..%2 and %3..%4")
-                                .arg(upper.left())
-                                .arg(upper.right())
-                                .arg(lower.left())
-                                .arg(lower.right())));
-        QVERIFY(upper.height() > lower.height());
+        Lab_Chart* lab = shown.Lab;
+        Pane_Layout_Watch watch(lab);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("shown")));
+        QVERIFY(lab->Upper()->plotArea().height() > lab->Lower()->plotArea().height());
         // The same x lies at the same pixel column in both.
-        const QPoint top = shown.Lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.3, 0.6));
-        const QPoint bottom =
-            shown.Lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.3, 0.1));
+        const QPoint top = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.3, 0.6));
+        const QPoint bottom = lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.3, 0.1));
         QVERIFY(std::abs(top.x() - bottom.x()) <= 1);
+        // Narrower, wider, the panes shared out otherwise: still in line, and then still.
+        for (const QSize size : {QSize(520, 420), QSize(1300, 900)}) {
+            shown.Plot->resize(size);
+            QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("%1 wide").arg(size.width())));
+        }
+        auto* splitter = lab->findChild<QSplitter*>();
+        QVERIFY(splitter);
+        splitter->setSizes({1000, 1000});
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("the splitter moved")));
+        QVERIFY(watch.Idle());
     }
+}
+
+void Plot_Lab_Test::panes_settle_aligned_after_the_pane_choice_and_the_wheel_data() {
+    QTest::addColumn<QString>("func");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<QList<int>>("panes");  // chosen in the list in turn
+    QTest::addColumn<int>("notches");       // of the wheel, in, at the middle of the plot
+    QTest::newRow("tan(x): the step, the wheel in 38 times")
+        << "tan(x)"
+        << "-ln(abs(cos(x)))" << QList<int>{int(Lower_Pane::Step)} << 38;
+    QTest::newRow("1, Y failing past 1: each pane in turn, the wheel in 40 times")
+        << "1"
+        << "x + sqrt(1-x) - 1"
+        << QList<int>{int(Lower_Pane::Error_Log), int(Lower_Pane::Step), int(Lower_Pane::Error),
+                      int(Lower_Pane::Error_Log), int(Lower_Pane::Step)}
+        << 40;
+}
+
+// The labels of both panes change with every step of the wheel, on both
+// sides; whichever pane needs the more room, both take it, and then the
+// window has nothing more to do.
+void Plot_Lab_Test::panes_settle_aligned_after_the_pane_choice_and_the_wheel() {
+    QFETCH(QString, func);
+    QFETCH(QString, exact);
+    QFETCH(QList<int>, panes);
+    QFETCH(int, notches);
+    Set_Problem({.Func = func.toStdString(),
+                 .Y0 = 0,
+                 .Xn = 3,
+                 .Precision = 0.001,
+                 .Step = Default_Step(Eps_Root::Square, 0.001),
+                 .Yn = No_Exact_Value});
+    const QByteArray exact_text = exact.toUtf8();
+    Shown_Plot shown(Run_RK, exact_text.constData());
+    Lab_Chart* lab = shown.Lab;
+    Pane_Layout_Watch watch(lab);
+    QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("shown")));
+    for (const int pane : panes) {
+        lab->Pane_Choice()->setCurrentIndex(pane);
+        QCOMPARE(int(lab->Pane()), pane);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("pane %1").arg(pane)));
+    }
+    QWidget* viewport = lab->Upper_View()->viewport();
+    const Lab_Chart::View whole = lab->Current_View();
+    for (int i = 1; i <= notches; ++i) {
+        Turn_Wheel(viewport, viewport->rect().center(), +1);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("notch %1").arg(i)));
+    }
+    QVERIFY(lab->Current_View().X_High - lab->Current_View().X_Low <
+            (whole.X_High - whole.X_Low) * 1e-3);  // the wheel did zoom in
+    QVERIFY(watch.Idle());
+    Verify_Axes(lab);
 }
 
 void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {

@@ -2,10 +2,13 @@
 // last showing, each ending at the run's final value; order 2 solid and
 // order 3 dashed; the exact curve and the lower pane of the error or the
 // step at the points the comparison kept; a click on a legend entry hides and
-// shows a run; runs that did not finish are left out with a word.
+// shows a run; the panes settle in line through a session of zooms; runs that
+// did not finish are left out with a word.
 
 #include <QApplication>
 #include <QChart>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -16,6 +19,7 @@
 #include <functional>
 
 #include "../support/Modal_Watch.h"
+#include "Pane_Settling.h"
 #include "Problem_Setup.h"
 #include "problem/Exact_Solution.h"
 #include "runs/Method_Table.h"
@@ -75,6 +79,7 @@ private slots:
     void exact_curve_and_the_error_at_the_kept_points();
     void step_pane_shows_the_kept_steps();
     void legend_entry_hides_and_shows_a_run();
+    void panes_settle_aligned_through_a_session_of_zooms();
     void unfinished_runs_are_left_out_with_a_word();
     void button_beside_the_diagram();
     void each_row_of_the_grids_has_a_colour_and_a_name();
@@ -186,6 +191,47 @@ void Runs_Chart_Test::legend_entry_hides_and_shows_a_run() {
         // Every run hidden: the lower pane has nothing to fit, and says so.
         for (int i = 0; i < lab->Run_Count(); ++i) chart.Toggle_Line(i);
         QVERIFY(chart.Note().contains(QStringLiteral("нет точек")));
+        QVERIFY(!chart.grab().isNull());
+    });
+}
+
+// The legend on the right of the upper pane only: the lower pane's plot area
+// ends where the upper's does, whatever the labels of either, through a
+// session of a user's, and the window then has nothing more to do.
+void Runs_Chart_Test::panes_settle_aligned_through_a_session_of_zooms() {
+    Set_Problem({.Func = "tan(x)", .Y0 = 0, .Xn = 3, .Precision = 0.001, .Yn = No_Exact_Value});
+    Exact_Solution = "-ln(abs(cos(x)))";
+    With_Charts([&](Runs_Chart_Window& chart) {
+        Lab_Chart* lab = chart.Lab();
+        QCOMPARE(lab->Run_Count(), 14);
+        Pane_Layout_Watch watch(lab);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("shown")));
+        lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("|y - Y(x)|")));
+        lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Step));
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("h(x)")));
+        for (const int line : {3, 8}) {
+            const QList<QLegendMarker*> markers =
+                lab->Upper()->legend()->markers(lab->Run_Series(line));
+            QCOMPARE(markers.size(), 1);
+            emit markers[0]->clicked();
+            QVERIFY(!lab->Run_Visible(line));
+            QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("line %1 hidden").arg(line)));
+        }
+        lab->Field_Check()->setChecked(true);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("the field")));
+        QWidget* viewport = lab->Upper_View()->viewport();
+        const QPoint middle = viewport->rect().center();
+        QTest::mouseClick(viewport, Qt::LeftButton, Qt::ControlModifier, middle);
+        QCOMPARE(lab->Curve_Count(), 1);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("Ctrl+click")));
+        for (int i = 1; i <= 120; ++i) {
+            Turn_Wheel(viewport, middle, i <= 40 ? +1 : -1);
+            QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("notch %1").arg(i)));
+        }
+        QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("reset")));
+        QVERIFY(watch.Idle());
         QVERIFY(!chart.grab().isNull());
     });
 }
