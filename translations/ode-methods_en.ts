@@ -766,10 +766,6 @@ Study group: numerical methods</translation>
         <translation>The computation was stopped: the runs made before that are shown.</translation>
     </message>
     <message>
-        <source>Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.</source>
-        <translation>The run with the step h = %1 failed: %2. The runs made before it are shown.</translation>
-    </message>
-    <message>
         <source>Порядок сходимости: %1, порядок точности %2</source>
         <translation>Order of convergence: %1, order of accuracy %2</translation>
     </message>
@@ -800,6 +796,30 @@ Study group: numerical methods</translation>
     <message>
         <source>Yn вычислено программой с заданной точностью: где погрешности сравнимы с погрешностью этого значения, p показывает её, а не порядок метода; оценке Рунге p* Yn не нужно.</source>
         <translation>Yn was computed by the program to the given precision: where the errors are comparable with the error of that value, p shows it rather than the order of the method; Runge&apos;s estimate p* needs no Yn.</translation>
+    </message>
+    <message>
+        <source>Прогон с шагом h = %1 не выполнен: %2 Показаны прогоны, сделанные до него.</source>
+        <translation>The run with the step h = %1 failed: %2 The runs made before it are shown.</translation>
+    </message>
+    <message>
+        <source>Y(Xn) взято из поля «Точное значение Y(Xn)» главного окна.</source>
+        <translation>Y(Xn) is taken from the field “Exact value Y(Xn)” of the main window.</translation>
+    </message>
+    <message>
+        <source>Y(Xn) взято из точного решения Y(x) при x = Xn.</source>
+        <translation>Y(Xn) is taken from the exact solution Y(x) at x = Xn.</translation>
+    </message>
+    <message>
+        <source>Y(Xn) взято из значения, которое программа вычислила с заданной точностью.</source>
+        <translation>Y(Xn) is taken from the value that the program computed to the given precision.</translation>
+    </message>
+    <message>
+        <source>Точное решение Y(x) не вычисляется при x = Xn: %1</source>
+        <translation>The exact solution Y(x) cannot be evaluated at x = Xn: %1</translation>
+    </message>
+    <message>
+        <source>Разгон этого метода идёт шагами %1 при любом h, поэтому его погрешность не убывает как h%2 и наблюдаемый порядок не достигает %3.</source>
+        <translation>The start of this method takes steps of %1 whatever h is, so its error does not decrease as h%2 and the observed order does not reach %3.</translation>
     </message>
 </context>
 <context>

@@ -1,12 +1,14 @@
 #include "runs/Convergence_Study.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "platform/Errors.h"
 #include "platform/Numbers.h"
+#include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "runs/Number_Text.h"
@@ -79,10 +81,13 @@ long Steps_To(Table_Kind method, int order, int row) {
     return method == Table_Kind::Adams && order == 3 ? rows_after_x0 + 2 : rows_after_x0;
 }
 
-double Ulp(double v) {
-    const double a = std::fabs(v);
-    const double up = std::nextafter(a, std::numeric_limits<double>::infinity());
-    return std::isfinite(up) ? up - a : a - std::nextafter(a, 0.0);
+// The unit in the last place of a double as large as v: of v itself when v
+// is a double, and as well for a Y(Xn) of extended precision, even one beyond
+// the double range.
+long double Double_Ulp(long double v) {
+    const long double a = std::fabs(v);
+    if (a < DBL_MIN) return std::numeric_limits<double>::denorm_min();
+    return std::ldexp(1.0L, std::ilogb(a) - (DBL_MANT_DIG - 1));
 }
 
 // log2(|a| / |b|) without forming the quotient, which may leave the range;
@@ -92,15 +97,14 @@ std::optional<double> Log2_Quotient(long double a, long double b) {
     return static_cast<double>(std::log2(std::fabs(a)) - std::log2(std::fabs(b)));
 }
 
-void Derive_Columns(std::vector<Study_Row>& rows) {
-    const bool yn_set = Yn_Is_Set();
-    const long double yn = Problem_Settings.Yn;
-    const long double rounding = static_cast<long double>(Rounding_Ulps) * Ulp(Problem_Settings.Yn);
+void Derive_Columns(const Study_Yn& yn, std::vector<Study_Row>& rows) {
+    const bool yn_set = yn.Source != Study_Yn_Source::None;
+    const long double rounding = static_cast<long double>(Rounding_Ulps) * Double_Ulp(yn.Value);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         Study_Row& row = rows[i];
         if (!row.Done) continue;
         if (yn_set) {
-            const long double e = yn - row.Y;
+            const long double e = yn.Value - row.Y;
             if (std::isfinite(e)) {
                 row.Error = e;
                 row.Rounding = std::fabs(e) <= rounding;
@@ -120,6 +124,33 @@ void Derive_Columns(std::vector<Study_Row>& rows) {
 }
 
 }  // namespace
+
+Study_Yn Choose_Study_Yn(bool yn_typed) {
+    Study_Yn yn;
+    if (yn_typed && Yn_Is_Set()) {
+        yn.Source = Study_Yn_Source::Typed;
+        yn.Value = Problem_Settings.Yn;
+        return yn;
+    }
+    if (Exact_Solution_Known()) {
+        try {
+            const long double value = Exact_Value(Exact_Solution, Problem_Settings.Xn).Value();
+            if (std::isfinite(value)) {
+                yn.Source = Study_Yn_Source::Exact;
+                yn.Value = value;
+                return yn;
+            }
+            yn.Exact_Failure = std::isnan(value) ? EInvalidOp().what() : EOverflow().what();
+        } catch (const Error& e) {
+            yn.Exact_Failure = e.what();
+        }
+    }
+    if (!yn_typed && Yn_Is_Set()) {
+        yn.Source = Study_Yn_Source::Reference;
+        yn.Value = Problem_Settings.Yn;
+    }
+    return yn;
+}
 
 std::string Study_Request_Refusal(const Study_Request& request) {
     if (!(request.H0 > 0) || !std::isfinite(request.H0)) return Message_Study_Bad_Step;
@@ -169,11 +200,12 @@ std::string Study_Cell(const Study_Row& row, int column, int digits) {
     if (column == Study_Columns - 1)
         return row.Done ? (row.Rounding ? Text_Rounding : "") : row.Message;
     if (!row.Done || column < 0 || column >= Study_Columns) return {};
-    // Every number of the row with its exponent padded as the table's digits
-    // ask, as in a result table: only when they are at most 4 (a precision of
-    // 0,01 or coarser), not when the ratio and the orders show four digits.
-    auto number = [digits](const auto& value, int precision) {
-        return value ? Number_Text(static_cast<long double>(*value), precision, digits)
+    // The error's exponent is padded as the table's digits ask, as in a
+    // result table (when they are at most 4, a precision of 0,01 or
+    // coarser); the ratio and the orders, which do not follow eps, never are.
+    constexpr int General_Exponent_Digits = 0;
+    auto number = [](const auto& value, int precision, int exponent_digits) {
+        return value ? Number_Text(static_cast<long double>(*value), precision, exponent_digits)
                      : std::string(Text_No_Value);
     };
     switch (column) {
@@ -182,21 +214,21 @@ std::string Study_Cell(const Study_Row& row, int column, int digits) {
         case 2:
             return Number_Text(row.Y, digits, digits);
         case 3:
-            return number(row.Error, digits);
+            return number(row.Error, digits, digits);
         case 4:
-            return number(row.Ratio, Order_Digits);
+            return number(row.Ratio, Order_Digits, General_Exponent_Digits);
         case 5:
-            return number(row.Order, Order_Digits);
+            return number(row.Order, Order_Digits, General_Exponent_Digits);
         case 6:
-            return number(row.Runge_Order, Order_Digits);
+            return number(row.Runge_Order, Order_Digits, General_Exponent_Digits);
     }
     return {};
 }
 
 void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& table) {
-    constexpr int Order_Column = 5;
+    constexpr int Order_Columns[] = {5, 6};  // p and p*
     table.Clear();
-    table.Set_Format(Table_Kind::Study, digits, Yn_Is_Set());
+    table.Set_Format(Table_Kind::Study, digits, result.Yn.Source != Study_Yn_Source::None);
     table.Set_Col_Count(Study_Columns);
     table.Set_Row_Count(static_cast<int>(result.Rows.size()) + 1);
     for (int col = 0; col < Study_Columns; ++col) table.Set_Text(col, 0, Study_Headers[col]);
@@ -205,8 +237,10 @@ void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& tabl
         for (int col = 0; col < Study_Columns; ++col)
             table.Set_Text(col, r, Study_Cell(row, col, digits));
         if (row.Done && row.Rounding) {
-            table.Set_Greyed(Order_Column, r);
-            table.Set_Hint(Order_Column, r, Hint_Rounding);
+            for (const int col : Order_Columns) {
+                table.Set_Greyed(col, r);
+                table.Set_Hint(col, r, Hint_Rounding);
+            }
             table.Set_Hint(Study_Columns - 1, r, Hint_Rounding);
         }
         ++r;
@@ -217,6 +251,7 @@ Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* 
     Study_Result result;
     result.Message = Study_Request_Refusal(request);
     if (!result.Message.empty()) return result;
+    result.Yn = Choose_Study_Yn(request.Yn_Typed);
 
     const Dialog_Choices_Kept kept;
     std::optional<Study_Progress> study_progress;
@@ -251,6 +286,6 @@ Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* 
         row.Steps = Steps_To(request.Method, request.Order, last);
         result.Rows.push_back(row);
     }
-    Derive_Columns(result.Rows);
+    Derive_Columns(result.Yn, result.Rows);
     return result;
 }

@@ -67,6 +67,10 @@ struct Method_Order {
     std::array<Step_Entry, Step_Mode_Count> Steps{};           // by Step_Mode
     Method_Start Start = nullptr;                              // nullptr: no start
     int Start_Calls = 0;                                       // calls of Start before marching
+    // The step of the window's start when it does not scale with the run's
+    // step h (0: the start steps by h). Its error stays whatever h is, so the
+    // order study cannot see the order fall out of its runs.
+    double Fixed_Start_Step = 0;
     std::array<Comparison_Steps, Step_Mode_Count> Comparison{};  // by Step_Mode
 };
 
@@ -237,6 +241,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
                          {"PK3_Auto_Step", Point_Only<PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
               .Start_Calls = 1,
+              .Fixed_Start_Step = 0.01,
               .Comparison = {{{Hundredth, Cbrt_Eps}, {Thousandth, Cbrt_Eps}}}},
          }}},
         // The order is the number of corrector passes; the step is always constant.

@@ -36,7 +36,7 @@ void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
         table.Title = pk.Order(3).Title;
         // The third-order start always takes two steps of 0.01, whatever the step.
         Extended x1, y1;
-        PK3_Start(s.Func, x1, y1, st.x, st.y, 0.01);
+        PK3_Start(s.Func, x1, y1, st.x, st.y, pk.Order(3).Fixed_Start_Step);
         Write_Point_Row(table, 2, x1, y1);
         Write_Point_Row(table, 3, st.x, st.y);
         c = 3;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Runs_Test_Support.h"
+#include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"
 #include "problem/Problem_Book.h"
 #include "runs/Convergence_Study.h"
@@ -32,6 +33,17 @@ double Ulp(double v) { return std::nextafter(std::fabs(v), INFINITY) - std::fabs
 
 class Convergence_Study_Test : public Runs_Test {
 protected:
+    // Y(x) is a setting of the session, which the study reads: none unless a test gives one.
+    void SetUp() override {
+        Runs_Test::SetUp();
+        saved_exact_ = Exact_Solution;
+        Exact_Solution.clear();
+    }
+    void TearDown() override {
+        Exact_Solution = saved_exact_;
+        Runs_Test::TearDown();
+    }
+
     // A problem of the book with Yn its exact solution at Xn, as if typed.
     static void Pose_Book(const Book_Problem& p) {
         const Main_Fields f = Book_Fields(p, Decimal_Separator());
@@ -57,6 +69,9 @@ protected:
         EXPECT_EQ(Problem_Settings.Order, 9);
         EXPECT_FALSE(Problem_Settings.Const_Step);
     }
+
+private:
+    std::string saved_exact_;
 };
 
 // The method's window run with constant step h: the y of its last point and
@@ -223,10 +238,10 @@ TEST_F(Convergence_Study_Test, CellTextsShowMissingValuesAsADashAndNeverAnInfini
     EXPECT_EQ(Study_Cell(failed.Rows[1], Study_Columns - 1, 8), "Divide by zero");
 }
 
-// The ratio and the orders show four digits, with their exponents as the
-// other numbers of the table have theirs: padded only where the table's
-// digits pad every exponent, not to the four digits shown.
-TEST_F(Convergence_Study_Test, RatioAndOrdersWriteTheirExponentsAsTheOtherCells) {
+// The ratio and the orders show four digits in the general format, whose
+// exponent is never padded: they do not follow eps's digits, which pad the
+// exponents of the error at a precision of 0,01 or coarser.
+TEST_F(Convergence_Study_Test, RatioAndOrdersInTheGeneralFormatAtAnyDigits) {
     Study_Row row;
     row.Done = true;
     row.H = 0.0001;
@@ -244,8 +259,9 @@ TEST_F(Convergence_Study_Test, RatioAndOrdersWriteTheirExponentsAsTheOtherCells)
     const Case cases[] = {
         {8, "1,0822334E-9", "1,082E-6", "2,655E-8", "-3,21E12"},
         {5, "1,0822E-9", "1,082E-6", "2,655E-8", "-3,21E12"},
-        {4, "1,082E-0009", "1,082E-0006", "2,655E-0008", "-3,21E0012"},
-        {3, "1,08E-009", "1,082E-006", "2,655E-008", "-3,21E012"},
+        {4, "1,082E-0009", "1,082E-6", "2,655E-8", "-3,21E12"},
+        {3, "1,08E-009", "1,082E-6", "2,655E-8", "-3,21E12"},
+        {2, "1,1E-09", "1,082E-6", "2,655E-8", "-3,21E12"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Study_Cell(row, 3, c.digits), c.error) << "digits " << c.digits;
@@ -256,8 +272,9 @@ TEST_F(Convergence_Study_Test, RatioAndOrdersWriteTheirExponentsAsTheOtherCells)
 }
 
 // The grid holds every cell text of every run made, the failed one too; the
-// order of a row in rounding is greyed with its hint, no other cell is.
-TEST_F(Convergence_Study_Test, TableHoldsTheCellTextsAndGreysTheOrderInRounding) {
+// orders p and p* of a row in rounding are greyed with their hint, no other
+// cell is.
+TEST_F(Convergence_Study_Test, TableHoldsTheCellTextsAndGreysTheOrdersInRounding) {
     Pose("y", 0, 1, 1, 1e-6, 0, std::exp(1.0));
     const Study_Result tiny = Study(Table_Kind::RK, 3, 0.01, 10);
     Pose("1 / (4 * x - 1)", 0, 0, 2, 1e-6, 0, 1);
@@ -275,11 +292,11 @@ TEST_F(Convergence_Study_Test, TableHoldsTheCellTextsAndGreysTheOrderInRounding)
             const Study_Row& row = result->Rows[static_cast<std::size_t>(r - 1)];
             for (int col = 0; col < Study_Columns; ++col) {
                 EXPECT_EQ(table.Cell(col, r), Study_Cell(row, col, 8)) << "col " << col << ", row " << r;
-                EXPECT_EQ(table.Greyed(col, r), row.Rounding && col == 5) << "col " << col << ", row " << r;
+                EXPECT_EQ(table.Greyed(col, r), row.Rounding && (col == 5 || col == 6))
+                    << "col " << col << ", row " << r;
                 greyed += table.Greyed(col, r) ? 1 : 0;
             }
-            EXPECT_EQ(table.Hint(5, r), row.Rounding ? Hint_Rounding : "");
-            EXPECT_EQ(table.Hint(7, r), row.Rounding ? Hint_Rounding : "");
+            for (int col : {5, 6, 7}) EXPECT_EQ(table.Hint(col, r), row.Rounding ? Hint_Rounding : "");
         }
         EXPECT_EQ(greyed > 0, result == &tiny);
         EXPECT_EQ(table.Cell(3, 40), "");
@@ -446,6 +463,106 @@ TEST_F(Convergence_Study_Test, DefaultFirstStepIsTheDialogsStepForThePrecision) 
     EXPECT_EQ(Default_Study_Step(Table_Kind::Eiler, 3), Default_Step(Table_Kind::Eiler, 3, 1e-6));
     Problem_Settings.Precision = 1e-4;
     EXPECT_NEAR(Default_Study_Step(Table_Kind::Adams, 2), 0.01, 1e-17);
+}
+
+// Where Yn comes from: the typed value first, then Y(x) at Xn, in extended
+// precision, rather than the computed reference, then the reference. Y(x)
+// failing at Xn is passed over with its message kept; a typed 12345 is no
+// value. Every error of the study is taken against the Yn chosen.
+TEST_F(Convergence_Study_Test, YnComesFromTheTypedValueThenYOfXThenTheReference) {
+    const std::string book_exact = Problem_Book[0].Exact;  // of 2x - 3y from (0, 1)
+    const std::string fails_at_xn = "1 / (x - 2)";         // Xn = 2
+    const long double exact_at_xn = Exact_Value(book_exact, 2).Value();
+    const double yn = 1.11414069710481;
+    using enum Study_Yn_Source;
+    struct Case {
+        const char* name;
+        bool typed;
+        double yn;  // Problem_Settings.Yn as the input check left it
+        std::string exact;
+        Study_Yn_Source source;
+        long double value;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"typed, Y(x) known", true, yn, book_exact, Typed, yn, ""},
+        {"typed, no Y(x)", true, yn, "", Typed, yn, ""},
+        {"reference, Y(x) known", false, yn, book_exact, Exact, exact_at_xn, ""},
+        {"reference, no Y(x)", false, yn, "", Reference, yn, ""},
+        {"reference, Y(x) fails at Xn", false, yn, fails_at_xn, Reference, yn, "Divide by zero"},
+        {"typed 12345, Y(x) known", true, No_Exact_Value, book_exact, Exact, exact_at_xn, ""},
+        {"typed 12345, Y(x) fails at Xn", true, No_Exact_Value, fails_at_xn, None, 0,
+         "Divide by zero"},
+        {"typed 12345, no Y(x)", true, No_Exact_Value, "", None, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Pose("2 * x - 3 * y", 0, 1, 2, 1e-6, 0, c.yn);
+        Exact_Solution = c.exact;
+        const Study_Yn chosen = Choose_Study_Yn(c.typed);
+        EXPECT_EQ(chosen.Source, c.source);
+        EXPECT_EQ(chosen.Value, c.value);
+        EXPECT_EQ(chosen.Exact_Failure, c.failure);
+
+        Study_Request request{Table_Kind::RK, 2, 0.01, 1};
+        request.Yn_Typed = c.typed;
+        const Study_Result result = Run_Convergence_Study(request);
+        EXPECT_EQ(result.Yn.Source, c.source);
+        EXPECT_EQ(result.Yn.Value, c.value);
+        EXPECT_EQ(result.Yn.Exact_Failure, c.failure);
+        ASSERT_EQ(result.Rows.size(), 2u);
+        for (const Study_Row& row : result.Rows) {
+            ASSERT_EQ(row.Error.has_value(), c.source != None);
+            if (row.Error) {
+                EXPECT_EQ(*row.Error, c.value - row.Y);
+            }
+        }
+    }
+}
+
+// The default problem with the reference computed, as the main window's
+// check leaves it: the reference is 1,35E-9 off, which the errors of RK2 soon
+// reach, and p goes astray; against Y(x) the same runs show the order 2.
+TEST_F(Convergence_Study_Test, YOfXShowsTheOrderWhereTheReferenceIsOff) {
+    const Book_Problem& book = Problem_Book[0];
+    Func_Changed = true;
+    Reset_Reference_Memo();
+    std::string warning;
+    ASSERT_TRUE(Check_Input(Book_Fields(book, Decimal_Separator()), warning)) << warning;
+    const long double off = Problem_Settings.Yn - Exact_Value(book.Exact, 2).Value();
+    ASSERT_NEAR(static_cast<double>(off), 1.354e-9, 1e-12);
+    const double h0 = Default_Study_Step(Table_Kind::RK, 2);
+    const auto orders = [h0] {
+        const Study_Result result = Run_Convergence_Study({Table_Kind::RK, 2, h0, 6});
+        std::vector<std::string> texts;
+        for (const Study_Row& row : result.Rows) texts.push_back(Study_Cell(row, 5, 8));
+        return std::pair{result.Yn.Source, texts};
+    };
+    EXPECT_EQ(orders(), std::pair(Study_Yn_Source::Reference,
+                                  std::vector<std::string>{"—", "2,247", "3,961", "-1,401",
+                                                           "-0,4271", "-0,08957", "-0,02155"}));
+    Exact_Solution = book.Exact;
+    EXPECT_EQ(orders(),
+              std::pair(Study_Yn_Source::Exact,
+                        std::vector<std::string>{"—", "2,002", "2,001", "2", "2", "2", "2"}));
+}
+
+// A Yn from Y(x) has more digits than a double; the rounding mark still
+// counts ulps of a double as large, the bound of a typed value.
+TEST_F(Convergence_Study_Test, RoundingOfAYnFromYOfXCountsUlpsOfADouble) {
+    Pose("y", 0, 1, 1, 1e-6, 0, No_Exact_Value);
+    Exact_Solution = "exp(x)";
+    const Study_Result result = Study(Table_Kind::RK, 3, 0.01, 10);
+    ASSERT_EQ(result.Yn.Source, Study_Yn_Source::Exact);
+    EXPECT_NE(result.Yn.Value, static_cast<long double>(std::exp(1.0)));  // extended digits
+    const long double bound = static_cast<long double>(Rounding_Ulps) * Ulp(std::exp(1.0));
+    ASSERT_EQ(result.Rows.size(), 11u);
+    for (const Study_Row& row : result.Rows) {
+        ASSERT_TRUE(row.Error);
+        EXPECT_EQ(row.Rounding, std::fabs(*row.Error) <= bound) << "h = " << row.H;
+    }
+    EXPECT_FALSE(result.Rows[5].Rounding);
+    EXPECT_TRUE(result.Rows[10].Rounding);
 }
 
 }  // namespace

@@ -157,13 +157,14 @@ TEST(Method_Table, EachStartIsTheRoutineOfItsMethod) {
         Table_Kind kind;
         int order;
         int calls;
+        double fixed_step;  // of the window's start whatever h; 0 when it steps by h
         std::function<void(Step_State&)> routine;
     };
     const Start_Case cases[] = {
-        {Table_Kind::Adams, 2, 1, [&](Step_State& s) { Adams2_Start(F, s.x, s.y, h, s.fxy); }},
-        {Table_Kind::Adams, 3, 2, [&](Step_State& s) { Adams3_Start(F, s.x, s.y, h); }},
-        {Table_Kind::Adams_PK, 2, 1, [&](Step_State& s) { PK2_Start(F, s.x, s.y, h); }},
-        {Table_Kind::Adams_PK, 3, 1,
+        {Table_Kind::Adams, 2, 1, 0, [&](Step_State& s) { Adams2_Start(F, s.x, s.y, h, s.fxy); }},
+        {Table_Kind::Adams, 3, 2, 0, [&](Step_State& s) { Adams3_Start(F, s.x, s.y, h); }},
+        {Table_Kind::Adams_PK, 2, 1, 0, [&](Step_State& s) { PK2_Start(F, s.x, s.y, h); }},
+        {Table_Kind::Adams_PK, 3, 1, 0.01,
          [&](Step_State& s) {
              Extended x1, y1;
              PK3_Start(F, x1, y1, s.x, s.y, h);
@@ -174,6 +175,7 @@ TEST(Method_Table, EachStartIsTheRoutineOfItsMethod) {
         const Method_Order& o = Method_Of(c.kind).Order(c.order);
         ASSERT_NE(o.Start, nullptr);
         EXPECT_EQ(o.Start_Calls, c.calls);
+        EXPECT_EQ(o.Fixed_Start_Step, c.fixed_step);
         const Step_Result want = After([&](Step_State& s, double&) {
             c.routine(s);
             return true;
@@ -188,6 +190,7 @@ TEST(Method_Table, EachStartIsTheRoutineOfItsMethod) {
         for (const int order : {2, 3}) {
             EXPECT_EQ(Method_Of(kind).Order(order).Start, nullptr);
             EXPECT_EQ(Method_Of(kind).Order(order).Start_Calls, 0);
+            EXPECT_EQ(Method_Of(kind).Order(order).Fixed_Start_Step, 0);
         }
 }
 

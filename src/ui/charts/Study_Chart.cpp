@@ -12,7 +12,6 @@
 #include <cmath>
 
 #include "platform/Numbers.h"
-#include "problem/Parameters.h"
 
 namespace {
 
@@ -53,7 +52,7 @@ Study_Slope Slope_Through(const Study_Point& first, double h_low, int slope) {
 
 Study_Chart_Content Study_Chart_Contents(const Study_Result& result) {
     Study_Chart_Content content;
-    content.Without_Errors = !Yn_Is_Set();
+    content.Without_Errors = result.Yn.Source == Study_Yn_Source::None;
     double h_low = 0, h_high = 0;
     bool any_run = false;
     for (const Study_Row& row : result.Rows) {

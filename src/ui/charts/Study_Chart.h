@@ -34,7 +34,7 @@ struct Study_Chart_Content {
     std::vector<Study_Point> Points;  // the runs drawn, in row order
     std::vector<Study_Slope> Slopes;  // slopes 2 and 3, when there is a first point and a span of h
     int Left_Out = 0;                 // runs done with an error that cannot be drawn
-    bool Without_Errors = false;      // Yn is not set: there is no error to draw at all
+    bool Without_Errors = false;      // the study had no Yn: there is no error to draw at all
     Log_Axis_Range H_Axis;
     Log_Axis_Range Error_Axis;
 };

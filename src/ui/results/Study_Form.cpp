@@ -65,7 +65,37 @@ void Set_Note(QLabel* note, const QString& text) {
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
+QString Translated(const char* text) { return QCoreApplication::translate("TStudy_Form", text); }
+
+// The order as the exponent of h: 2 and 3, the only ones, as superscripts.
+QString Superscript(int order) { return order == 3 ? QStringLiteral("³") : QStringLiteral("²"); }
+
 }  // namespace
+
+QString Study_Table_Note(const Study_Request& request, const Study_Result& result) {
+    if (result.Rows.empty()) return {};
+    QStringList lines;
+    const Study_Yn& yn = result.Yn;
+    QString source;
+    switch (yn.Source) {
+        case Study_Yn_Source::Typed: source = Translated(Note_Yn_From_Field); break;
+        case Study_Yn_Source::Exact: source = Translated(Note_Yn_From_Exact); break;
+        case Study_Yn_Source::Reference: source = Translated(Note_Yn_From_Reference); break;
+        case Study_Yn_Source::None: break;  // the note under the chart says so
+    }
+    if (!yn.Exact_Failure.empty()) {
+        const QString failure =
+            Error_Display_Text(Translated(Note_Exact_Failed).arg(Core_Text(yn.Exact_Failure)));
+        source = source.isEmpty() ? failure : failure + u' ' + source;
+    }
+    if (!source.isEmpty()) lines << source;
+    const double start_step = Method_Of(request.Method).Order(request.Order).Fixed_Start_Step;
+    if (start_step > 0)
+        lines << Translated(Note_Fixed_Start)
+                     .arg(Text(FloatToStr(Extended(start_step))), Superscript(request.Order),
+                          QString::number(request.Order));
+    return lines.join(u'\n');
+}
 
 QString TStudy_Form::Method_Name(Table_Kind method) {
     return Core_Text(Methods[static_cast<std::size_t>(method)].Study_Label);
@@ -119,11 +149,19 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     // The grid over the chart; the user may move the edge between them.
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
-    Study_Grid = new Grid_View(Min_Column_Width, Row_Height, splitter);
+    auto* grid_pane = new QWidget(splitter);
+    auto* grid_layout = new QVBoxLayout(grid_pane);
+    grid_layout->setContentsMargins(0, 0, 0, 0);
+    grid_layout->setSpacing(0);
+    Study_Grid = new Grid_View(Min_Column_Width, Row_Height, grid_pane);
     Study_Grid->setObjectName(QStringLiteral("Study_Grid"));
     Study_Grid->setModel(model_);
     Study_Grid->setItemDelegate(new Cell_Delegate(Study_Grid));
     Study_Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_layout->addWidget(Study_Grid, 1);
+    Table_Note = Make_Note("Table_Note", grid_pane);
+    Table_Note->setContentsMargins(8, 4, 8, 4);
+    grid_layout->addWidget(Table_Note);
     auto* chart_pane = new QWidget(splitter);
     auto* chart_layout = new QVBoxLayout(chart_pane);
     chart_layout->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +174,7 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     Chart_Note = Make_Note("Chart_Note", chart_pane);
     Chart_Note->setContentsMargins(8, 2, 8, 2);
     chart_layout->addWidget(Chart_Note);
-    splitter->addWidget(Study_Grid);
+    splitter->addWidget(grid_pane);
     splitter->addWidget(chart_pane);
     splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 3);
@@ -163,8 +201,12 @@ TStudy_Form::TStudy_Form(QWidget* parent)
     layout->addWidget(Study_Note);
     layout->addLayout(buttons);
 
-    connect(Method_Box, &QComboBox::currentIndexChanged, this, [this] { Show_Default_Step(); });
-    connect(Order_Box, &QComboBox::currentIndexChanged, this, [this] { Show_Default_Step(); });
+    // A table never stands under another method's or order's name.
+    for (QComboBox* box : {Method_Box, Order_Box})
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            Show_Default_Step();
+            Forget_Result();
+        });
     connect(Work_Button, &QPushButton::clicked, this, &TStudy_Form::Work_ButtonClick);
     connect(Report_Button, &QPushButton::clicked, this, &TStudy_Form::Report_ButtonClick);
     connect(Close_Button, &QPushButton::clicked, this, &QDialog::reject);
@@ -192,11 +234,17 @@ void TStudy_Form::Show_Default_Step() {
     H0_Edit->setText(default_text_);
 }
 
+void TStudy_Form::Forget_Result() {
+    result_ = {};
+    request_ = {};
+    h0_text_.clear();
+    Show_Result();
+}
+
 // Every opening starts afresh: the problem may have changed since the last one.
 void TStudy_Form::FormShow() {
-    result_ = {};
     Show_Default_Step();
-    Show_Result();
+    Forget_Result();
     Work_Button->setFocus();
 }
 
@@ -216,6 +264,7 @@ void TStudy_Form::Work_ButtonClick() {
         // The text shows the dialog's step to 15 digits; untouched, it stands
         // for that step exactly, so that each run is the dialog's own run.
         if (h0_text == default_text_) request.H0 = default_h0_;
+        request.Yn_Typed = yn_typed_;
 
         Study_Result result;
         {
@@ -252,18 +301,20 @@ void TStudy_Form::Show_Result() {
         chart_notes << Study_Chart_Note(content);
         // A computed Yn is good only to about the precision: the errors of the
         // smaller steps may be the reference's own.
-        if (Yn_Is_Set() && !yn_typed_) chart_notes << tr(Note_Computed_Yn);
+        if (result_.Yn.Source == Study_Yn_Source::Reference) chart_notes << tr(Note_Computed_Yn);
     }
     chart_notes.removeAll(QString());
     Set_Note(Chart_Note, chart_notes.join(u' '));
+    Set_Note(Table_Note, Study_Table_Note(request_, result_));
 
     QString note;
     if (result_.Cancelled) {
         note = tr("Вычисление прервано: показаны прогоны, сделанные до отмены.");
     } else if (!result_.Message.empty() && !result_.Rows.empty()) {
-        note = tr("Прогон с шагом h = %1 не выполнен: %2. Показаны прогоны, сделанные до него.")
+        // The message ends its sentence with the full stop it has, or with one.
+        note = tr("Прогон с шагом h = %1 не выполнен: %2 Показаны прогоны, сделанные до него.")
                    .arg(Text(FloatToStr(Extended(result_.Rows.back().H))),
-                        Core_Text(result_.Message));
+                        Error_Display_Text(Core_Text(result_.Message)));
     }
     Set_Note(Study_Note, note);
     Report_Button->setEnabled(!result_.Rows.empty());
@@ -283,6 +334,7 @@ bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
                       {tr("Первый шаг h0"), h0_text_},
                       {tr("Число делений шага k"), QString::number(request_.Halvings)}};
     content.Tables = {{tr("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};
+    if (Table_Note->isVisibleTo(this)) content.Notes << Table_Note->text().split(u'\n');
     if (Study_Note->isVisibleTo(this)) content.Notes << Study_Note->text();
     if (Chart_Note->isVisibleTo(this)) content.Notes << Chart_Note->text();
     content.Notes << tr(

@@ -4,9 +4,10 @@
 // and the number of halvings k; «Посчитать» makes the method's constant-step
 // runs at h0, h0/2, ..., h0/2^k and shows them in a grid (one row per run,
 // the study's cell texts and colours, Ctrl+C copies) and in a log-log chart of
-// the error against h with the reference slopes 2 and 3. «Отчёт…» writes
-// both into a PDF lab report. The main window's input check has settled the
-// problem and Yn before the window opens.
+// the error against h with the reference slopes 2 and 3. The note under the
+// grid says where Y(Xn) came from and when the method's start keeps it from
+// its order. «Отчёт…» writes all of it into a PDF lab report. The main
+// window's input check has settled the problem and Yn before the window opens.
 
 #include <QString>
 
@@ -30,6 +31,28 @@ inline constexpr const char* Note_Computed_Yn = QT_TRANSLATE_NOOP(
     "Yn вычислено программой с заданной точностью: где погрешности сравнимы с погрешностью "
     "этого значения, p показывает её, а не порядок метода; оценке Рунге p* Yn не нужно.");
 
+// Under the grid: where the study's Y(Xn) came from (Choose_Study_Yn), the
+// failure of Y(x) at Xn first when it had to be passed over.
+inline constexpr const char* Note_Yn_From_Field = QT_TRANSLATE_NOOP(
+    "TStudy_Form", "Y(Xn) взято из поля «Точное значение Y(Xn)» главного окна.");
+inline constexpr const char* Note_Yn_From_Exact =
+    QT_TRANSLATE_NOOP("TStudy_Form", "Y(Xn) взято из точного решения Y(x) при x = Xn.");
+inline constexpr const char* Note_Yn_From_Reference = QT_TRANSLATE_NOOP(
+    "TStudy_Form", "Y(Xn) взято из значения, которое программа вычислила с заданной точностью.");
+inline constexpr const char* Note_Exact_Failed =
+    QT_TRANSLATE_NOOP("TStudy_Form", "Точное решение Y(x) не вычисляется при x = Xn: %1");
+// And for a method whose start does not scale with h (Fixed_Start_Step of its
+// order in the table of methods): %1 the start's step, %2 the order as an
+// exponent, %3 the order.
+inline constexpr const char* Note_Fixed_Start = QT_TRANSLATE_NOOP(
+    "TStudy_Form",
+    "Разгон этого метода идёт шагами %1 при любом h, поэтому его погрешность не убывает как "
+    "h%2 и наблюдаемый порядок не достигает %3.");
+
+// The note under the grid for this study of this request, in the windows'
+// language, a sentence a line; "" before any run.
+QString Study_Table_Note(const Study_Request& request, const Study_Result& result);
+
 class TStudy_Form : public TForm {
     Q_OBJECT
 public:
@@ -41,6 +64,7 @@ public:
     QLineEdit* Halvings_Edit;
     QPushButton* Work_Button;  // «Посчитать»
     Grid_View* Study_Grid;
+    QLabel* Table_Note;          // under the grid: Study_Table_Note
     QChartView* Chart_View;
     QLabel* Chart_Note;          // under the chart: errors that cannot be drawn
     QLabel* Study_Note;          // why the study stopped early
@@ -50,7 +74,8 @@ public:
     // The names of the methods in the choice, in the order of Table_Kind.
     static QString Method_Name(Table_Kind method);
 
-    // Whether Yn came from the main window's field (the report says so).
+    // Whether Yn came from the main window's field: the study then takes it
+    // before Y(x) (Choose_Study_Yn), and the report says so.
     void Set_Yn_Typed(bool typed) { yn_typed_ = typed; }
 
     const Study_Result& Result() const { return result_; }
@@ -70,6 +95,8 @@ private:
     Table_Kind Chosen_Method() const;
     int Chosen_Order() const;
     void Show_Default_Step();
+    // A new method or order: the old study's table and chart go.
+    void Forget_Result();
     void Show_Result();
     void Report_ButtonClick();
 

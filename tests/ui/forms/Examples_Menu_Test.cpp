@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -223,6 +225,49 @@ private slots:
                      qPrintable(QString::number(*result.Rows[i].Order)));
             if (i >= 2) QVERIFY(std::fabs(*result.Rows[i].Runge_Order - 2) < 0.15);
         }
+    }
+
+    // The first book problem chosen from the menu: Y(Xn) is left empty, so
+    // the check computes the reference, 1,35E-9 off; the study takes Y(x) at
+    // Xn in its place and reads the order 2 at every halving. A value typed
+    // into the field comes first again.
+    void a_book_problems_study_takes_y_of_x_over_the_reference() {
+        Item(0)->trigger();
+        QCOMPARE(Exact_Solution, std::string(Problem_Book[0].Exact));
+        // The default RK2 study of the window, made from «Решение».
+        const auto study = [](Study_Result& result, QString& note) {
+            Modal_Watch watch({[&](QWidget* window) {
+                auto* form = qobject_cast<TStudy_Form*>(window);
+                QVERIFY(form);
+                form->Method_Box->setCurrentIndex(0);
+                form->Order_Box->setCurrentIndex(0);
+                form->Halvings_Edit->setText(QStringLiteral("6"));
+                form->Work_Button->click();
+                result = form->Result();
+                note = form->Table_Note->text();
+            }});
+            Main_Form->Study_Menu->trigger();
+            QVERIFY(!watch.Timed_Out);
+            QVERIFY(watch.Message_Boxes().empty());
+        };
+        Study_Result result;
+        QString note;
+        study(result, note);
+        QCOMPARE(result.Yn.Source, Study_Yn_Source::Exact);
+        QCOMPARE(note, QString::fromUtf8(Note_Yn_From_Exact));
+        QCOMPARE(result.Rows.size(), size_t(7));
+        for (std::size_t i = 1; i < result.Rows.size(); ++i) {
+            QVERIFY(result.Rows[i].Order);
+            QVERIFY2(std::fabs(*result.Rows[i].Order - 2) < 0.01,
+                     qPrintable(QString::number(*result.Rows[i].Order)));
+        }
+
+        Main_Form->Yn_Edit->setText(QStringLiteral("1,11414069710481"));
+        study(result, note);
+        QCOMPARE(result.Yn.Source, Study_Yn_Source::Typed);
+        QVERIFY(result.Yn.Value == static_cast<long double>(1.11414069710481));
+        QCOMPARE(note, QString::fromUtf8(Note_Yn_From_Field));
+        Main_Form->Yn_Edit->clear();
     }
 };
 

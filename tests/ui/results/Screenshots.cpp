@@ -23,7 +23,9 @@
 #include "../support/Modal_Watch.h"
 #include "../support/Progress_Seam.h"
 #include "Problem_Setup.h"
+#include "problem/Check_Input.h"
 #include "problem/Exact_Solution.h"
+#include "problem/Problem_Book.h"
 #include "runs/Run_Guard.h"
 #include "ui/files/File_Dialogs.h"
 #include "ui/charts/Diagram_Window.h"
@@ -61,9 +63,10 @@ void Default_Problem(int order, bool const_step, double step) {
 }
 
 // The convergence-order window after «Посчитать» with these choices.
-void Shoot_Study(int method, int order, const QString& h0, const QString& k, const QString& name) {
+void Shoot_Study(int method, int order, const QString& h0, const QString& k, const QString& name,
+                 bool yn_typed = true) {
     if (Study_Form == nullptr) Study_Form = Create_Form<TStudy_Form>();
-    Study_Form->Set_Yn_Typed(true);
+    Study_Form->Set_Yn_Typed(yn_typed);
     Modal_Watch driver([&](QWidget* window) {
         if (window != Study_Form) return true;
         Study_Form->Method_Box->setCurrentIndex(method);
@@ -298,6 +301,20 @@ int main(int argc, char** argv) {
     Default_Problem(2, true, 0.001);
     Shoot_Study(0, 2, {}, QStringLiteral("6"), "Study_RK2");
     Shoot_Study(0, 3, QStringLiteral("0,01"), QStringLiteral("10"), "Study_RK3_rounding");
+    // The predictor-corrector of order 3, whose start does not scale with h.
+    Shoot_Study(2, 3, {}, QStringLiteral("6"), "Study_PK3_start");
+    // The first book problem as chosen: the reference computed, Y(x) known,
+    // which the study takes; then a Y(x) that fails at Xn, passed over.
+    {
+        std::string warning;
+        Func_Changed = true;
+        Check_Input(Book_Fields(Problem_Book[0], ','), warning);
+        Exact_Solution = Problem_Book[0].Exact;
+        Shoot_Study(0, 2, {}, QStringLiteral("6"), "Study_RK2_exact_solution", false);
+        Exact_Solution = "1 / (x - 2)";
+        Shoot_Study(2, 3, {}, QStringLiteral("6"), "Study_PK3_exact_failing", false);
+        Exact_Solution.clear();
+    }
 
     // The progress window of a long run, shown at once, before it is cancelled.
     const Progress_Seam shown_at_once;

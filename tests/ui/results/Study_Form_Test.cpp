@@ -489,11 +489,182 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Число делений шага k")));
         QVERIFY(text.contains(QStringLiteral("наблюдаемый порядок")));
         QVERIFY(text.contains(QStringLiteral("Точное решение")));
+        QVERIFY(text.contains(QStringLiteral("Y(Xn) взято из поля")));  // the note under the table
         for (int col = 0; col < Study_Columns - 1; ++col)
             QVERIFY2(text.contains(Shown(*form_, col, 4)), qPrintable(Shown(*form_, col, 4)));
         QVERIFY(text.contains(QStringLiteral("наклон 3")));  // the chart's legend, as text
         const QString images = Run_Tool("pdfimages", {QStringLiteral("-list"), pdf});
         if (!images.isNull()) QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 2);  // no raster
+    }
+
+    // Under the table: where Y(Xn) came from, by precedence the typed value,
+    // Y(x) at Xn, the computed reference; Y(x) failing at Xn is said first.
+    // The rows are the core study's with that Yn, and only the reference
+    // brings the chart's note on its own limits.
+    void yn_source_is_said_under_the_table_data() {
+        QTest::addColumn<bool>("typed");
+        QTest::addColumn<double>("yn");
+        QTest::addColumn<QString>("exact");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<bool>("reference_noted");
+        const double yn = Default_Problem.Yn;
+        const QString book_exact = QStringLiteral("2 * x / 3 - 2 / 9 + 11 / 9 * exp(-3 * x)");
+        const QString reference = QString::fromUtf8(Note_Yn_From_Reference);
+        QTest::newRow("typed, over Y(x)")
+            << true << yn << book_exact << QString::fromUtf8(Note_Yn_From_Field) << false;
+        QTest::newRow("Y(x), over the reference")
+            << false << yn << book_exact << QString::fromUtf8(Note_Yn_From_Exact) << false;
+        QTest::newRow("the reference, no Y(x)") << false << yn << QString() << reference << true;
+        QTest::newRow("the reference, Y(x) failing at Xn")
+            << false << yn << QStringLiteral("1 / (x - 2)")
+            << QStringLiteral("Точное решение Y(x) не вычисляется при x = Xn: Divide by zero. ") +
+                   reference
+            << true;
+        QTest::newRow("no value at all")
+            << true << No_Exact_Value << QString() << QString() << false;
+    }
+    void yn_source_is_said_under_the_table() {
+        QFETCH(bool, typed);
+        QFETCH(double, yn);
+        QFETCH(QString, exact);
+        QFETCH(QString, note);
+        QFETCH(bool, reference_noted);
+        Problem p = Default_Problem;
+        p.Yn = yn;
+        Set_Problem(p);
+        Exact_Solution = exact.toStdString();
+        form_->Set_Yn_Typed(typed);
+        Choose(0, 2, {}, QStringLiteral("2"));
+        QVERIFY(Press_Work().empty());
+        QCOMPARE(form_->Table_Note->text(), note);
+        QCOMPARE(form_->Table_Note->isVisibleTo(form_), !note.isEmpty());
+        QCOMPARE(form_->Chart_Note->text().contains(QString::fromUtf8(Note_Computed_Yn)),
+                 reference_noted);
+        Study_Request request{Table_Kind::RK, 2, Default_Study_Step(Table_Kind::RK, 2), 2};
+        request.Yn_Typed = typed;
+        const Study_Result want = Run_Convergence_Study(request);
+        QCOMPARE(static_cast<int>(form_->Result().Yn.Source), static_cast<int>(want.Yn.Source));
+        Expect_Rows(*form_, want, 8);
+    }
+
+    // The note on the start that does not scale with h stands under the
+    // table of the predictor-corrector of order 3 and of no other.
+    void fixed_start_is_noted_for_its_method_and_order_only_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("order");
+        const char* names[] = {"Runge-Kutta", "Adams", "predictor-corrector", "improved Euler"};
+        for (int method = 0; method < 4; ++method)
+            for (int order : {2, 3})
+                QTest::addRow("%s %d", names[method], order) << method << order;
+    }
+    void fixed_start_is_noted_for_its_method_and_order_only() {
+        QFETCH(int, method);
+        QFETCH(int, order);
+        Choose(method, order, {}, QStringLiteral("1"));
+        QVERIFY(Press_Work().empty());
+        QString want = QString::fromUtf8(Note_Yn_From_Field);
+        if (method == 2 && order == 3)
+            want += QStringLiteral(
+                "\nРазгон этого метода идёт шагами 0,01 при любом h, поэтому его погрешность не "
+                "убывает как h³ и наблюдаемый порядок не достигает 3.");
+        QCOMPARE(form_->Table_Note->text(), want);
+    }
+
+    // In a row in rounding p* is greyed as p is, with the same hint; in the
+    // others it keeps its column's blue.
+    void rounding_rows_grey_the_runge_order_as_the_order() {
+        Set_Problem({.Func = "y",
+                     .X0 = 0,
+                     .Y0 = 1,
+                     .Xn = 1,
+                     .Precision = 1e-6,
+                     .Yn = std::exp(1.0),
+                     .Digits = 8});
+        Choose(0, 3, QStringLiteral("0,01"), QStringLiteral("10"));
+        QVERIFY(Press_Work().empty());
+        const Study_Result& result = form_->Result();
+        auto* delegate = qobject_cast<Cell_Delegate*>(form_->Study_Grid->itemDelegate());
+        QVERIFY(delegate);
+        QStyleOptionViewItem option;
+        option.initFrom(form_->Study_Grid);
+        option.state = QStyle::State_Enabled | QStyle::State_Active;
+        const QAbstractItemModel* model = form_->Study_Grid->model();
+        int greyed = 0;
+        for (int r = 3; r < model->rowCount(); ++r) {  // p* from the third run on
+            const bool rounding = result.Rows[static_cast<std::size_t>(r - 1)].Rounding;
+            const Cell_Colours p = delegate->Colours(option, model->index(r, 5));
+            const Cell_Colours p_star = delegate->Colours(option, model->index(r, 6));
+            QCOMPARE(p_star.Text, p.Text);
+            QCOMPARE(p_star.Text, rounding
+                                      ? QColor(0x55, 0x55, 0x55)
+                                      : option.palette.color(QPalette::Active, QPalette::Text));
+            QCOMPARE(p_star.Background, rounding ? p.Background : QColor(0xB8, 0xE2, 0xF8));
+            if (rounding) QCOMPARE(p.Background, QColor(0xE0, 0xE0, 0xE0));
+            QCOMPARE(model->data(model->index(r, 6), Qt::ToolTipRole).toString(),
+                     rounding ? QString::fromUtf8(Hint_Rounding) : QString());
+            greyed += rounding ? 1 : 0;
+        }
+        QVERIFY(greyed >= 1);
+        QVERIFY(greyed < model->rowCount() - 3);
+    }
+
+    // The note on a run that failed ends the message's sentence with one full
+    // stop, whether the message has its own or not.
+    void failed_run_note_has_one_full_stop_data() {
+        QTest::addColumn<QString>("func");
+        QTest::addColumn<long>("row_limit");
+        QTest::addColumn<QString>("h0");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("a message with its full stop")
+            << "2 * x - 3 * y" << 5000L << "0,001"
+            << QStringLiteral(
+                   "Прогон с шагом h = 0,00025 не выполнен: Слишком много шагов: "
+                   "уменьшите точность или увеличите шаг. Показаны прогоны, сделанные до него.");
+        QTest::newRow("a message without") << "1 / (4 * x - 1)" << Max_Run_Rows << "0,5"
+                                           << QStringLiteral(
+                                                  "Прогон с шагом h = 0,25 не выполнен: Divide by "
+                                                  "zero. Показаны прогоны, сделанные до него.");
+    }
+    void failed_run_note_has_one_full_stop() {
+        QFETCH(QString, func);
+        QFETCH(long, row_limit);
+        QFETCH(QString, h0);
+        QFETCH(QString, note);
+        Problem p = Default_Problem;
+        p.Func = func.toStdString();
+        Set_Problem(p);
+        run_guard::Set_Row_Limit(row_limit);
+        Choose(0, 2, h0, QStringLiteral("6"));
+        QVERIFY(Press_Work().empty());
+        QCOMPARE(form_->Study_Note->text(), note);
+    }
+
+    // Another method or order: the study shown goes, its table, chart, notes
+    // and report with it, so that no table stands under another's name.
+    void changing_the_method_or_order_clears_the_study_data() {
+        QTest::addColumn<int>("method");
+        QTest::addColumn<int>("order");
+        QTest::newRow("method") << 1 << 2;
+        QTest::newRow("order") << 0 << 3;
+    }
+    void changing_the_method_or_order_clears_the_study() {
+        QFETCH(int, method);
+        QFETCH(int, order);
+        run_guard::Set_Row_Limit(5000);  // the third run fails: every note is up
+        form_->Set_Yn_Typed(false);
+        Choose(0, 2, QStringLiteral("0,001"), QStringLiteral("6"));
+        QVERIFY(Press_Work().empty());
+        QCOMPARE(form_->Study_Grid->model()->rowCount(), 4);
+        for (const QLabel* note : {form_->Table_Note, form_->Chart_Note, form_->Study_Note})
+            QVERIFY(note->isVisibleTo(form_));
+
+        Choose(method, order, QString(), QStringLiteral("6"));
+        QVERIFY(form_->Result().Rows.empty());
+        QCOMPARE(form_->Study_Grid->model()->rowCount(), 1);  // the header only
+        QCOMPARE(Series(form_->Chart(), Series_Runs)->count(), 0);
+        for (const QLabel* note : {form_->Table_Note, form_->Chart_Note, form_->Study_Note})
+            QVERIFY2(!note->isVisibleTo(form_), qPrintable(note->objectName()));
+        QVERIFY(!form_->Report_Button->isEnabled());
     }
 
     // Enter on the focused «Посчитать» runs the study; Escape closes the window.
