@@ -392,6 +392,13 @@
     </message>
 </context>
 <context>
+    <name>Result_Model</name>
+    <message>
+        <source>изменено вручную</source>
+        <translation>edited by hand</translation>
+    </message>
+</context>
+<context>
     <name>Result_Window</name>
     <message>
         <source>Закрыть</source>
