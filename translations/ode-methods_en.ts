@@ -487,6 +487,21 @@
     </message>
 </context>
 <context>
+    <name>Save_Question</name>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Задача изменена и ещё не сохранена в файл.</source>
+        <translation>The problem has changed and is not saved in a file yet.</translation>
+    </message>
+    <message>
+        <source>Задача в файле «%1» изменена.</source>
+        <translation>The problem in the file “%1” has changed.</translation>
+    </message>
+</context>
+<context>
     <name>Study_Chart</name>
     <message>
         <source>Точное значение Y(Xn) не задано: погрешность не вычисляется, порядок виден только по оценке Рунге p*.</source>
