@@ -392,6 +392,13 @@
     </message>
 </context>
 <context>
+    <name>Result_Model</name>
+    <message>
+        <source>изменено вручную</source>
+        <translation>edited by hand</translation>
+    </message>
+</context>
+<context>
     <name>Result_Window</name>
     <message>
         <source>Закрыть</source>
@@ -477,6 +484,21 @@
     <message>
         <source>Сохранить изображение…</source>
         <translation>Save picture…</translation>
+    </message>
+</context>
+<context>
+    <name>Save_Question</name>
+    <message>
+        <source>Сохранить изменения?</source>
+        <translation>Save the changes?</translation>
+    </message>
+    <message>
+        <source>Задача изменена и ещё не сохранена в файл.</source>
+        <translation>The problem has changed and is not saved in a file yet.</translation>
+    </message>
+    <message>
+        <source>Задача в файле «%1» изменена.</source>
+        <translation>The problem in the file “%1” has changed.</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,11 @@ bool Result_Table::Yn_Set() const { return yn_set_; }
 std::string Result_Table::Cell(int col, int row) const {
     if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return {};
     if (const auto edit = edits_.find({row, col}); edit != edits_.end()) return edit->second;
+    return Own_Cell(col, row);
+}
+
+std::string Result_Table::Own_Cell(int col, int row) const {
+    if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return {};
     if (row == summary_row_) {
         if (col == 2) return Number_Text(summary_value_, digits_ + 1, digits_ + 1);
         return Find(texts_, col, row);
@@ -51,8 +56,14 @@ std::string Result_Table::Cell(int col, int row) const {
 
 void Result_Table::Edit_Cell(int col, int row, const std::string& text) {
     if (col < 0 || row < 0 || col >= col_count_ || row >= row_count_) return;
-    edits_[{row, col}] = text;
+    if (text == Own_Cell(col, row)) {
+        edits_.erase({row, col});
+    } else {
+        edits_[{row, col}] = text;
+    }
 }
+
+bool Result_Table::Edited(int col, int row) const { return edits_.count({row, col}) != 0; }
 
 std::optional<long double> Result_Table::Number(int col, int row) const {
     if (col < 1 || row < 1 || col >= col_count_ || row >= row_count_) return std::nullopt;

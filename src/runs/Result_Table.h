@@ -39,7 +39,12 @@ public:
     std::string Cell(int col, int row) const;
 
     // The user's in-place edit: replaces the cell's text (shown, read by nothing).
+    // The cell's own text typed back drops the edit.
     void Edit_Cell(int col, int row, const std::string& text);
+    // Whether the cell shows a text the user typed in place of its own.
+    bool Edited(int col, int row) const;
+    // The cell's own text: what Cell gives without the user's edit.
+    std::string Own_Cell(int col, int row) const;
 
     // The number behind a data cell, when the cell holds one (for plots).
     std::optional<long double> Number(int col, int row) const;

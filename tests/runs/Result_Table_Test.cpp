@@ -95,6 +95,27 @@ TEST_F(Result_Table_Test, EditsReplaceTheTextOnlyInsideTheTable) {
         for (int row = 0; row < t.Row_Count(); ++row) EXPECT_EQ(t.Cell(col, row), "");
 }
 
+TEST_F(Result_Table_Test, AnEditIsKnownUntilTheOwnTextIsTypedBack) {
+    Result_Table t = Small_Table();
+    const std::string own = t.Cell(1, 1);
+    t.Edit_Cell(1, 1, "typed");
+    t.Edit_Cell(3, 2, "");  // an empty cell left empty: no edit
+    t.Edit_Cell(2, 3, t.Cell(2, 3));  // the summary value as it shows
+    EXPECT_TRUE(t.Edited(1, 1));
+    EXPECT_EQ(t.Own_Cell(1, 1), own);
+    EXPECT_FALSE(t.Edited(3, 2));
+    EXPECT_FALSE(t.Edited(2, 3));
+    EXPECT_FALSE(t.Edited(2, 1));
+    EXPECT_FALSE(t.Edited(9, 1));
+    EXPECT_EQ(t.Own_Cell(9, 1), "");
+    t.Edit_Cell(1, 1, own);
+    EXPECT_FALSE(t.Edited(1, 1));
+    EXPECT_EQ(t.Cell(1, 1), own);
+    t.Edit_Cell(1, 1, "again");
+    t.Clear();
+    EXPECT_FALSE(t.Edited(1, 1));
+}
+
 TEST_F(Result_Table_Test, TextsAndNumbersReplaceEachOther) {
     Result_Table t = Small_Table();
     t.Set_Text(1, 1, "label");

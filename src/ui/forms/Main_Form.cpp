@@ -74,6 +74,7 @@ TMain_Form::TMain_Form(QWidget* parent) : TForm(parent) {
     setWindowTitle(tr("Курсовая работа.  Решение ОДУ."));
     Build_Menu();
     Build_Fields();
+    Watch_Changes();
     // The client area lies below the menu bar.
     const int menu_height = MainMenu1->sizeHint().height();
     GroupBox1->move(16, menu_height + 16);
@@ -190,6 +191,7 @@ void TMain_Form::Study_MenuClick() {
 void TMain_Form::Exact_Solution_MenuClick() {
     TExact_Solution_Form dialog(X0_Edit->text().toStdString(), this);
     dialog.ShowModal();
+    Note_Change();
 }
 
 void TMain_Form::About_MenuClick() { About_Form->ShowModal(); }
@@ -201,6 +203,7 @@ void TMain_Form::Build_Examples_Menu(QMenu* file) {
 
 void TMain_Form::Example_Chosen(const Book_Problem& problem) {
     Guarded([&] {
+        if (!Changes_Settled()) return;
         const Main_Fields fields = Book_Fields(problem, Decimal_Separator());
         // As if typed: a new formula marks itself changed, and the empty exact
         // value has the next check compute the reference anew.
@@ -213,6 +216,7 @@ void TMain_Form::Example_Chosen(const Book_Problem& problem) {
         std::string message;
         if (!Set_Exact_Solution(problem.Exact, To_Double(StrToFloat(fields.X0)), message))
             Show_Warning(QString::fromStdString(message));
+        Note_Change();
     });
 }
 
@@ -220,6 +224,8 @@ void TMain_Form::Check_And_Show(TForm* window) {
     Guarded([&] {
         if (Input_Checked()) window->ShowModal();
     });
+    // A dialog's button keeps its choices for the problem.
+    Note_Change();
 }
 
 bool TMain_Form::Fields_Fit() const {

@@ -9,6 +9,7 @@
 #include "ui/toolkit/Form.h"
 
 class QAction;
+class QCloseEvent;
 class QMenu;
 class QGroupBox;
 class QLabel;
@@ -56,12 +57,23 @@ public:
 
     // The problem file open now (its absolute path); "" when none.
     QString Current_File() const { return current_file_; }
-    // Opens the file as «Открыть…» does: the fields filled as if typed, Y(x)
-    // and the dialogs' last choices. A file that does not open changes nothing
-    // and a message box names it and the problem. True when it opened.
+    // Opens the file as «Открыть…» does once the changes are settled: the
+    // fields filled as if typed, Y(x) and the dialogs' last choices. A file
+    // that does not open changes nothing and a message box names it and the
+    // problem. True when it opened.
     bool Open_Problem(const QString& path);
     // Saves the problem into the file; a failure is shown with its cause.
     bool Save_Problem(const QString& path);
+
+    // Changes of the problem (Main_Form_Changes.cpp): whatever a save would
+    // write differently from the problem last opened or saved (the six
+    // fields, Y(x), the dialogs' last choices), or, before either, from the
+    // problem the program started with. The caption shows «*» while there
+    // are any (isWindowModified); typing the old text back clears it.
+    //
+    // The problem as it is now becomes the one compared with: at start-up,
+    // once the dialogs have their choices back.
+    void Take_As_Unchanged();
     // The file named on the command line: opened as by «Открыть…». When it
     // does not open, the message is returned (for standard error) and shown
     // in a box over this window as soon as the event loop runs.
@@ -77,6 +89,9 @@ public:
 
 protected:
     void FormCreate() override;
+    // Closing, by «Выход», the close box or the window system, first settles
+    // the changes; a cancelled question or save keeps the window open.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void Func_EditChange();
@@ -110,13 +125,29 @@ private:
     void Save_MenuClick();
     void Save_As_MenuClick();
     void Recent_MenuClick(int index);
+    // «Сохранить»: into the file open now, or through «Сохранить как…»
+    // while there is none. True when the problem was saved.
+    bool Save_Into_File();
+    bool Save_As();
     bool Open_Problem(const QString& path, QString& error);
     bool Apply_Document(const Problem_Document& document, const QString& path, QString& error);
     Problem_Document Current_Document() const;
     void Set_Current_File(const QString& path);
+    // The caption, the file's name after it, and the place of «*».
+    void Show_Caption();
+
+    // Main_Form_Changes.cpp: the mark set or cleared after anything that may
+    // have changed the problem.
+    void Watch_Changes();
+    void Note_Change();
+    // Before a command that drops the problem: true when there are no
+    // changes, or the user saved them or gave them up; false when the user
+    // cancelled or the save did not happen (the command then does nothing).
+    bool Changes_Settled();
 
     QString caption_;  // the window's own, before a file's name
     QString current_file_;
+    Problem_Document unchanged_;  // the problem compared with
     // What the last file opened held that this version does not know: saved
     // back with the problem.
     Unknown_Members unknown_members_;

@@ -1,6 +1,7 @@
 // The main window's problem files: «Открыть…», «Сохранить», «Сохранить как…»
 // and the last files in «Файл», the caption with the file's name, and the
-// file named on the command line.
+// file named on the command line. Opening a file asks first what becomes of
+// the changes not saved (Main_Form_Changes.cpp).
 
 #include <QAction>
 #include <QCoreApplication>
@@ -53,6 +54,7 @@ std::string Exact_Solution_Refused(const std::string& text, const QString& x0_te
 
 void TMain_Form::Build_File_Menu(QMenu* file) {
     caption_ = windowTitle();
+    Show_Caption();
     auto add = [this, file](QAction*& action, const char* name, const QString& text,
                             QKeySequence keys, void (TMain_Form::*handler)()) {
         action = file->addAction(text);
@@ -99,36 +101,37 @@ void TMain_Form::Update_Recent_Files() {
 
 void TMain_Form::Open_MenuClick() {
     Guarded([this] {
+        if (!Changes_Settled()) return;
         const QString path = Choose_File_To_Open(this, tr("Открыть задачу"), Filter());
         if (!path.isEmpty()) Open_Problem(path);
     });
 }
 
 void TMain_Form::Save_MenuClick() {
-    Guarded([this] {
-        if (current_file_.isEmpty()) {
-            Save_As_MenuClick();
-        } else {
-            Save_Problem(current_file_);
-        }
-    });
+    Guarded([this] { Save_Into_File(); });
 }
 
 void TMain_Form::Save_As_MenuClick() {
-    Guarded([this] {
-        if (!current_file_.isEmpty()) Set_Last_Folder(QFileInfo(current_file_).absolutePath());
-        const QString name = current_file_.isEmpty()
-                                 ? tr("задача") + QLatin1String(problem_file::Extension)
-                                 : QFileInfo(current_file_).fileName();
-        const Save_Choice choice =
-            Choose_File_To_Save(this, tr("Сохранить задачу"), name, {Filter()},
-                                QLatin1String(problem_file::Extension));
-        if (!choice.Path.isEmpty()) Save_Problem(choice.Path);
-    });
+    Guarded([this] { Save_As(); });
+}
+
+bool TMain_Form::Save_Into_File() {
+    return current_file_.isEmpty() ? Save_As() : Save_Problem(current_file_);
+}
+
+bool TMain_Form::Save_As() {
+    if (!current_file_.isEmpty()) Set_Last_Folder(QFileInfo(current_file_).absolutePath());
+    const QString name = current_file_.isEmpty()
+                             ? tr("задача") + QLatin1String(problem_file::Extension)
+                             : QFileInfo(current_file_).fileName();
+    const Save_Choice choice = Choose_File_To_Save(this, tr("Сохранить задачу"), name, {Filter()},
+                                                   QLatin1String(problem_file::Extension));
+    return !choice.Path.isEmpty() && Save_Problem(choice.Path);
 }
 
 void TMain_Form::Recent_MenuClick(int index) {
     Guarded([this, index] {
+        if (!Changes_Settled()) return;
         const QString path = Recent_Menu[static_cast<std::size_t>(index)]->data().toString();
         if (path.isEmpty() || Open_Problem(path)) return;
         // A file that no longer opens leaves the list.
@@ -156,6 +159,7 @@ bool TMain_Form::Open_Problem(const QString& path, QString& error) {
     if (!problem_file::Open(path, Decimal_Separator(), document, error)) return false;
     if (!Apply_Document(document, path, error)) return false;
     Set_Current_File(path);
+    Take_As_Unchanged();
     return true;
 }
 
@@ -192,6 +196,7 @@ bool TMain_Form::Save_Problem(const QString& path) {
         return false;
     }
     Set_Current_File(path);
+    Take_As_Unchanged();
     return true;
 }
 
@@ -204,8 +209,10 @@ Problem_Document TMain_Form::Current_Document() const {
     d.Precision = Precision_Edit->text();
     d.Yn = Yn_Edit->text();
     d.Exact_Solution = QString::fromStdString(Exact_Solution);
+    // A main window made before the dialogs (by a test) takes their first choices.
     for (Dialog_Method method : Dialog_Methods)
-        d.Choices(method) = Parameters_Dialog(method)->Last_Choices();
+        if (const TParameters_Form* dialog = Parameters_Dialog(method))
+            d.Choices(method) = dialog->Last_Choices();
     d.Unknown = unknown_members_;
     return d;
 }
@@ -213,8 +220,19 @@ Problem_Document TMain_Form::Current_Document() const {
 void TMain_Form::Set_Current_File(const QString& path) {
     const QFileInfo file(path);
     current_file_ = file.absoluteFilePath();
-    setWindowTitle(caption_ + QStringLiteral(" — ") + file.fileName());
+    Show_Caption();
     Set_Last_Folder(file.absolutePath());
     Program_Settings().Add_Recent_File(current_file_);
     Update_Recent_Files();
+}
+
+void TMain_Form::Show_Caption() {
+    QString title = caption_;
+    if (!current_file_.isEmpty()) {
+        // A "[*]" of the name itself is shown as it stands, not as the mark.
+        QString name = QFileInfo(current_file_).fileName();
+        title +=
+            QStringLiteral(" — ") + name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    }
+    setWindowTitle(title + QStringLiteral("[*]"));
 }

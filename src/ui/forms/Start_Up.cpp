@@ -49,6 +49,8 @@ void Start_Up(std::optional<Language> language) {
     if (!recent.isEmpty()) Set_Last_Folder(QFileInfo(recent.constFirst()).absolutePath());
     Create_Forms();
     Restore_Dialog_Choices();
+    // The problem of the start, choices restored, is no change to be saved.
+    Main_Form->Take_As_Unchanged();
     Set_Hint_Delay(100);
     // Closing the main window, by its menu or its close box, ends the program.
     QObject::connect(Main_Form, &QDialog::finished, qApp, &QCoreApplication::quit);

@@ -6,7 +6,9 @@
 // margin of two pixels at the top-left. A selected cell keeps the dark text on
 // its colour blended with the selection's; the focused owner-drawn cell is
 // white on black. A cell whose text does not fit shows it whole as its tool
-// tip. The header row has its own delegate, Header_Delegate.
+// tip. The text is set in the font the model gives with the grid's own
+// (italics for a cell edited by hand). The header row has its own delegate,
+// Header_Delegate.
 
 #include <QColor>
 #include <QStyledItemDelegate>

@@ -1,6 +1,8 @@
 #include "ui/results/Result_Model.h"
 
 #include <QColor>
+#include <QFont>
+#include <QStringList>
 
 #include "runs/Cell_Paint.h"
 #include "ui/toolkit/Core_Text.h"
@@ -43,9 +45,19 @@ QVariant Result_Model::data(const QModelIndex& index, int role) const {
             // Headers and messages are the core's texts: shown in the windows' language.
             return Core_Text(table_.Cell(index.column(), index.row()));
         case Qt::ToolTipRole: {
+            QStringList tip;
             const std::string hint = table_.Hint(index.column(), index.row());
-            if (hint.empty()) return {};
-            return Core_Text(hint);
+            if (!hint.empty()) tip << Core_Text(hint);
+            if (table_.Edited(index.column(), index.row())) tip << tr("изменено вручную");
+            if (tip.isEmpty()) return {};
+            return tip.join(u'\n');
+        }
+        case Qt::FontRole: {
+            // Only the style is set: the rest is the grid's own font.
+            if (!table_.Edited(index.column(), index.row())) return {};
+            QFont italic;
+            italic.setItalic(true);
+            return italic;
         }
         case Qt::BackgroundRole:
             return Colour_Of(Cell_Paint(table_, index.column(), index.row()).Background);
@@ -61,8 +73,13 @@ QVariant Result_Model::data(const QModelIndex& index, int role) const {
 bool Result_Model::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
     if (!(flags(index) & Qt::ItemIsEditable)) return false;
-    table_.Edit_Cell(index.column(), index.row(), value.toString().toStdString());
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    // The editor holds the text as shown, in the windows' language: the
+    // cell's own text typed back is no edit.
+    const std::string own = table_.Own_Cell(index.column(), index.row());
+    const QString typed = value.toString();
+    table_.Edit_Cell(index.column(), index.row(),
+                     typed == Core_Text(own) ? own : typed.toStdString());
+    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole, Qt::FontRole, Qt::ToolTipRole});
     return true;
 }
 

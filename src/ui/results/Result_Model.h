@@ -6,7 +6,9 @@
 // of millions of rows costs no item objects. The colours of a cell come from
 // the table's colour rules (Cell_Paint), through the roles: the background
 // and the text colour (none: the grid's own), and whether the cell is owner-
-// drawn (filled with its colour, its text at the very top-left corner).
+// drawn (filled with its colour, its text at the very top-left corner). A
+// cell the user edited in place shows in italics, with the tool tip
+// «изменено вручную»; its own text typed back makes it plain again.
 
 #include <QAbstractTableModel>
 

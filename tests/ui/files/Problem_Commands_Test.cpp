@@ -33,6 +33,7 @@
 #include "ui/files/File_Dialogs.h"
 #include "ui/files/Problem_File.h"
 #include "ui/files/Program_Settings.h"
+#include "ui/files/Save_Question.h"
 #include "ui/files/Settings_Store.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -81,7 +82,7 @@ Problem_Document Shown() {
     return d;
 }
 
-// The defaults of a first start.
+// The defaults of a first start, with nothing to save.
 void Default_Problem() {
     Main_Form->Func_Edit->setText(QStringLiteral("2 * x - 3 * y"));
     Main_Form->X0_Edit->setText(QStringLiteral("0"));
@@ -92,6 +93,7 @@ void Default_Problem() {
     Exact_Solution.clear();
     for (Dialog_Method m : Dialog_Methods) Parameters_Dialog(m)->Set_Last_Choices({});
     Func_Changed = false;
+    Main_Form->Take_As_Unchanged();
 }
 
 QStringList Visible_Recent_Texts() {
@@ -117,6 +119,9 @@ class Problem_Commands_Test : public QObject {
     Save_Choice save_answer_;
     int open_asked_ = 0;
     int save_asked_ = 0;
+    // The question about changes not saved: how often asked, and the answer.
+    int question_asked_ = 0;
+    Save_Answer question_answer_ = Save_Answer::Discard;
     QString open_filter_;
     QStringList save_filters_;
 
@@ -143,6 +148,10 @@ private slots:
                 save_filters_ = filters;
                 return save_answer_;
             });
+        Set_Save_Question([this](QWidget*, const QString&, const QString&) {
+            ++question_asked_;
+            return question_answer_;
+        });
         Create_Forms();
     }
 
@@ -152,7 +161,8 @@ private slots:
         Default_Problem();
         open_answer_.clear();
         save_answer_ = {};
-        open_asked_ = save_asked_ = 0;
+        open_asked_ = save_asked_ = question_asked_ = 0;
+        question_answer_ = Save_Answer::Discard;
     }
 
     void open_fills_every_field_y_and_the_dialogs_choices();
@@ -165,6 +175,9 @@ private slots:
     void failed_save_says_why();
     void dialog_choices_outlive_the_session();
     void file_named_on_the_command_line();
+    void the_mark_follows_saving_and_opening();
+    void opening_asks_about_the_changes_data();
+    void opening_asks_about_the_changes();
 };
 
 void Problem_Commands_Test::open_fills_every_field_y_and_the_dialogs_choices() {
@@ -180,7 +193,7 @@ void Problem_Commands_Test::open_fills_every_field_y_and_the_dialogs_choices() {
     QVERIFY(Shown() == Sample());
     QVERIFY(Func_Changed);
     QCOMPARE(Main_Form->Current_File(), QFileInfo(path).absoluteFilePath());
-    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — sample.odeproblem"));
+    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — sample.odeproblem[*]"));
 
     // The dialogs open with those choices: the Runge-Kutta one in automatic
     // mode with the typed step, the Adams one at its order text " 2" (which is
@@ -273,7 +286,7 @@ void Problem_Commands_Test::save_writes_what_the_windows_hold() {
     const QString path = Path("saved.odeproblem");
     QVERIFY(QFile::exists(path));
     QCOMPARE(Main_Form->Current_File(), QFileInfo(path).absoluteFilePath());
-    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — saved.odeproblem"));
+    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — saved.odeproblem[*]"));
 
     // Read back as a point locale opens it: every decimal point is '.'.
     Problem_Document read;
@@ -361,7 +374,7 @@ void Problem_Commands_Test::recent_files_follow_and_open_their_files() {
     Main_Form->X0_Edit->setText(QStringLiteral("0"));
     Main_Form->Recent_Menu[2]->trigger();  // f4
     QCOMPARE(Main_Form->X0_Edit->text(), QStringLiteral("4"));
-    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — f4.odeproblem"));
+    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — f4.odeproblem[*]"));
     QCOMPARE(Visible_Recent_Texts().first(), QStringLiteral("&1 f4.odeproblem"));
 
     // From the keyboard: Alt+Ф opens «Файл», the digit picks the item.
@@ -522,7 +535,7 @@ void Problem_Commands_Test::file_named_on_the_command_line() {
     const QString path = Sample_File(QStringLiteral("start.odeproblem"));
     QCOMPARE(Main_Form->Open_Start_File(path), QString());
     QVERIFY(Shown() == Sample());
-    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — start.odeproblem"));
+    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — start.odeproblem[*]"));
 
     // One that does not open: the message for standard error at once, and a
     // box once the event loop runs; the problem stays as it was.
@@ -543,6 +556,98 @@ void Problem_Commands_Test::file_named_on_the_command_line() {
         QVERIFY(Shown() == Sample());
         QCOMPARE(Main_Form->Current_File(), QFileInfo(path).absoluteFilePath());
     }
+}
+
+void Problem_Commands_Test::the_mark_follows_saving_and_opening() {
+    QVERIFY(!Main_Form->isWindowModified());
+    Main_Form->X0_Edit->setText(QStringLiteral("-1"));
+    QVERIFY(Main_Form->isWindowModified());
+    save_answer_ = {Path("marked.odeproblem"), QString()};
+    Main_Form->Save_As_Menu->trigger();
+    QVERIFY(!Main_Form->isWindowModified());
+    QCOMPARE(Main_Form->windowTitle(), Caption + QStringLiteral(" — marked.odeproblem[*]"));
+
+    // A save that fails keeps the mark; the saved text typed back clears it.
+    Main_Form->X0_Edit->setText(QStringLiteral("-2"));
+    save_answer_ = {Path("no such folder/x.odeproblem"), QString()};
+    {
+        Modal_Watch watch;
+        Main_Form->Save_As_Menu->trigger();
+        QCOMPARE(watch.Message_Boxes().size(), size_t(1));
+    }
+    QVERIFY(Main_Form->isWindowModified());
+    Main_Form->X0_Edit->setText(QStringLiteral("-1"));
+    QVERIFY(!Main_Form->isWindowModified());
+
+    // Every way of opening clears it; a file that does not open leaves it.
+    const QString sample = Sample_File(QStringLiteral("opened.odeproblem"));
+    Main_Form->X0_Edit->setText(QStringLiteral("-2"));
+    open_answer_ = sample;
+    Main_Form->Open_Menu->trigger();
+    QCOMPARE(question_asked_, 1);
+    QVERIFY(!Main_Form->isWindowModified());
+    Main_Form->Y0_Edit->setText(QStringLiteral("7"));
+    QCOMPARE(Main_Form->Recent_Menu[1]->data().toString(),
+             QFileInfo(Path("marked.odeproblem")).absoluteFilePath());
+    Main_Form->Recent_Menu[1]->trigger();
+    QCOMPARE(question_asked_, 2);
+    QCOMPARE(Main_Form->X0_Edit->text(), QStringLiteral("-1"));
+    QVERIFY(!Main_Form->isWindowModified());
+    Main_Form->Y0_Edit->setText(QStringLiteral("7"));
+    QCOMPARE(Main_Form->Open_Start_File(sample), QString());
+    QVERIFY(!Main_Form->isWindowModified());
+    Main_Form->Y0_Edit->setText(QStringLiteral("8"));
+    {
+        Modal_Watch watch;
+        QVERIFY(!Main_Form->Open_Problem(Path("missing.odeproblem")));
+    }
+    QVERIFY(Main_Form->isWindowModified());
+}
+
+void Problem_Commands_Test::opening_asks_about_the_changes_data() {
+    QTest::addColumn<bool>("recent");  // the last files' item, or «Открыть…»
+    QTest::addColumn<int>("answer");
+    for (bool recent : {false, true}) {
+        const char* command = recent ? "recent file" : "open";
+        QTest::addRow("%s, Save", command) << recent << int(Save_Answer::Save);
+        QTest::addRow("%s, Discard", command) << recent << int(Save_Answer::Discard);
+        QTest::addRow("%s, Cancel", command) << recent << int(Save_Answer::Cancel);
+    }
+}
+
+void Problem_Commands_Test::opening_asks_about_the_changes() {
+    QFETCH(bool, recent);
+    QFETCH(int, answer);
+    // The file to open is the second of the last files, after the one held.
+    const QString target = Sample_File(QStringLiteral("target.odeproblem"));
+    QVERIFY(Main_Form->Open_Problem(target));
+    Default_Problem();
+    const QString held = Path("held.odeproblem");
+    QVERIFY(Main_Form->Save_Problem(held));
+    QCOMPARE(Main_Form->Recent_Menu[1]->data().toString(), QFileInfo(target).absoluteFilePath());
+
+    Main_Form->X0_Edit->setText(QStringLiteral("-3"));
+    question_answer_ = Save_Answer(answer);
+    open_answer_ = target;
+    (recent ? Main_Form->Recent_Menu[1] : Main_Form->Open_Menu)->trigger();
+    QCOMPARE(question_asked_, 1);
+    const bool cancelled = question_answer_ == Save_Answer::Cancel;
+    QCOMPARE(open_asked_, recent || cancelled ? 0 : 1);  // asked before the file is chosen
+    QCOMPARE(save_asked_, 0);                            // the file held is saved into
+    if (cancelled) {
+        QCOMPARE(Main_Form->X0_Edit->text(), QStringLiteral("-3"));
+        QVERIFY(Main_Form->isWindowModified());
+        QCOMPARE(Main_Form->Current_File(), QFileInfo(held).absoluteFilePath());
+    } else {
+        QVERIFY(Shown() == Sample());
+        QVERIFY(!Main_Form->isWindowModified());
+        QCOMPARE(Main_Form->Current_File(), QFileInfo(target).absoluteFilePath());
+    }
+    Problem_Document read;
+    QString error;
+    QVERIFY2(problem_file::Open(held, ',', read, error), qPrintable(error));
+    QCOMPARE(read.X0,
+             question_answer_ == Save_Answer::Save ? QStringLiteral("-3") : QStringLiteral("0"));
 }
 
 QTEST_MAIN(Problem_Commands_Test)

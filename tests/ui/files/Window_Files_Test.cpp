@@ -13,6 +13,7 @@
 #include <QChartView>
 #include <QDir>
 #include <QFile>
+#include <QFont>
 #include <QGroupBox>
 #include <QImage>
 #include <QLineEdit>
@@ -143,6 +144,7 @@ private slots:
     void chart_windows_save_what_they_show();
     void convergence_window_saves_its_chart_and_report();
     void buttons_fit_their_windows();
+    void a_cell_typed_over_is_marked_and_saved_as_shown();
 };
 
 void Window_Files_Test::result_windows_save_their_tables_with_the_open_edit() {
@@ -460,6 +462,62 @@ void Window_Files_Test::buttons_fit_their_windows() {
                  static_cast<QWidget*>(form.Report_Button));
         if (digits == 8) QCOMPARE(form.Close_Button->pos(), QPoint(504, 328));  // as drawn
     }
+}
+
+void Window_Files_Test::a_cell_typed_over_is_marked_and_saved_as_shown() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    // Keys typed into the grid at a cell of the run's first rows, Enter.
+    const QString typed = QStringLiteral("правка");
+    QString shown, tip;
+    bool italic = false;
+    QStringList marked_elsewhere;
+    bool timed_out = false;
+    std::vector<Modal_Seen> boxes;
+    While_Shown(RK_Form, {[&](QWidget*) {
+                    Grid_View* grid = RK_Form->Window().Work_Table;
+                    const QModelIndex cell = grid->model()->index(3, 2);
+                    grid->setFocus();
+                    grid->setCurrentIndex(cell);
+                    // The first key opens the cell's editor, which takes the rest.
+                    for (const QChar c : typed)
+                        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
+                                            Qt::Key(c.toUpper().unicode()), QString(c),
+                                            Qt::NoModifier);
+                    QWidget* editor = grid->indexWidget(cell);
+                    QVERIFY(editor);
+                    QTest::keyClick(editor, Qt::Key_Return);  // commits once events run
+                    QTRY_VERIFY(grid->indexWidget(cell) == nullptr);
+                    shown = cell.data().toString();
+                    italic = cell.data(Qt::FontRole).value<QFont>().italic();
+                    tip = cell.data(Qt::ToolTipRole).toString();
+                    const QAbstractItemModel& model = *grid->model();
+                    for (int row = 0; row < model.rowCount(); ++row)
+                        for (int col = 0; col < model.columnCount(); ++col)
+                            if (model.index(row, col) != cell &&
+                                model.index(row, col).data(Qt::FontRole).isValid())
+                                marked_elsewhere << QStringLiteral("%1:%2").arg(row).arg(col);
+                    Answer(QStringLiteral("typed.csv"));
+                    RK_Form->Window().Save_Table_Button->click();
+                    Answer(QStringLiteral("typed.pdf"));
+                    RK_Form->Window().Report_Button->click();
+                }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QVERIFY(boxes.empty());
+    QCOMPARE(shown, typed);
+    QVERIFY(italic);
+    QCOMPARE(tip, QStringLiteral("изменено вручную"));
+    QVERIFY2(marked_elsewhere.isEmpty(), qPrintable(marked_elsewhere.join(u' ')));
+
+    // Both files hold the text as the grid shows it, and nothing of its mark.
+    bool ok = false;
+    const Csv_Rows rows = Read_Csv(Read_All(Path(QStringLiteral("typed.csv"))), ';', ok);
+    QVERIFY(ok);
+    QVERIFY(rows == Grid_Texts(RK_Form->Window().Table()));
+    QCOMPARE(rows[3][2], typed.toStdString());
+    const QString text = Text_Of(Path(QStringLiteral("typed.pdf")), 1, 1);
+    QVERIFY2(text.contains(typed), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("изменено вручную")));
 }
 
 QTEST_MAIN(Window_Files_Test)

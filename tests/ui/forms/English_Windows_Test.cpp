@@ -174,7 +174,7 @@ void English_Windows_Test::main_window() {
     const QStringList allowed{QString::fromUtf8("&Язык: русский"),
                               QString::fromUtf8("Язык: русский")};  // its tool tip
     QVERIFY2(Cyrillic_Texts(texts, allowed).isEmpty(), qPrintable(Cyrillic_Texts(texts, allowed)));
-    QCOMPARE(Main_Form->windowTitle(), QStringLiteral("Course project. Solving ODEs."));
+    QCOMPARE(Main_Form->windowTitle(), QStringLiteral("Course project. Solving ODEs.[*]"));
     const QList<QAction*> tops = Main_Form->MainMenu1->actions();
     QCOMPARE(tops.size(), 3);
     QCOMPARE(tops[0]->text(), QStringLiteral("&File"));

@@ -22,6 +22,7 @@
 #include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
 #include "problem/Problem_Book.h"
+#include "ui/files/Save_Question.h"
 #include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Start_Up.h"
@@ -68,6 +69,10 @@ class Examples_Menu_Test : public QObject {
 private slots:
     void initTestCase() {
         Pin_Separator(',');
+        // The fields typed here are given up for the example without a word
+        // (the question: Unsaved_Changes_Test).
+        Set_Save_Question(
+            [](QWidget*, const QString&, const QString&) { return Save_Answer::Discard; });
         Create_Forms();
     }
     void init() {

@@ -22,6 +22,7 @@
 #include "problem/Check_Input.h"
 #include "problem/Parameters.h"
 #include "ui/files/File_Dialogs.h"
+#include "ui/files/Save_Question.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
 #include "ui/forms/Parameters_Adams_Form.h"
@@ -113,6 +114,10 @@ void Main_Form_Test::initTestCase() {
         [](QWidget*, const QString&, const QString&, const QString&) { return QString(); });
     Set_Save_Dialog(
         [](QWidget*, const QString&, const QString&, const QStringList&) { return Save_Choice{}; });
+    // The changes typed here are given up when a command asks (the question:
+    // Unsaved_Changes_Test).
+    Set_Save_Question(
+        [](QWidget*, const QString&, const QString&) { return Save_Answer::Discard; });
     Create_Forms();
     QVERIFY(Main_Form && Parameters_RK_Form && About_Form && Benchmark_Form);
 }
@@ -125,7 +130,7 @@ void Main_Form_Test::init() {
 }
 
 void Main_Form_Test::caption_size_and_group_box() {
-    QCOMPARE(Main_Form->windowTitle(), QString::fromUtf8("Курсовая работа.  Решение ОДУ."));
+    QCOMPARE(Main_Form->windowTitle(), QString::fromUtf8("Курсовая работа.  Решение ОДУ.[*]"));
     QVERIFY(!Main_Form->isVisible());
     // The client area below the menu bar is 397 x 251, and the window keeps it.
     const int menu = Main_Form->MainMenu1->height();

@@ -1,8 +1,9 @@
 // Writes a picture of every window of the program with the default problem
 // into a folder, for a person to look at: the main window and its menus (the
 // file menu with a problem file open and a list of the last files), each
-// parameter dialog in both step modes and with the constant step given, and
-// the about box. In Russian with a decimal comma, or in English with a point.
+// parameter dialog in both step modes and with the constant step given, the
+// question about changes not saved, and the about box. In Russian with a
+// decimal comma, or in English with a point.
 //
 //   ode-screenshots [folder] [ru|en]     (default: screenshots ru)
 
@@ -15,9 +16,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QTimer>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -84,6 +88,28 @@ void Shoot_Main_Window() {
     file->hide();
 }
 
+// A field typed into, then «Открыть…»: the question before the file dialog,
+// answered Cancel, and the field typed back.
+void Shoot_Save_Question() {
+    const QString x0 = Main_Form->X0_Edit->text();
+    Main_Form->X0_Edit->setText(QStringLiteral("0") + QLatin1Char(Decimal_Separator()) +
+                                QStringLiteral("5"));
+    bool seen = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible()) return;
+        look.stop();
+        seen = true;
+        Save(box, QStringLiteral("save-question"));
+        box->button(QMessageBox::Cancel)->click();
+    });
+    look.start(10);
+    Main_Form->Open_Menu->trigger();
+    if (!seen) ++Failures;
+    Main_Form->X0_Edit->setText(x0);
+}
+
 void Shoot_Dialog(TParameters_Form* form, const QString& name) {
     While_Shown(form, [&] {
         Save(form, name + QStringLiteral("-constant"));
@@ -134,6 +160,7 @@ int main(int argc, char* argv[]) {
     Set_Hint_Delay(100);
 
     Shoot_Main_Window();
+    Shoot_Save_Question();
 
     // The dialogs read the precision that the main window's check stores.
     const Main_Fields fields{

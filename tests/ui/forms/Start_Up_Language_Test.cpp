@@ -35,14 +35,14 @@ void Start_Up_Language_Test::init() {
 void Start_Up_Language_Test::the_kept_choice_holds() {
     Start_Up();
     QCOMPARE(Current_Language(), Language::English);
-    QCOMPARE(Main_Form->windowTitle(), QStringLiteral("Course project. Solving ODEs."));
+    QCOMPARE(Main_Form->windowTitle(), QStringLiteral("Course project. Solving ODEs.[*]"));
     QCOMPARE(QApplication::applicationName(), QStringLiteral("Course project. Solving ODEs."));
 }
 
 void Start_Up_Language_Test::the_command_line_wins() {
     Start_Up(Language::Russian);
     QCOMPARE(Current_Language(), Language::Russian);
-    QCOMPARE(Main_Form->windowTitle(), QString::fromUtf8("Курсовая работа.  Решение ОДУ."));
+    QCOMPARE(Main_Form->windowTitle(), QString::fromUtf8("Курсовая работа.  Решение ОДУ.[*]"));
 }
 
 QTEST_MAIN(Start_Up_Language_Test)

@@ -76,6 +76,7 @@ void Start_Up_Test::start_up_prepares_the_program() {
                               QStringLiteral("0") + QLatin1Char(expected) + QStringLiteral("05")};
     QVERIFY(Parameters_RK_Form->Last_Choices() == kept);
     QVERIFY(Parameters_Adams_Form->Last_Choices() == Method_Choices{});
+    QVERIFY(!Main_Form->isWindowModified());  // the choices brought back are no change
     QCOMPARE(Main_Form->Recent_Menu[0]->text(), QStringLiteral("&1 one.odeproblem"));
     QVERIFY(Main_Form->Recent_Menu[0]->isVisible());
     QVERIFY(!Main_Form->Recent_Menu[1]->isVisible());

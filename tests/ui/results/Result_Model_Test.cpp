@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QSignalSpy>
@@ -103,6 +104,7 @@ private slots:
     void index_cells_have_the_grids_margin();
     void a_cell_that_does_not_fit_shows_its_text_as_tool_tip();
     void the_colours_come_through_the_models_roles();
+    void an_edited_cell_is_italic_with_its_tool_tip();
 };
 
 void Result_Model_Test::passes_the_model_tester_through_runs_and_edits() {
@@ -393,6 +395,55 @@ void Result_Model_Test::the_colours_come_through_the_models_roles() {
         delegate.Colours(Cell_Option(QRect(0, 0, 80, 24), {}), plain.index(0, 1));
     QVERIFY(!own.Background.isValid());
     QCOMPARE(own.Inset, Cell_Text_Inset);
+}
+
+void Result_Model_Test::an_edited_cell_is_italic_with_its_tool_tip() {
+    Set_Problem({});
+    Result_Model model(true);
+    Run_Into(model, Run_RK);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // The index "2" made "1", the text of the index above it.
+    const QModelIndex edited = model.index(3, 0);
+    QVERIFY(model.setData(edited, QStringLiteral("1")));
+    QCOMPARE(edited.data().toString(), QStringLiteral("1"));
+    QVERIFY(edited.data(Qt::FontRole).value<QFont>().italic());
+    QCOMPARE(edited.data(Qt::ToolTipRole).toString(), QStringLiteral("изменено вручную"));
+    QCOMPARE(changed.count(), 1);
+    const QList<int> roles = changed.first().at(2).value<QList<int>>();
+    QVERIFY(roles.contains(Qt::FontRole) && roles.contains(Qt::ToolTipRole));
+    for (int row = 0; row < model.rowCount(); ++row)
+        for (int col = 0; col < model.columnCount(); ++col) {
+            const QModelIndex cell = model.index(row, col);
+            if (cell == edited) continue;
+            QVERIFY2(!cell.data(Qt::FontRole).isValid() && !cell.data(Qt::ToolTipRole).isValid(),
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(col)));
+        }
+
+    // Painted in italics: the same text as the cell above it, in another shape.
+    const Cell_Delegate delegate;
+    const QImage plain = Paint_Cell(delegate, model.index(2, 0), {});
+    const QImage italic = Paint_Cell(delegate, edited, {});
+    QVERIFY(!Ink_Bounds(italic, Qt::gray).isEmpty());
+    QVERIFY(plain != italic);
+
+    // Its own text typed back, it is the run's again; a cell committed as it
+    // shows (in the windows' language) is no edit.
+    QVERIFY(model.setData(edited, QStringLiteral("2")));
+    QVERIFY(!model.Table().Edited(0, 3));
+    QVERIFY(!edited.data(Qt::FontRole).isValid());
+    QVERIFY(!edited.data(Qt::ToolTipRole).isValid());
+    const QModelIndex error = model.index(model.rowCount() - 1, 1);  // "Yn - Y = "
+    QVERIFY(model.setData(error, error.data()));
+    QVERIFY(!model.Table().Edited(1, model.rowCount() - 1));
+
+    // A cell with a hint of its own keeps it, the mark below.
+    Result_Model table_2(true), table_3(true);
+    Run_Benchmark(table_2.Table(), table_3.Table());
+    const QModelIndex time = table_2.index(1, 2);
+    const QString hint = time.data(Qt::ToolTipRole).toString();
+    QVERIFY(!hint.isEmpty());
+    QVERIFY(table_2.setData(time, QStringLiteral("99,5")));
+    QCOMPARE(time.data(Qt::ToolTipRole).toString(), hint + QStringLiteral("\nизменено вручную"));
 }
 
 QTEST_MAIN(Result_Model_Test)

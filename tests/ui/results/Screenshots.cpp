@@ -2,8 +2,8 @@
 // the work-precision diagram for the main window's default problem, to look
 // at by eye, and the lab reports of a run and of the comparison as their
 // buttons write them; then a result window at a fine precision, a selection
-// across the coloured cells, two with exponents of four digits, a comparison
-// after a failing showing and one at many digits.
+// across the coloured cells, cells edited by hand, two with exponents of four
+// digits, a comparison after a failing showing and one at many digits.
 // Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
 // an X server, where the pictures of tool tips show the whole screen)
 
@@ -241,6 +241,24 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
             Save(window, "RK_narrowed_column");
             Save_Tool_Tip(grid, model.index(rows - 6, 3), "RK_narrowed_column_tip");
+            return true;
+        });
+        RK_Form->ShowModal();
+    }
+
+    // Cells typed over by hand: in italics (a number cell and an index cell),
+    // with the tool tip «изменено вручную».
+    Default_Problem(2, true, 0.001);
+    {
+        Modal_Watch driver([&](QWidget* window) {
+            if (window != RK_Form) return true;
+            Grid_View* grid = RK_Form->Window().Work_Table;
+            QAbstractItemModel& model = *grid->model();
+            model.setData(model.index(3, 2), QStringLiteral("0,95"));
+            model.setData(model.index(5, 0), QStringLiteral("четыре"));
+            QApplication::processEvents();
+            Save(window, "RK_edited_cells");
+            Save_Tool_Tip(grid, model.index(3, 2), "RK_edited_cell_tip");
             return true;
         });
         RK_Form->ShowModal();
