@@ -11,6 +11,7 @@ packages=(
   libgtest-dev
   # Qt Charts' CMake package asks for Qt's OpenGL modules
   qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
+  qt6-translations-l10n  # Qt's own texts (file dialogs, standard buttons) in the Russian windows
   # Qt's lupdate and lrelease for the English translation (translations/)
   qt6-tools-dev qt6-l10n-tools
   # the fuzzers (scripts/fuzz.sh)
