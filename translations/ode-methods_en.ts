@@ -699,6 +699,21 @@ Study group: numerical methods</translation>
         <source>&amp;Точное решение…</source>
         <translation>&amp;Exact solution…</translation>
     </message>
+    <message>
+        <source>&amp;Методы</source>
+        <translation>&amp;Methods</translation>
+    </message>
+</context>
+<context>
+    <name>TMethods_Help_Window</name>
+    <message>
+        <source>Справка: методы</source>
+        <translation>Help: methods</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>TParameters_Form</name>
