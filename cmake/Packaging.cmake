@@ -1,6 +1,6 @@
 # The Debian package of the program (cpack -G DEB, as scripts/package.sh runs
 # it): what the install rules put under /usr, with its dependencies found by
-# dpkg-shlibdeps.
+# dpkg-shlibdeps and Qt's translations recommended.
 #
 # The maintainer field and the changelog's signature: DEBFULLNAME and DEBEMAIL
 # of the environment, as Debian's own tools take them, or the project's team.
@@ -34,5 +34,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${ODE_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Qt's own texts (the file dialogs, the standard buttons) in the Russian
+# windows: without it they are English, and the program runs all the same.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -25,6 +25,8 @@ add_group() {
       qt6-base-dev qt6-charts-dev qt6-svg-dev libqt6opengl6-dev
       # Qt's lupdate and lrelease: the build compiles the English translation
       qt6-tools-dev qt6-l10n-tools
+      # Qt's own texts (file dialogs, standard buttons) in the Russian windows
+      qt6-translations-l10n
       # a font for the windows on a machine that has none
       fonts-dejavu-core) ;;
     test) packages+=(

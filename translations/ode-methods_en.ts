@@ -273,6 +273,18 @@
         <source>стр. %1 из %2</source>
         <translation>page %1 of %2</translation>
     </message>
+    <message>
+        <source>Порядок точности в диалоге:</source>
+        <translation>Order of accuracy in the dialog:</translation>
+    </message>
+    <message>
+        <source>%1 (проходов коррекции: %1; метод второго порядка)</source>
+        <translation>%1 (corrector passes: %1; a method of the second order)</translation>
+    </message>
+    <message>
+        <source>Порядок точности:</source>
+        <translation>Order of accuracy:</translation>
+    </message>
 </context>
 <context>
     <name>Plot_Window</name>
@@ -415,10 +427,6 @@
     <message>
         <source>отчёт</source>
         <translation>report</translation>
-    </message>
-    <message>
-        <source>Порядок точности:</source>
-        <translation>Order of accuracy:</translation>
     </message>
     <message>
         <source>Шаг:</source>
@@ -712,6 +720,21 @@ Study group: numerical methods</translation>
     <message>
         <source>&amp;Точное решение…</source>
         <translation>&amp;Exact solution…</translation>
+    </message>
+    <message>
+        <source>&amp;Методы</source>
+        <translation>&amp;Methods</translation>
+    </message>
+</context>
+<context>
+    <name>TMethods_Help_Window</name>
+    <message>
+        <source>Справка: методы</source>
+        <translation>Help: methods</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

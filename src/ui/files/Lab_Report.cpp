@@ -193,6 +193,15 @@ Report_Problem Report_Problem_Of(const TProblem_Settings& s, Yn_Source source,
     return p;
 }
 
+std::pair<QString, QString> Report_Order(Table_Kind method, int order) {
+    if (method == Table_Kind::Eiler)
+        return {QCoreApplication::translate("Lab_Report", "Порядок точности в диалоге:"),
+                QCoreApplication::translate("Lab_Report",
+                                            "%1 (проходов коррекции: %1; метод второго порядка)")
+                    .arg(order)};
+    return {QCoreApplication::translate("Lab_Report", "Порядок точности:"), QString::number(order)};
+}
+
 std::vector<int> Report_Rows(const Result_Table& table, bool whole) {
     const int rows = table.Row_Count();
     std::vector<int> shown;

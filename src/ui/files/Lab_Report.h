@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+#include "runs/Table_Kind.h"
+
 class QChart;
 class Result_Table;
 struct TProblem_Settings;
@@ -59,6 +61,12 @@ struct Report_Content {
 inline constexpr int Short_Table_Rows = 30;
 inline constexpr int Cut_Rows = 5;
 std::vector<int> Report_Rows(const Result_Table& table, bool whole);
+
+// The order of a run as the report names it, by name and value: "Порядок
+// точности:" and the order. The improved Euler method's dialog offers the
+// order 2 or 3 as its number of corrector passes; its row says so, and that
+// the method is of the second order whatever the passes.
+std::pair<QString, QString> Report_Order(Table_Kind method, int order);
 
 // Writes the PDF; the number of its pages, or 0 with error set (naming the
 // file and the cause). The file replaces the target only when it is whole.

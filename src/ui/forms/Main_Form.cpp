@@ -22,6 +22,7 @@
 #include "ui/forms/Examples_Menu.h"
 #include "ui/forms/Language_Item.h"
 #include "ui/forms/Method_Windows.h"
+#include "ui/forms/Methods_Help_Window.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -124,6 +125,9 @@ void TMain_Form::Build_Menu() {
 
     QMenu* help = MainMenu1->addMenu(tr("&Справка"));
     help->setObjectName(QStringLiteral("Help_Menu"));
+    QAction* methods = help->addAction(tr("&Методы"));
+    methods->setObjectName(QStringLiteral("Methods_Help_Menu"));
+    connect(methods, &QAction::triggered, this, [this] { Show_Methods_Help(this); });
     add(help, About_Menu, "About_Menu", tr("&О программе"), &TMain_Form::About_MenuClick);
     Add_Language_Item(help);
 

@@ -176,7 +176,7 @@ void Result_Window::Report() {
         content.Title = form_.windowTitle();
         content.Problem = Report_Problem_Of(s);
         content.Method = {
-            {tr("Порядок точности:"), QString::number(s.Order)},
+            Report_Order(Table().Kind(), s.Order),
             {tr("Шаг:"), s.Const_Step ? tr("постоянный, h = ") + step
                                       : tr("с автоматическим выбором, начальный h = ") + step}};
         content.Tables = {{tr("Таблица"), &Table(), {}, false}};

@@ -140,6 +140,7 @@ private slots:
     void result_windows_save_their_tables_with_the_open_edit();
     void cancelled_export_leaves_no_file();
     void result_window_report_holds_the_problem_the_table_and_the_plot();
+    void improved_euler_report_names_its_order_as_its_dialog_does();
     void comparison_saves_both_grids_and_its_report();
     void chart_windows_save_what_they_show();
     void convergence_window_saves_its_chart_and_report();
@@ -261,6 +262,32 @@ void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the
     QVERIFY2(boxes[0].Text.startsWith(QStringLiteral("Не удалось сохранить отчёт в файл «")),
              qPrintable(boxes[0].Text));
     QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+}
+
+// The improved Euler dialog's order is its number of corrector passes: the
+// report says so, and does not call the method one of the third order.
+void Window_Files_Test::improved_euler_report_names_its_order_as_its_dialog_does() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    for (const int order : {2, 3}) {
+        Set_Sample_Problem(',', order, 0.001);
+        const QString name = QStringLiteral("euler-%1").arg(order);
+        bool timed_out = false;
+        std::vector<Modal_Seen> boxes;
+        While_Shown(Eiler_Form, {[&](QWidget*) {
+                        Answer(name);
+                        Eiler_Form->Window().Report_Button->click();
+                    }},
+                    &timed_out, &boxes);
+        QVERIFY(!timed_out);
+        QVERIFY(boxes.empty());
+        const QString text = Squeezed(Text_Of(Path(name + QStringLiteral(".pdf")), 1, 1));
+        QVERIFY2(text.contains(Squeezed(
+                     QString::fromUtf8("Порядок точности в диалоге: %1 (проходов коррекции: %1; "
+                                       "метод второго порядка)")
+                         .arg(order))),
+                 qPrintable(text));
+        QVERIFY(!text.contains(Squeezed(QString::fromUtf8("Порядок точности:"))));
+    }
 }
 
 void Window_Files_Test::comparison_saves_both_grids_and_its_report() {

@@ -1,10 +1,16 @@
 // The language of the windows: the codes, the translation installed and taken
-// out again, the core's texts shown through it, the choice kept in the
-// settings and made in the Help menu, and the translation file itself.
+// out again, Qt's own texts in it, the core's texts shown through it, the
+// choice kept in the settings and made in the Help menu, and the translation
+// file itself.
 
 #include <QAction>
+#include <QDialogButtonBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -44,6 +50,7 @@ private slots:
     void codes_data();
     void codes();
     void english_installed_and_taken_out();
+    void qt_own_texts_follow_the_language();
     void core_texts_follow_the_language_data();
     void core_texts_follow_the_language();
     void every_core_text_has_its_english();
@@ -112,6 +119,54 @@ void Language_Test::english_installed_and_taken_out() {
     QCOMPARE(Current_Language(), Language::Russian);
     QCOMPARE(Application_Title(), QString::fromUtf8("Курсовая работа. Решение ОДУ."));
     QCOMPARE(Method_Label(1), QString::fromUtf8("метод Рунге-Кутта"));
+}
+
+namespace {
+
+// What Qt itself writes on its dialogs: the standard buttons of a message box
+// and of a button box, the file dialog's label and its question before a
+// file is replaced.
+QStringList Qt_Own_Texts() {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("?"), QStringLiteral("?"),
+                    QMessageBox::Yes | QMessageBox::No);
+    QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    const auto* look_in = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+    return {
+        box.button(QMessageBox::Yes)->text(),
+        box.button(QMessageBox::No)->text(),
+        buttons.button(QDialogButtonBox::Save)->text(),
+        buttons.button(QDialogButtonBox::Cancel)->text(),
+        look_in != nullptr ? look_in->text() : QString(),
+        QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+            .section(u'\n', 1)};
+}
+
+}  // namespace
+
+// Qt's translation comes with qt6-translations-l10n, which install-deps.sh
+// installs with the packages the program runs on: the test requires it.
+void Language_Test::qt_own_texts_follow_the_language() {
+    QVERIFY(Set_Language(Language::Russian));
+    QVERIFY2(Qt_Texts_Translated(), "Qt's qtbase_ru.qm was not found (qt6-translations-l10n)");
+    const QStringList russian = {
+        QString::fromUtf8("&Да"),        QString::fromUtf8("&Нет"),
+        QString::fromUtf8("Сохранить"),  QString::fromUtf8("Отмена"),
+        QString::fromUtf8("Перейти к:"), QString::fromUtf8("Заменить его?")};
+    QCOMPARE(Qt_Own_Texts(), russian);
+
+    // English is Qt's own language: its translation of Russian is taken out.
+    QVERIFY(Set_Language(Language::English));
+    QVERIFY(Qt_Texts_Translated());
+    const QStringList english = {
+        QStringLiteral("&Yes"),     QStringLiteral("&No"),
+        QStringLiteral("Save"),     QStringLiteral("Cancel"),
+        QStringLiteral("Look in:"), QStringLiteral("Do you want to replace it?")};
+    QCOMPARE(Qt_Own_Texts(), english);
+
+    QVERIFY(Set_Language(Language::Russian));
+    QCOMPARE(Qt_Own_Texts(), russian);
 }
 
 void Language_Test::core_texts_follow_the_language_data() {

@@ -25,6 +25,7 @@
 #include "ui/files/Save_Question.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
+#include "ui/forms/Methods_Help_Window.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -273,12 +274,14 @@ void Main_Form_Test::menu_items_and_access_keys() {
     QCOMPARE(file[3]->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
     QCOMPARE(file[4]->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     const QList<QAction*> help = tops[2]->menu()->actions();
-    QCOMPARE(help.size(), 2);
-    QCOMPARE(help[0]->objectName(), QStringLiteral("About_Menu"));
-    QCOMPARE(help[0]->text(), QString::fromUtf8("&О программе"));
+    QCOMPARE(help.size(), 3);
+    QCOMPARE(help[0]->objectName(), QStringLiteral("Methods_Help_Menu"));
+    QCOMPARE(help[0]->text(), QString::fromUtf8("&Методы"));
+    QCOMPARE(help[1]->objectName(), QStringLiteral("About_Menu"));
+    QCOMPARE(help[1]->text(), QString::fromUtf8("&О программе"));
     // The other language, named in that language.
-    QCOMPARE(help[1]->objectName(), QStringLiteral("Language_Menu"));
-    QCOMPARE(help[1]->text(), QStringLiteral("&Language: English"));
+    QCOMPARE(help[2]->objectName(), QStringLiteral("Language_Menu"));
+    QCOMPARE(help[2]->text(), QStringLiteral("&Language: English"));
 }
 
 // The main window as the user has it: shown, active, with no menu open.
@@ -364,6 +367,7 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu_data() {
           Item{"Save_Menu", "Сохранить", Qt::Key_A, u'с', Qt::Key_C},
           Item{"Save_As_Menu", "Сохранить как", Qt::Key_A, u'к', Qt::Key_R},
           Item{"About_Menu", "О программе", Qt::Key_C, u'о', Qt::Key_J},
+          Item{"Methods_Help_Menu", "Методы", Qt::Key_C, u'м', Qt::Key_V},
           Item{"Exact_Solution_Menu", "Точное решение", Qt::Key_H, u'т', Qt::Key_N}}) {
         // The letter alone, as in every menu: Alt pressed in an open menu
         // closes it.
@@ -402,6 +406,10 @@ void Main_Form_Test::access_key_of_an_item_in_its_open_menu() {
     if (item == QStringLiteral("About_Menu")) {
         QCOMPARE(watch.Windows().size(), size_t(1));
         QCOMPARE(watch.Windows()[0], static_cast<QWidget*>(About_Form));
+    } else if (item == QStringLiteral("Methods_Help_Menu")) {
+        QVERIFY(watch.Seen.empty());  // not modal: it stays open beside the main window
+        QVERIFY(Methods_Help_Window() && Methods_Help_Window()->isVisible());
+        Methods_Help_Window()->close();
     } else if (item == QStringLiteral("Exact_Solution_Menu")) {
         QCOMPARE(watch.Seen.size(), size_t(1));
         QCOMPARE(watch.Seen[0].Title, QStringLiteral("Точное решение"));

@@ -2,8 +2,10 @@
 // into a folder, for a person to look at: the main window and its menus (the
 // file menu with a problem file open and a list of the last files), each
 // parameter dialog in both step modes and with the constant step given, the
-// question about changes not saved, and the about box. In Russian with a
-// decimal comma, or in English with a point.
+// question about changes not saved, the about box, the help on the methods
+// (its top, the predictor-corrector and the formula language) and a file
+// dialog, whose texts are Qt's own. In Russian with a decimal comma, or in
+// English with a point.
 //
 //   ode-screenshots [folder] [ru|en]     (default: screenshots ru)
 
@@ -12,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -20,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTextStream>
 #include <QTimer>
 #include <cstdio>
@@ -30,9 +34,11 @@
 #include "../support/Modal_Watch.h"
 #include "platform/Numbers.h"
 #include "problem/Check_Input.h"
+#include "ui/files/File_Dialogs.h"
 #include "ui/files/Problem_File.h"
 #include "ui/forms/About_Form.h"
 #include "ui/forms/Main_Form.h"
+#include "ui/forms/Methods_Help_Window.h"
 #include "ui/forms/Parameters_Adams_Form.h"
 #include "ui/forms/Parameters_Adams_PK_Form.h"
 #include "ui/forms/Parameters_Eiler_Form.h"
@@ -86,6 +92,35 @@ void Shoot_Main_Window() {
     Save(Main_Form->Examples_Menu, QStringLiteral("main-menu-examples"));
     Main_Form->Examples_Menu->hide();
     file->hide();
+    QMenu* help = Main_Form->findChild<QMenu*>(QStringLiteral("Help_Menu"));
+    help->popup(Main_Form->mapToGlobal(QPoint(0, Main_Form->MainMenu1->height())));
+    Save(help, QStringLiteral("main-menu-help"));
+    help->hide();
+}
+
+void Shoot_Help() {
+    TMethods_Help_Window* help = Show_Methods_Help(Main_Form);
+    Save(help, QStringLiteral("help-methods"));
+    for (const char* section : {"pc", "formula"}) {
+        help->Page->scrollToAnchor(QString::fromLatin1(section));
+        Save(help, QStringLiteral("help-methods-") + QString::fromLatin1(section));
+    }
+    help->close();
+}
+
+// The dialog of «Сохранить таблицу…»: Qt's file dialog, in the language of
+// the windows where Qt's translation is installed, over a folder of its own.
+void Shoot_File_Dialog() {
+    const QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("results"));
+    QFile(folder.filePath(QStringLiteral("table.csv"))).open(QIODevice::WriteOnly);
+    Set_Last_Folder(folder.path());
+    Modal_Watch watch({[](QWidget* dialog) { Save(dialog, QStringLiteral("file-dialog-save")); }});
+    Choose_File_To_Save(Main_Form, QCoreApplication::translate("Window_Files", "Сохранить таблицу"),
+                        QStringLiteral("table.csv"),
+                        {QCoreApplication::translate("Window_Files", "Таблица CSV (*.csv)")},
+                        QStringLiteral(".csv"));
+    if (watch.Timed_Out) ++Failures;
 }
 
 // A field typed into, then «Открыть…»: the question before the file dialog,
@@ -178,6 +213,8 @@ int main(int argc, char* argv[]) {
     Shoot_Dialog(Parameters_Adams_PK_Form, QStringLiteral("parameters-adams-pk"));
     Shoot_Dialog(Parameters_Eiler_Form, QStringLiteral("parameters-eiler"));
     While_Shown(About_Form, [] { Save(About_Form, QStringLiteral("about")); });
+    Shoot_Help();
+    Shoot_File_Dialog();
 
     return Failures == 0 ? 0 : 1;
 }
