@@ -122,6 +122,8 @@ void Read_Methods(const Reader& read, const QJsonObject& root, Problem_Document&
     d.Unknown.Methods = methods;
     for (Dialog_Method method : Dialog_Methods) {
         const QString key = QLatin1String(Method_Key(method));
+        // A file written before the method was added: its dialog's first choices.
+        if (!methods.contains(key)) continue;
         d.Unknown.Methods.remove(key);
         const QString at = m + QLatin1Char('.') + key;
         const QJsonObject choices = read.Object(methods, key, at);

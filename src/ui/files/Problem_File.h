@@ -13,11 +13,15 @@
 //                  "adams": {...}, "adams_pk": {...}, "euler": {...} } }
 //
 // Every decimal point in the file is '.' (File_Numbers.h). Every member is
-// required but "given_step", which files written before it lack (it is then
-// false); a text may be empty. A file is read whole into a Problem_Document
-// before anything uses it, so a bad file changes nothing. Members this
-// version does not know (added by a newer version) are kept in the document
-// and written back by the next save, each on one line as compact JSON.
+// required but two, which files written before them lack: a method's member
+// in "methods" (the method's choices are then its dialog's first ones,
+// Method_Choices{}) and "given_step" (it is then false). A member that is
+// there is checked whole; a text may be empty. A file is read whole into a
+// Problem_Document before anything uses it, so a bad file changes nothing.
+// Members this version does not know (added by a newer version, a method
+// included) are kept in the document apart from the known ones, used by
+// nothing, and written back by the next save, each on one line as compact
+// JSON.
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -41,7 +45,8 @@ inline constexpr std::array<Dialog_Method, Method_Count> Dialog_Methods = [] {
 // mode, the step box's text (with the program's decimal separator) and
 // whether a constant step is the one typed into the box rather than the root
 // of eps. The improved Euler dialog has no step mode; its choice stays
-// constant step from eps.
+// constant step from eps. The defaults are the choices a dialog opens with
+// before any were stored or read: order "2", the constant step from eps.
 struct Method_Choices {
     QString Order = QStringLiteral("2");
     bool Constant_Step = true;

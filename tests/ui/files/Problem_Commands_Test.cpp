@@ -1,17 +1,20 @@
 // The main window's problem files as the user works them: «Открыть…» fills
-// every field as if typed, Y(x) and each dialog's last choices, and the
-// caption names the file; «Сохранить» and «Сохранить как…» write what the
-// windows hold; the last files in «Файл» follow and open their files; a bad
-// file or a failed save changes nothing and says why; the dialogs' choices
-// outlive the session; and the file named on the command line. The file
-// dialogs are replaced by answers the tests give.
+// every field as if typed, Y(x) and each dialog's last choices (its first
+// ones for a method the file has no block for), and the caption names the
+// file; «Сохранить» and «Сохранить как…» write what the windows hold; the
+// last files in «Файл» follow and open their files; a bad file or a failed
+// save changes nothing and says why; the dialogs' choices outlive the
+// session; and the file named on the command line. The file dialogs are
+// replaced by answers the tests give.
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -169,6 +172,7 @@ private slots:
     void opening_is_typing_the_reference_is_computed_anew();
     void save_writes_what_the_windows_hold();
     void newer_members_outlive_open_and_save();
+    void a_method_the_file_lacks_gets_its_first_choices();
     void recent_files_follow_and_open_their_files();
     void bad_file_changes_nothing_and_says_why_data();
     void bad_file_changes_nothing_and_says_why();
@@ -347,6 +351,44 @@ void Problem_Commands_Test::newer_members_outlive_open_and_save() {
     QVERIFY2(problem_file::Open(Path("plain copy.odeproblem"), ',', read, error),
              qPrintable(error));
     QVERIFY(read == Sample());
+}
+
+void Problem_Commands_Test::a_method_the_file_lacks_gets_its_first_choices() {
+    // The dialogs hold the sample's choices; a file written before the Adams
+    // method was there (and with a method this version does not have) opens,
+    // and the Adams dialog opens as at a first start.
+    QVERIFY(Main_Form->Open_Problem(Sample_File(QStringLiteral("all.odeproblem"))));
+    QJsonObject root = QJsonDocument::fromJson(problem_file::To_Json(Sample(), ',')).object();
+    QJsonObject methods = root.value("methods").toObject();
+    methods.remove(QStringLiteral("adams"));
+    methods.insert(QStringLiteral("midpoint"), QJsonObject{{"order", "3"}});
+    root.insert(QStringLiteral("methods"), methods);
+    const QString path = Path("older.odeproblem");
+    QVERIFY(Write(path, QJsonDocument(root).toJson()));
+    {
+        Modal_Watch watch;
+        QVERIFY(Main_Form->Open_Problem(path));
+        QVERIFY(watch.Seen.empty());
+    }
+    Problem_Document expected = Sample();
+    expected.Choices(Dialog_Method::Adams) = {};
+    QVERIFY(Shown() == expected);
+
+    QString order, step;
+    bool automatic = true, given = true, box_enabled = true;
+    Modal_Watch dialogs({[&](QWidget*) {
+        order = Parameters_Adams_Form->Precision_Type->currentText();
+        step = Parameters_Adams_Form->Step_Edit->text();
+        automatic = Parameters_Adams_Form->Step_RadioButton->isChecked();
+        given = Parameters_Adams_Form->Given_Step_CheckBox->isChecked();
+        box_enabled = Parameters_Adams_Form->Step_Edit->isEnabled();
+    }});
+    Main_Form->Adams_Menu->trigger();
+    QVERIFY(!dialogs.Timed_Out);
+    QVERIFY(dialogs.Message_Boxes().empty());
+    QCOMPARE(order, QStringLiteral("2"));
+    QVERIFY(!automatic && !given && !box_enabled);
+    QCOMPARE(step, QStringLiteral("0,0316227766016838"));  // the square root of 0,001
 }
 
 void Problem_Commands_Test::recent_files_follow_and_open_their_files() {

@@ -1,8 +1,10 @@
 // Problem files: what is saved comes back field by field and choice by choice
 // under either decimal separator with the same values; a formula means the
 // same under both; bad files are refused with their message and change
-// nothing; a failed save keeps the old file. And what QSettings keeps between
-// sessions: the recent files and the dialogs' choices.
+// nothing; a file an earlier build wrote opens, without a method's block
+// too, and a method this build does not have changes nothing; a failed save
+// keeps the old file. And what QSettings keeps between sessions: the recent
+// files and the dialogs' choices.
 
 #include "ui/files/Problem_File.h"
 
@@ -17,8 +19,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "File_Size_Limit.h"
@@ -103,6 +107,67 @@ void Set_Member(QJsonObject& root, const QString& path, const QJsonValue& value)
 QByteArray Read_All(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A problem file written by the program's own save when the methods were the
+// four below and the constant step could be given, kept as it was: the files
+// users have must keep opening whatever the methods become. A problem unlike
+// the main window's first one and each method's choices unlike its dialog's
+// first ones, as the dialogs store them (the improved Euler one has no step
+// mode: the root it showed).
+const QString Fixture_Path = QStringLiteral(FIXTURES_DIR "/today.odeproblem");
+
+// What the fixture holds, with the separator, per method it has a block for.
+Problem_Document Fixture_Document(char separator) {
+    Problem_Document d;
+    d.Func = With(separator, "0,5 * x + y");
+    d.X0 = With(separator, "-0,5");
+    d.Y0 = With(separator, "1,25");
+    d.Xn = With(separator, "1,5");
+    d.Precision = With(separator, "1E-5");
+    d.Yn = With(separator, "9,83358414839598");
+    d.Exact_Solution = With(separator, "1,5 * exp(x + 0,5) - 0,5 * x - 0,5");
+    d.Choices(Dialog_Method::RK) = {QStringLiteral("3"), false, With(separator, "0,05"), false};
+    d.Choices(Dialog_Method::Adams) = {QStringLiteral("2"), true, With(separator, "0,02"), true};
+    d.Choices(Dialog_Method::Adams_PK) = {QStringLiteral("3"), false, With(separator, "1E-4"),
+                                          true};
+    d.Choices(Dialog_Method::Eiler) = {QStringLiteral("3"), true,
+                                       With(separator, "0,0215443469003188"), false};
+    return d;
+}
+
+// The methods the fixture has a block for; every other method of the table
+// opens with its dialog's first choices.
+const Dialog_Method Fixture_Methods[] = {Dialog_Method::RK, Dialog_Method::Adams,
+                                         Dialog_Method::Adams_PK, Dialog_Method::Eiler};
+
+bool In_Fixture(Dialog_Method m) {
+    return std::find(std::begin(Fixture_Methods), std::end(Fixture_Methods), m) !=
+           std::end(Fixture_Methods);
+}
+
+// What opening the fixture gives under the separator, whatever the table of
+// methods holds, with the blocks of the methods named by key removed.
+Problem_Document Fixture_Expected(char separator, const QStringList& removed = {}) {
+    Problem_Document d = Fixture_Document(separator);
+    for (Dialog_Method m : Dialog_Methods)
+        if (!In_Fixture(m) || removed.contains(QLatin1String(problem_file::Method_Key(m))))
+            d.Choices(m) = Method_Choices{};
+    return d;
+}
+
+QByteArray Fixture_With(const std::function<void(QJsonObject&)>& change) {
+    QJsonObject root = QJsonDocument::fromJson(Read_All(Fixture_Path)).object();
+    change(root);
+    return QJsonDocument(root).toJson();
+}
+
+// A method's choices as one line that names the method.
+QString Choices_Text(Dialog_Method m, const Method_Choices& c) {
+    return QStringLiteral("%1: order «%2», %3 step «%4», %5")
+        .arg(QLatin1String(problem_file::Method_Key(m)), c.Order,
+             c.Constant_Step ? QStringLiteral("constant") : QStringLiteral("automatic"), c.Step,
+             c.Given_Step ? QStringLiteral("given") : QStringLiteral("not given"));
 }
 
 }  // namespace
@@ -271,9 +336,18 @@ private slots:
         QTest::newRow("methods as a list")
             << Json_With([](QJsonObject& r) { r.insert("methods", QJsonArray()); })
             << QStringLiteral("повреждён: поле «methods» должно быть объектом JSON.");
-        QTest::newRow("no Euler choices") << Json_With([](QJsonObject& r) {
-            Set_Member(r, "methods.euler", QJsonValue::Undefined);
-        }) << QStringLiteral("повреждён: нет поля «methods.euler».");
+        QTest::newRow("no methods") << Json_With([](QJsonObject& r) { r.remove("methods"); })
+                                    << QStringLiteral("повреждён: нет поля «methods».");
+        // A method's block that is there is checked as a whole.
+        QTest::newRow("Euler choices as a list")
+            << Json_With([](QJsonObject& r) { Set_Member(r, "methods.euler", QJsonArray()); })
+            << QStringLiteral("повреждён: поле «methods.euler» должно быть объектом JSON.");
+        QTest::newRow("Euler choices empty")
+            << Json_With([](QJsonObject& r) { Set_Member(r, "methods.euler", QJsonObject()); })
+            << QStringLiteral("повреждён: нет поля «methods.euler.order».");
+        QTest::newRow("no Runge-Kutta step") << Json_With([](QJsonObject& r) {
+            Set_Member(r, "methods.runge_kutta.step", QJsonValue::Undefined);
+        }) << QStringLiteral("повреждён: нет поля «methods.runge_kutta.step».");
         QTest::newRow("step mode as text") << Json_With([](QJsonObject& r) {
             Set_Member(r, "methods.adams.constant_step", "yes");
         })
@@ -333,6 +407,106 @@ private slots:
         QVERIFY(opened == expected);
         // Saved again, the file has it.
         QVERIFY(problem_file::To_Json(opened, ',').contains("\"given_step\": false"));
+    }
+
+    // The file today's program wrote opens under either separator with every
+    // field and every choice it holds; a method added since opens with its
+    // dialog's first choices.
+    void todays_file_opens_data() {
+        QTest::addColumn<char>("separator");
+        QTest::newRow(",") << ',';
+        QTest::newRow(".") << '.';
+    }
+    void todays_file_opens() {
+        QFETCH(char, separator);
+        Problem_Document opened;
+        QString error;
+        QVERIFY2(problem_file::Open(Fixture_Path, separator, opened, error), qPrintable(error));
+        const Problem_Document expected = Fixture_Expected(separator);
+        QCOMPARE(opened.Func, expected.Func);
+        QCOMPARE(opened.X0, expected.X0);
+        QCOMPARE(opened.Y0, expected.Y0);
+        QCOMPARE(opened.Xn, expected.Xn);
+        QCOMPARE(opened.Precision, expected.Precision);
+        QCOMPARE(opened.Yn, expected.Yn);
+        QCOMPARE(opened.Exact_Solution, expected.Exact_Solution);
+        for (Dialog_Method m : Dialog_Methods)
+            QCOMPARE(Choices_Text(m, opened.Choices(m)), Choices_Text(m, expected.Choices(m)));
+        QVERIFY(opened.Unknown == Unknown_Members{});
+        QVERIFY(opened == expected);
+        // Every choice unlike a dialog's first ones, the given step checked
+        // and not, so that a choice read as its default shows.
+        for (Dialog_Method m : Fixture_Methods) QVERIFY(!(opened.Choices(m) == Method_Choices{}));
+        QVERIFY(opened.Choices(Dialog_Method::Adams).Given_Step);
+        QVERIFY(!opened.Choices(Dialog_Method::RK).Given_Step);
+    }
+
+    // A file without the block of a method (written before the method was
+    // added) opens with that method's first choices and the rest as it was;
+    // saved again, it has the block.
+    void method_block_missing_opens_with_its_defaults_data() {
+        QTest::addColumn<QStringList>("removed");  // the methods' keys
+        QStringList every;
+        for (Dialog_Method m : Dialog_Methods) {
+            const char* key = problem_file::Method_Key(m);
+            every << QLatin1String(key);
+            if (In_Fixture(m)) QTest::newRow(key) << QStringList{QLatin1String(key)};
+        }
+        QTest::newRow("every method") << every;
+    }
+    void method_block_missing_opens_with_its_defaults() {
+        QFETCH(QStringList, removed);
+        const QByteArray bytes = Fixture_With([&](QJsonObject& r) {
+            for (const QString& key : removed)
+                Set_Member(r, QStringLiteral("methods.") + key, QJsonValue::Undefined);
+        });
+        for (const QString& key : removed) QVERIFY(!bytes.contains('"' + key.toLatin1() + '"'));
+        Problem_Document opened = Sample(',');
+        QString error;
+        QVERIFY2(problem_file::From_Json(bytes, "older", ',', opened, error), qPrintable(error));
+        QVERIFY(opened == Fixture_Expected(',', removed));
+
+        const QByteArray saved = problem_file::To_Json(opened, ',');
+        for (const QString& key : removed)
+            QVERIFY(saved.contains("\n        \"" + key.toLatin1() + "\": {"));
+        Problem_Document again;
+        QVERIFY2(problem_file::From_Json(saved, "again", ',', again, error), qPrintable(error));
+        QVERIFY(again == opened);
+    }
+
+    // The block of a method this program does not have, whatever it holds,
+    // changes no field and no choice: it is only kept for the next save.
+    void unknown_method_block_is_ignored_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QJsonValue>("block");
+        const QJsonObject like_ours{
+            {"order", "3"}, {"constant_step", false}, {"step", "0.5"}, {"given_step", true}};
+        QTest::newRow("like a known one") << QStringLiteral("midpoint") << QJsonValue(like_ours);
+        QTest::newRow("a known key in capitals")
+            << QStringLiteral("ADAMS") << QJsonValue(like_ours);
+        QTest::newRow("not an object") << QStringLiteral("midpoint") << QJsonValue(4);
+        QTest::newRow("wrong types")
+            << QStringLiteral("midpoint") << QJsonValue(QJsonObject{{"order", 3}, {"step", true}});
+    }
+    void unknown_method_block_is_ignored() {
+        QFETCH(QString, key);
+        QFETCH(QJsonValue, block);
+        const QByteArray bytes =
+            Fixture_With([&](QJsonObject& r) { Set_Member(r, "methods." + key, block); });
+        Problem_Document opened;
+        QString error;
+        QVERIFY2(problem_file::From_Json(bytes, "newer", ',', opened, error), qPrintable(error));
+        Problem_Document known = opened;
+        known.Unknown = {};
+        QVERIFY(known == Fixture_Expected(','));
+        QCOMPARE(opened.Unknown.Methods, (QJsonObject{{key, block}}));
+        for (const QJsonObject& beside : opened.Unknown.Method) QVERIFY(beside.isEmpty());
+        QCOMPARE(QJsonDocument::fromJson(problem_file::To_Json(opened, ','))
+                     .object()
+                     .value("methods")
+                     .toObject()
+                     .value(key),
+                 block);
     }
 
     // The longest text a field takes whole is taken: what can be saved opens again.
