@@ -29,6 +29,7 @@
 #include "methods/Mathematics.h"
 #include "problem/Default_Step.h"
 #include "problem/Exact_Solution.h"
+#include "runs/Curve_Interpolant.h"
 #include "runs/Runs.h"
 #include "ui/charts/Field_Item.h"
 #include "ui/charts/Lab_Chart.h"
@@ -177,6 +178,7 @@ private slots:
     void direction_field_has_the_slopes_of_f_at_the_grid_points();
     void direction_field_leaves_out_failing_points_and_follows_the_view();
     void ctrl_click_traces_the_integral_curve_through_the_point();
+    void integral_curve_is_drawn_by_its_cubic_at_the_pixels();
     void rubber_band_wheel_and_reset_keep_the_axes_sound();
     void panes_share_the_x_axis_and_their_plot_areas_line_up();
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel_data();
@@ -484,6 +486,57 @@ void Plot_Lab_Test::ctrl_click_traces_the_integral_curve_through_the_point() {
     QTest::mouseClick(lab->Lower_View()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.0, 0.001)));
     QCOMPARE(lab->Curve_Count(), 0);
+}
+
+// At eps = 0.01 the curve has a point every tenth of x or so; between them
+// the line is the cubic through the points with their slopes, at every pixel
+// column of the view, and a zoom draws it again at the new columns.
+void Plot_Lab_Test::integral_curve_is_drawn_by_its_cubic_at_the_pixels() {
+    Problem_Settings.Precision = 0.01;
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    QVERIFY(lab->Add_Curve_At(QPointF(1.0, 0.5)));
+    const Integral_Curve& curve = lab->Curve(0);
+    QCOMPARE(curve.Slopes.size(), curve.Points.size());
+    QVERIFY(curve.Points.size() < 40);
+    QCOMPARE(lab->X_Divisor(), 1.0);
+    QCOMPARE(lab->Y_Divisor(), 1.0);
+
+    auto verify_on_the_cubic = [&] {
+        const double x_low = lab->X_Axis()->min(), x_high = lab->X_Axis()->max();
+        const QList<QPointF> drawn = lab->Curve_Series(0)->points();
+        // A sample at every column edge inside the view, and at most the
+        // points besides.
+        const double column = (x_high - x_low) / Plot_Columns();
+        QVERIFY2(drawn.size() >= Plot_Columns() + 1, qPrintable(QString::number(drawn.size())));
+        QVERIFY(drawn.size() <= Plot_Columns() + 1 + int(curve.Points.size()));
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const QPointF p = drawn[i];
+            if (i > 0) QVERIFY(p.x() > drawn[i - 1].x());
+            if (i > 0 && drawn[i - 1].x() >= x_low && p.x() <= x_high)
+                QVERIFY(p.x() - drawn[i - 1].x() <= column * 1.000001);
+            const auto after =
+                std::upper_bound(curve.Points.begin(), curve.Points.end(), p.x(),
+                                 [](double x, const Plot_Point& q) { return x < q.X; });
+            if (after == curve.Points.begin()) QFAIL("a sample before the first point");
+            const auto j = static_cast<std::size_t>(after - curve.Points.begin()) - 1;
+            if (curve.Points[j].X == p.x()) {
+                QCOMPARE(p.y(), curve.Points[j].Y);
+                continue;
+            }
+            QVERIFY(j + 1 < curve.Points.size());
+            const long double y = Hermite_Value(curve.Points[j], curve.Slopes[j],
+                                                curve.Points[j + 1], curve.Slopes[j + 1], p.x());
+            QCOMPARE(p.y(), static_cast<double>(y));
+        }
+    };
+    verify_on_the_cubic();
+    // A zoom into one step: the samples follow the new view's columns.
+    const Plot_Point a = curve.Points[curve.Points.size() / 2];
+    const Plot_Point b = curve.Points[curve.Points.size() / 2 + 1];
+    lab->Set_View({a.X + (b.X - a.X) / 4, b.X - (b.X - a.X) / 4, std::min(a.Y, b.Y) - 0.1,
+                   std::max(a.Y, b.Y) + 0.1});
+    verify_on_the_cubic();
 }
 
 void Plot_Lab_Test::rubber_band_wheel_and_reset_keep_the_axes_sound() {
