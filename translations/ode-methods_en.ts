@@ -78,6 +78,10 @@
         <source>Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).</source>
         <translation>Runs not shown: %1 — the error is above the largest double (%2).</translation>
     </message>
+    <message>
+        <source>Ни один прогон сравнения не завершился: нечего показать.</source>
+        <translation>No run of the comparison finished: nothing to show.</translation>
+    </message>
 </context>
 <context>
     <name>Error_Display</name>
