@@ -198,6 +198,14 @@
         <source>Поле направлений: f не вычисляется или не конечна в %1 из %2 точек сетки.</source>
         <translation>Direction field: f cannot be evaluated or is not finite at %1 of the %2 grid points.</translation>
     </message>
+    <message>
+        <source>Не показано точек Y(x): %1 — значения вне диапазона чисел double.</source>
+        <translation>Points of Y(x) not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+    <message>
+        <source>Не показано точек погрешности: %1 — значения вне диапазона чисел double.</source>
+        <translation>Points of the error not shown: %1 — their values are outside the range of double.</translation>
+    </message>
 </context>
 <context>
     <name>Lab_Report</name>

@@ -185,6 +185,8 @@ private slots:
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel();
     void coordinates_under_the_mouse_with_the_locale_separator();
     void status_line_says_when_Y_misses_the_start_or_fails();
+    void status_line_counts_each_point_not_shown_once_data();
+    void status_line_counts_each_point_not_shown_once();
     void bad_input_draws_a_message_or_nothing_data();
     void bad_input_draws_a_message_or_nothing();
     void enter_presses_the_focused_button();
@@ -729,6 +731,88 @@ void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
             for (const QPointF& p : piece->points()) QVERIFY(p.x() < 0.71);
         Verify_Every_Pane(shown);
     }
+}
+
+// The points of the run where Y(x) or y - Y(x) is no double, as the note
+// must count them: each once, by what of it is not shown.
+struct Not_Shown {
+    int Both = 0, Exact_Only = 0, Error_Only = 0;
+};
+
+Not_Shown Rows_Not_Shown(const Result_Table& table, const char* exact) {
+    Not_Shown n;
+    for (int row = 1; row < table.Row_Count(); ++row) {
+        const auto x = table.Number(1, row), y = table.Number(2, row);
+        if (!x || !y) continue;
+        const long double exact_y = Exact_Value(exact, static_cast<double>(*x)).Value();
+        const bool exact_shown = std::isfinite(static_cast<double>(exact_y));
+        const bool error_shown = std::isfinite(static_cast<double>(*y - exact_y));
+        if (!exact_shown && !error_shown) ++n.Both;
+        if (!exact_shown && error_shown) ++n.Exact_Only;
+        if (exact_shown && !error_shown) ++n.Error_Only;
+    }
+    return n;
+}
+
+void Plot_Lab_Test::status_line_counts_each_point_not_shown_once_data() {
+    QTest::addColumn<double>("y0");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<int>("both");
+    QTest::addColumn<int>("exact_only");
+    QTest::addColumn<int>("error_only");
+    // y' = 0 from y0 over [0, 1] by 0.05: 21 rows.
+    // Y beyond the double range from x = 0.71 on, and y - Y(x) with it.
+    QTest::newRow("Y and the error") << 1.0 << "exp(1000 * x)" << 6 << 0 << 0;
+    // Y within it everywhere, y - Y(x) beyond it from x = 0.08 on: Y(x) is
+    // drawn whole. The note counted those rows as points of Y(x).
+    QTest::newRow("the error alone") << -1.7e308 << "1E308 * x" << 0 << 0 << 19;
+    // Y beyond it from x = 0.1 on, y - Y(x) = -1E308 x within it.
+    QTest::newRow("Y alone") << 1.7e308 << "1,7E308 + 1E308 * x" << 0 << 19 << 0;
+}
+
+void Plot_Lab_Test::status_line_counts_each_point_not_shown_once() {
+    QFETCH(double, y0);
+    QFETCH(QString, exact);
+    QFETCH(int, both);
+    QFETCH(int, exact_only);
+    QFETCH(int, error_only);
+    Set_Problem(
+        {.Func = "0", .Y0 = y0, .Xn = 1, .Precision = 1e-6, .Step = 0.05, .Yn = No_Exact_Value});
+    const QByteArray exact_text = exact.toUtf8();
+    Shown_Plot shown(Run_RK, exact_text.constData());
+    const Not_Shown rows = Rows_Not_Shown(shown.Table, exact_text.constData());
+    QCOMPARE(rows.Both, both);
+    QCOMPARE(rows.Exact_Only, exact_only);
+    QCOMPARE(rows.Error_Only, error_only);
+
+    const QString note = shown.Plot->Note();
+    const struct {
+        int Count;
+        QString Prefix;
+    } notes[] = {
+        {both, QStringLiteral("Не показано точек Y(x) и погрешности: ")},
+        {exact_only, QStringLiteral("Не показано точек Y(x): ")},
+        {error_only, QStringLiteral("Не показано точек погрешности: ")},
+    };
+    for (const auto& n : notes) {
+        if (n.Count == 0) {
+            QVERIFY2(!note.contains(n.Prefix), qPrintable(note));
+            continue;
+        }
+        QVERIFY2(note.contains(n.Prefix + QStringLiteral("%1 — значения вне диапазона чисел "
+                                                         "double.")
+                                              .arg(n.Count)),
+                 qPrintable(note));
+    }
+    // The lower pane draws the error at every other row (21 rows, too few
+    // to reduce), the upper one Y(x) only where it is a double.
+    QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error);
+    QCOMPARE(int(shown.Lab->Lower_Series(0)->count()), 21 - both - error_only);
+    for (QLineSeries* piece : shown.Lab->Exact_Series())
+        for (const QPointF& p : piece->points())
+            QVERIFY(std::isfinite(
+                To_Double(Exact_Value(exact_text.constData(), p.x() * shown.Lab->X_Divisor()))));
+    Verify_Every_Pane(shown);
 }
 
 void Plot_Lab_Test::bad_input_draws_a_message_or_nothing_data() {
