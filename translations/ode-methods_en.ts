@@ -78,6 +78,10 @@
         <source>Не показано прогонов: %1 — погрешность больше наибольшего числа double (%2).</source>
         <translation>Runs not shown: %1 — the error is above the largest double (%2).</translation>
     </message>
+    <message>
+        <source>Ни один прогон сравнения не завершился: нечего показать.</source>
+        <translation>No run of the comparison finished: nothing to show.</translation>
+    </message>
 </context>
 <context>
     <name>Error_Display</name>
@@ -193,6 +197,14 @@
     <message>
         <source>Поле направлений: f не вычисляется или не конечна в %1 из %2 точек сетки.</source>
         <translation>Direction field: f cannot be evaluated or is not finite at %1 of the %2 grid points.</translation>
+    </message>
+    <message>
+        <source>Не показано точек Y(x): %1 — значения вне диапазона чисел double.</source>
+        <translation>Points of Y(x) not shown: %1 — their values are outside the range of double.</translation>
+    </message>
+    <message>
+        <source>Не показано точек погрешности: %1 — значения вне диапазона чисел double.</source>
+        <translation>Points of the error not shown: %1 — their values are outside the range of double.</translation>
     </message>
 </context>
 <context>

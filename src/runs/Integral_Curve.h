@@ -30,10 +30,10 @@ inline constexpr const char* Message_Curve_Out_Of_Range =
     TRANSLATABLE("core", "Кривая уходит за пределы диапазона чисел.");
 
 struct Curve_Request {
-    std::string Func;      // f(x, y)
-    double X_Star = 0;     // the picked point
+    std::string Func;   // f(x, y)
+    double X_Star = 0;  // the picked point
     double Y_Star = 0;
-    double X_Low = 0;      // the x range to trace over
+    double X_Low = 0;  // the x range to trace over
     double X_High = 0;
     double Precision = 0;  // eps of the automatic step
     // A curve that leaves this band of y is stopped there (the plot passes its
@@ -52,6 +52,9 @@ struct Curve_Half {
 struct Integral_Curve {
     // In increasing x: the backward points, (x*, y*) itself, the forward points.
     std::vector<Plot_Point> Points;
+    // f at each point, rounded to double (the k1 of the step taken from it;
+    // at the ends f evaluated there); NaN where f fails or is no double.
+    std::vector<double> Slopes;
     Curve_Half Backward, Forward;
 };
 

@@ -1,13 +1,17 @@
 // The integral curve through a picked point: it passes through the point,
 // reaches both edges, agrees with the closed-form solution to the precision,
 // and stops cleanly where f fails, where it leaves the band or the double
-// range, where the step shrinks to nothing, and at the bound on its steps.
+// range, where the step shrinks to nothing, and at the bound on its steps;
+// it carries f's slope at each point, and its cubic between the points
+// follows the curve where a chord does not.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "formula/Func_Value.h"
 #include "methods/Mathematics.h"
+#include "runs/Curve_Interpolant.h"
 #include "runs/Integral_Curve.h"
 #include "runs/Runs.h"
 
@@ -61,6 +65,63 @@ TEST(Integral_Curve, AgreesWithTheClosedFormToThePrecision) {
                 << "x = " << q.X;
         }
     }
+}
+
+// The slope at each point is f there as a double (the k1 of the step from
+// it, and f evaluated at the ends); NaN where f fails.
+TEST(Integral_Curve, SlopesAreFAtThePoints) {
+    struct Case {
+        const char* F;
+        double X_Star, Y_Star, Low, High;
+    };
+    const Case cases[] = {
+        {"2 * x - 3 * y", 0.5, 1, -0.5, 2},  // both edges
+        {"2 * x - 3 * y", 2, 1, 0, 2},       // on the right edge: backward only
+        {"sqrt(x)", 1, 0, -1, 2},            // f fails left of the first point
+        {"1 + y * y", 0, 0, -3, 3},          // out of the band at both ends
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.F);
+        Curve_Request r = Request(c.F, c.X_Star, c.Y_Star, c.Low, c.High);
+        r.Y_Low = -10;
+        r.Y_High = 10;
+        const Integral_Curve curve = Trace_Integral_Curve(r);
+        ASSERT_EQ(curve.Slopes.size(), curve.Points.size());
+        for (std::size_t i = 0; i < curve.Points.size(); ++i) {
+            const Plot_Point p = curve.Points[i];
+            ASSERT_EQ(curve.Slopes[i], To_Double(Func_Value(c.F, p.X, p.Y))) << "x = " << p.X;
+        }
+    }
+    const Integral_Curve at_once = Trace_Integral_Curve(Request("1 / x", 0, 1, -1, 1));
+    ASSERT_EQ(at_once.Slopes.size(), 1u);
+    EXPECT_TRUE(std::isnan(at_once.Slopes[0]));
+    const Integral_Curve no_eps = Trace_Integral_Curve(Request("x", 0.5, 0, 0, 1, 0));
+    ASSERT_EQ(no_eps.Slopes.size(), 1u);
+    EXPECT_EQ(no_eps.Slopes[0], 0.5);
+}
+
+// At eps = 0.01 the steps are long: midway between points a chord strays from
+// the curve, the method's cubic through the points and slopes does not.
+TEST(Integral_Curve, ItsInterpolantFollowsTheCurveBetweenThePoints) {
+    const double x_star = 1, y_star = 0.5;
+    const Integral_Curve c =
+        Trace_Integral_Curve(Request("2 * x - 3 * y", x_star, y_star, 0, 2, 0.01));
+    const long double C = (y_star - 2.0L * x_star / 3 + 2.0L / 9) * std::exp(3.0L * x_star);
+    auto exact = [C](long double x) { return 2 * x / 3 - 2.0L / 9 + C * std::exp(-3 * x); };
+    long double chord = 0, cubic = 0;
+    for (std::size_t i = 0; i + 1 < c.Points.size(); ++i) {
+        const Plot_Point a = c.Points[i], b = c.Points[i + 1];
+        const double mid = (a.X + b.X) / 2;
+        // Less the error of the points themselves, which no line can mend.
+        const long double at_points =
+            std::max(std::fabs(a.Y - exact(a.X)), std::fabs(b.Y - exact(b.X)));
+        chord = std::max(chord, std::fabs((a.Y + b.Y) / 2 - exact(mid)) - at_points);
+        const long double cubic_mid = Hermite_Value(a, c.Slopes[i], b, c.Slopes[i + 1], mid);
+        cubic = std::max(cubic, std::fabs(cubic_mid - exact(mid)) - at_points);
+    }
+    // 0.0064 and 3.4e-6 over the ten steps.
+    EXPECT_GT(chord, 0.005L);
+    EXPECT_LT(cubic, 1e-4L);
 }
 
 TEST(Integral_Curve, PointOutsideTheRangeIsTracedTowardIt) {

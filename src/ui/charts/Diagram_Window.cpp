@@ -3,6 +3,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QCoreApplication>
+#include <QFont>
+#include <QGraphicsRectItem>
+#include <QGraphicsTextItem>
 #include <QHelpEvent>
 #include <QLegend>
 #include <QLegendMarker>
@@ -230,10 +233,41 @@ Diagram_Window::Diagram_Window(const Benchmark_Results& results, QWidget* parent
                      .arg(content_.Left_Out)
                      .arg(Number(DBL_MAX));
 
+    if (content_.Points.empty() && content_.Left_Out == 0) Show_Message();
+
     view_ = new Tip_View(
         chart_, [this](QPoint position, QRect* area) { return Tip_At(position, area); }, this);
     view_->setRenderHint(QPainter::Antialiasing);
     Set_Chart(view_, notes, "Diagram_Note");
+}
+
+// No run finished: a message in the middle of the plot area, on the chart's
+// background so that no grid line crosses it, and no legend, which would
+// explain markers that are not there.
+void Diagram_Window::Show_Message() {
+    chart_->legend()->setVisible(false);
+    auto* box = new QGraphicsRectItem(chart_);
+    box->setPen(Qt::NoPen);
+    box->setBrush(chart_->backgroundBrush());
+    box->setZValue(10);
+    message_ =
+        new QGraphicsTextItem(tr("Ни один прогон сравнения не завершился: нечего показать."), box);
+    message_->setObjectName(QStringLiteral("Diagram_Message"));
+    QFont font = message_->font();
+    font.setPointSizeF(font.pointSizeF() * 1.25);
+    message_->setFont(font);
+    message_->setDefaultTextColor(Neutral);
+    auto place = [this, box](const QRectF& area) {
+        // On one line while the area is wide enough, wrapped in it otherwise.
+        message_->setTextWidth(-1);
+        const qreal room = std::max<qreal>(area.width() - 24, 40);
+        if (message_->boundingRect().width() > room) message_->setTextWidth(room);
+        const QRectF text = message_->boundingRect();
+        message_->setPos(area.center() - QPointF(text.width() / 2, text.height() / 2));
+        box->setRect(message_->mapRectToParent(text).adjusted(-4, 0, 4, 0) & area);
+    };
+    connect(chart_, &QChart::plotAreaChanged, message_, place);
+    place(chart_->plotArea());
 }
 
 int Diagram_Window::Point_Count() const {

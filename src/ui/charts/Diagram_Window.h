@@ -6,7 +6,8 @@
 // run whose error is 0 or too small for a normal double, drawn on the floor of
 // the error axis. The legend says so, and a tool tip names every run under the
 // mouse. Runs whose error is beyond the double range are left out and counted
-// in a line under the chart.
+// in a line under the chart; when no run of the showing finished, the chart
+// says so in the middle of its plot area.
 
 #include <QPoint>
 #include <QRect>
@@ -19,6 +20,7 @@
 
 class QChart;
 class QChartView;
+class QGraphicsTextItem;
 class QLogValueAxis;
 class QScatterSeries;
 
@@ -69,12 +71,18 @@ public:
     QString Tip_At(QPoint position, QRect* area = nullptr) const;
     // The line under the chart: "" when there is nothing to say.
     QString Note() const;
+    // The message over the plot area when no run of the showing finished; null
+    // otherwise.
+    const QGraphicsTextItem* Message() const { return message_; }
 
 private:
+    void Show_Message();
+
     Diagram_Content content_;
     QChart* chart_;
     QChartView* view_ = nullptr;
     QLogValueAxis* calls_axis_ = nullptr;
     QLogValueAxis* error_axis_ = nullptr;
     std::vector<QScatterSeries*> run_series_;
+    QGraphicsTextItem* message_ = nullptr;
 };

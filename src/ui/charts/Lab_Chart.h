@@ -66,7 +66,11 @@ struct Exact_Failure {
     int Count = 0;
     std::optional<double> First;  // the least x
     std::string Message;
-    int Out_Of_Range = 0;  // rows whose y - Y(x) is no double
+    // Rows whose value is no double, each counted once: y - Y(x) alone, Y(x)
+    // alone (y - Y(x) is drawn), and both.
+    int Out_Of_Range = 0;
+    int Exact_Out_Of_Range = 0;
+    int Both_Out_Of_Range = 0;
 };
 
 class Lab_Chart : public QWidget {

@@ -25,7 +25,7 @@ struct Block {
     Lab_Line Line;
     long double First_X = 0, Last_X = 0;
     bool Any_X = false;
-    int Left_Out = 0, Failures = 0, Out_Of_Range = 0;
+    int Left_Out = 0, Failures = 0, Out_Of_Range = 0, Exact_Out_Of_Range = 0, Both_Out_Of_Range = 0;
     std::optional<double> First_Failure;
     std::string Message;
 };
@@ -62,9 +62,9 @@ void Read_Rows(const Result_Table& table, const std::string& exact, int from, in
         line.X.push_back(px);
         line.Y.push_back(static_cast<double>(*y));
         if (exact.empty()) continue;
-        long double error = 0;
+        long double exact_y = 0;
         try {
-            error = *y - Exact_Value(exact, px).Value();
+            exact_y = Exact_Value(exact, px).Value();
         } catch (const Error& e) {
             if (block.Failures++ == 0 || px < *block.First_Failure) {
                 block.First_Failure = px;
@@ -73,8 +73,11 @@ void Read_Rows(const Result_Table& table, const std::string& exact, int from, in
             line.Error.push_back(Not_A_Number);
             continue;
         }
+        const long double error = *y - exact_y;
+        if (!Finite(exact_y))
+            ++(Finite(error) ? block.Exact_Out_Of_Range : block.Both_Out_Of_Range);
         if (!Finite(error)) {
-            ++block.Out_Of_Range;
+            if (Finite(exact_y)) ++block.Out_Of_Range;
             line.Error.push_back(Not_A_Number);
             continue;
         }
@@ -154,6 +157,8 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
         }
         result.Left_Out += b.Left_Out;
         result.Error_Out_Of_Range += b.Out_Of_Range;
+        result.Exact_Out_Of_Range += b.Exact_Out_Of_Range;
+        result.Both_Out_Of_Range += b.Both_Out_Of_Range;
         if (b.Failures > 0 &&
             (result.Error_Failures == 0 || *b.First_Failure < *result.First_Failure)) {
             result.First_Failure = b.First_Failure;

@@ -28,11 +28,14 @@ struct Table_Line {
     Lab_Line Line;
     int Left_Out = 0;  // rows whose x or y is beyond the double range
     // The error at the rows: where Y(x) failed (the least such x and the
-    // evaluator's message) and where y - Y(x) is no double.
+    // evaluator's message), and the rows where y - Y(x) alone, Y(x) alone
+    // or both are no double.
     int Error_Failures = 0;
     std::optional<double> First_Failure;
     std::string Failure_Message;
     int Error_Out_Of_Range = 0;
+    int Exact_Out_Of_Range = 0;
+    int Both_Out_Of_Range = 0;
 };
 
 // The data rows of the table (columns x and y; rows without both numbers are

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 
+#include "runs/Curve_Interpolant.h"
 #include "ui/charts/Field_Item.h"
 #include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Lab_Parts.h"
@@ -195,18 +196,22 @@ void Lab_Chart::Fill_Field(const Visible& v) {
 }
 
 void Lab_Chart::Fill_Curve(Curve_Entry& entry, const Visible& v) {
+    // Between its points the curve is the method's cubic through them and
+    // their slopes, sampled at each pixel column of the view.
+    const double x_low = static_cast<double>(v.X_Low), x_high = static_cast<double>(v.X_High);
+    const int columns = Plot_Columns();
+    const std::vector<Plot_Point> samples =
+        Sample_Hermite(entry.Curve.Points, entry.Curve.Slopes, x_low, x_high, columns);
     std::vector<double> x, y;
-    x.reserve(entry.Curve.Points.size());
-    y.reserve(entry.Curve.Points.size());
-    for (const Plot_Point& p : entry.Curve.Points) {
+    x.reserve(samples.size());
+    y.reserve(samples.size());
+    for (const Plot_Point& p : samples) {
         x.push_back(p.X);
         y.push_back(p.Y);
     }
     const long double height = v.Y_High - v.Y_Low;
     const QList<QPointF> points =
-        Clamp_To_Band(Visible_Reduced(x, y, static_cast<double>(v.X_Low),
-                                      static_cast<double>(v.X_High), Plot_Columns(),
-                                      /*ascending=*/true),
+        Clamp_To_Band(Visible_Reduced(x, y, x_low, x_high, columns, /*ascending=*/true),
                       static_cast<double>(Clamped(v.Y_Low - height)),
                       static_cast<double>(Clamped(v.Y_High + height)));
     entry.Series->replace(Scaled(points, x_range_.Divisor, y_range_.Divisor));

@@ -144,11 +144,18 @@ void Lab_Chart::Update_Note() {
         if (first)
             notes << tr("Y(x) не вычисляется при x = %1 (%2): на кривой разрыв.")
                          .arg(Number(*first), Core_Text(message));
-        const int out = exact_whole_.Out_Of_Range + row_failures_.Out_Of_Range;
-        if (out > 0)
+        // The points of the runs where a value is no double, each in one note.
+        if (row_failures_.Both_Out_Of_Range > 0)
             notes << tr("Не показано точек Y(x) и погрешности: %1 — значения вне диапазона "
-                         "чисел double.")
-                         .arg(out);
+                        "чисел double.")
+                         .arg(row_failures_.Both_Out_Of_Range);
+        if (row_failures_.Exact_Out_Of_Range > 0)
+            notes << tr("Не показано точек Y(x): %1 — значения вне диапазона чисел double.")
+                         .arg(row_failures_.Exact_Out_Of_Range);
+        if (row_failures_.Out_Of_Range > 0)
+            notes << tr("Не показано точек погрешности: %1 — значения вне диапазона чисел "
+                        "double.")
+                         .arg(row_failures_.Out_Of_Range);
     }
     for (const auto& [name, range] : {std::pair{"x", x_range_}, std::pair{"y", y_range_}})
         if (range.Divisor != 1)

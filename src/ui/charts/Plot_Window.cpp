@@ -59,8 +59,9 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
     QStringList notes;
     if (left_out_ > 0) notes << Left_Out_Points_Note(left_out_);
     lab_->Set_Notes(notes);
-    lab_->Set_Row_Failures(
-        {rows.Error_Failures, rows.First_Failure, rows.Failure_Message, rows.Error_Out_Of_Range});
+    lab_->Set_Row_Failures({rows.Error_Failures, rows.First_Failure, rows.Failure_Message,
+                            rows.Error_Out_Of_Range, rows.Exact_Out_Of_Range,
+                            rows.Both_Out_Of_Range});
     lab_->Reset_View();
     Set_Chart(lab_);
 }

@@ -43,9 +43,9 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
     Run_Errors result;
     result.Error.reserve(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
-        long double error = 0;
+        long double exact_y = 0;
         try {
-            error = y[i] - Exact_Value(exact, x[i]).Value();
+            exact_y = Exact_Value(exact, x[i]).Value();
         } catch (const Error& e) {
             if (result.Failures.Count++ == 0 || x[i] < *result.Failures.First) {
                 result.Failures.First = x[i];
@@ -54,8 +54,14 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
             result.Error.push_back(std::numeric_limits<double>::quiet_NaN());
             continue;
         }
-        if (!std::isfinite(static_cast<double>(error))) {
-            ++result.Failures.Out_Of_Range;
+        const long double error = y[i] - exact_y;
+        const bool exact_shown = std::isfinite(static_cast<double>(exact_y));
+        const bool error_shown = std::isfinite(static_cast<double>(error));
+        if (!exact_shown)
+            ++(error_shown ? result.Failures.Exact_Out_Of_Range
+                           : result.Failures.Both_Out_Of_Range);
+        if (!error_shown) {
+            if (exact_shown) ++result.Failures.Out_Of_Range;
             result.Error.push_back(std::numeric_limits<double>::quiet_NaN());
             continue;
         }
@@ -135,6 +141,8 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
             }
             failures.Count += f.Count;
             failures.Out_Of_Range += f.Out_Of_Range;
+            failures.Exact_Out_Of_Range += f.Exact_Out_Of_Range;
+            failures.Both_Out_Of_Range += f.Both_Out_Of_Range;
         }
     }
 

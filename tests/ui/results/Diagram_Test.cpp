@@ -120,6 +120,7 @@ private slots:
     void a_tool_tip_lists_the_runs_under_the_mouse();
     void axis_labels_in_exponent_notation_never_cut();
     void errors_all_below_1e_12_keep_their_axis();
+    void a_showing_without_a_finished_run_says_so();
 };
 
 void Diagram_Test::initTestCase() {
@@ -135,6 +136,8 @@ void Diagram_Test::diagram_points_of_the_fourteen_runs() {
         drawn = diagram.Point_Count();
         for (const Diagram_Point& point : diagram.Content().Points) tips.push_back(point.Tip);
         Verify_Axes(diagram);
+        QVERIFY(diagram.Message() == nullptr);
+        QVERIFY(diagram.Chart()->legend()->isVisible());
     });
     QCOMPARE(Benchmark_Form->Diagram_Button->text(), QStringLiteral("Диаграмма"));
     QCOMPARE(drawn, 14);
@@ -214,6 +217,7 @@ void Diagram_Test::errors_beyond_the_double_range_are_left_out_and_counted() {
         drawn = diagram.Point_Count();
         left_out = diagram.Content().Left_Out;
         note = diagram.Note();
+        QVERIFY(diagram.Message() == nullptr);  // the note says why
         Verify_Axes(diagram);
         QVERIFY(!diagram.grab().isNull());
     });
@@ -393,6 +397,60 @@ void Diagram_Test::errors_all_below_1e_12_keep_their_axis() {
     QVERIFY2(texts.contains(QStringLiteral("|Yn − y|")) && texts.contains(QStringLiteral("1E-16")),
              qPrintable(texts.join(" | ")));
     diagram.close();
+}
+
+void Diagram_Test::a_showing_without_a_finished_run_says_so() {
+    const QString message =
+        QStringLiteral("Ни один прогон сравнения не завершился: нечего показать.");
+    // By hand: no run done. The message stands in the middle of the plot
+    // area, whole, on one line in a window of its size, wrapped in a narrow one.
+    {
+        Diagram_Window diagram(Benchmark_Results{});
+        QCOMPARE(diagram.Point_Count(), 0);
+        Verify_Axes(diagram);
+        diagram.resize(860, 560);
+        diagram.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagram));
+        QApplication::processEvents();
+        QVERIFY(diagram.Message() != nullptr);
+        QVERIFY(diagram.Message()->isVisible());
+        QCOMPARE(diagram.Message()->toPlainText(), message);
+        QVERIFY(Scene_Texts(diagram.Chart()).contains(message));
+        QVERIFY(!diagram.Chart()->legend()->isVisible());
+        for (const QSize size : {QSize(860, 560), QSize(300, 400)}) {
+            diagram.resize(size);
+            QApplication::processEvents();
+            const QRectF area = diagram.Chart()->plotArea();
+            const QRectF box = diagram.Message()->sceneBoundingRect();
+            QVERIFY2(area.contains(box),
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+            QVERIFY(std::fabs(box.center().x() - area.center().x()) <= 1);
+            QVERIFY(std::fabs(box.center().y() - area.center().y()) <= 1);
+            const qreal line = QFontMetricsF(diagram.Message()->font()).height();
+            QCOMPARE(box.height() < 2 * line, size.width() == 860);
+        }
+        diagram.close();
+    }
+
+    // Problems whose first run fails: the comparison stops there, no run of
+    // the showing is done, and its diagram says so.
+    const struct {
+        const char* Func;
+        double X0;
+    } failing[] = {{"1/x", 0}, {"ln(x - 1)", 0}, {"sqrt(y - 5)", 0}, {"1/0", 0}};
+    for (const auto& c : failing) {
+        Set_Problem({.Func = c.Func, .X0 = c.X0, .Xn = 2, .Precision = 0.001, .Yn = 1});
+        QString shown;
+        int drawn = -1;
+        With_Diagram([&](Diagram_Window& diagram) {
+            drawn = diagram.Point_Count();
+            if (diagram.Message() != nullptr) shown = diagram.Message()->toPlainText();
+            Verify_Axes(diagram);
+        });
+        QVERIFY2(Done_Count(Benchmark_Form->Results()) == 0, c.Func);
+        QCOMPARE(drawn, 0);
+        QCOMPARE(shown, message);
+    }
 }
 
 QTEST_MAIN(Diagram_Test)

@@ -1,7 +1,8 @@
 // Pictures of the plot lab to look at by eye: the default problem's plot with
 // its exact solution and each choice of the lower pane, the direction field
-// with two integral curves, an automatic run whose step changes, a zoom, and
-// the problems that strain it (a pole of Y, a Y that misses the start).
+// with two integral curves (and three at eps = 0.01), an automatic run whose
+// step changes, a zoom, and the problems that strain it (a pole of Y, a Y
+// that misses the start).
 // Usage: lab_screenshots [folder]   (best under an X server with a window
 // manager: each picture is then also taken of the whole screen, *_screen.png)
 
@@ -115,6 +116,19 @@ int main(int argc, char** argv) {
         QTest::mouseMove(viewport, to);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
         Save(shown->plot.get(), "lab_zoomed");
+    }
+    // At eps = 0.01 the curves' steps are long: between its points each is
+    // drawn by its cubic, as smooth as the exact curve.
+    Default_Problem(2, true, 0.1);
+    Problem_Settings.Precision = 0.01;
+    {
+        auto shown = Show_Plot(Run_RK);
+        Lab_Chart* lab = shown->plot->Lab();
+        lab->Field_Check()->setChecked(true);
+        Ctrl_Click(lab, QPointF(0.5, 1.0));
+        Ctrl_Click(lab, QPointF(1.0, 0.45));
+        Ctrl_Click(lab, QPointF(1.5, 0.6));
+        Save(shown->plot.get(), "lab_curves_eps_0_01");
     }
     // An automatic order-3 run: the step shrinks from the dialog's 0.1 and stays.
     Default_Problem(3, false, 0.1);

@@ -29,6 +29,7 @@
 #include "methods/Mathematics.h"
 #include "problem/Default_Step.h"
 #include "problem/Exact_Solution.h"
+#include "runs/Curve_Interpolant.h"
 #include "runs/Runs.h"
 #include "ui/charts/Field_Item.h"
 #include "ui/charts/Lab_Chart.h"
@@ -177,12 +178,15 @@ private slots:
     void direction_field_has_the_slopes_of_f_at_the_grid_points();
     void direction_field_leaves_out_failing_points_and_follows_the_view();
     void ctrl_click_traces_the_integral_curve_through_the_point();
+    void integral_curve_is_drawn_by_its_cubic_at_the_pixels();
     void rubber_band_wheel_and_reset_keep_the_axes_sound();
     void panes_share_the_x_axis_and_their_plot_areas_line_up();
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel_data();
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel();
     void coordinates_under_the_mouse_with_the_locale_separator();
     void status_line_says_when_Y_misses_the_start_or_fails();
+    void status_line_counts_each_point_not_shown_once_data();
+    void status_line_counts_each_point_not_shown_once();
     void bad_input_draws_a_message_or_nothing_data();
     void bad_input_draws_a_message_or_nothing();
     void enter_presses_the_focused_button();
@@ -486,6 +490,57 @@ void Plot_Lab_Test::ctrl_click_traces_the_integral_curve_through_the_point() {
     QCOMPARE(lab->Curve_Count(), 0);
 }
 
+// At eps = 0.01 the curve has a point every tenth of x or so; between them
+// the line is the cubic through the points with their slopes, at every pixel
+// column of the view, and a zoom draws it again at the new columns.
+void Plot_Lab_Test::integral_curve_is_drawn_by_its_cubic_at_the_pixels() {
+    Problem_Settings.Precision = 0.01;
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    QVERIFY(lab->Add_Curve_At(QPointF(1.0, 0.5)));
+    const Integral_Curve& curve = lab->Curve(0);
+    QCOMPARE(curve.Slopes.size(), curve.Points.size());
+    QVERIFY(curve.Points.size() < 40);
+    QCOMPARE(lab->X_Divisor(), 1.0);
+    QCOMPARE(lab->Y_Divisor(), 1.0);
+
+    auto verify_on_the_cubic = [&] {
+        const double x_low = lab->X_Axis()->min(), x_high = lab->X_Axis()->max();
+        const QList<QPointF> drawn = lab->Curve_Series(0)->points();
+        // A sample at every column edge inside the view, and at most the
+        // points besides.
+        const double column = (x_high - x_low) / Plot_Columns();
+        QVERIFY2(drawn.size() >= Plot_Columns() + 1, qPrintable(QString::number(drawn.size())));
+        QVERIFY(drawn.size() <= Plot_Columns() + 1 + int(curve.Points.size()));
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            const QPointF p = drawn[i];
+            if (i > 0) QVERIFY(p.x() > drawn[i - 1].x());
+            if (i > 0 && drawn[i - 1].x() >= x_low && p.x() <= x_high)
+                QVERIFY(p.x() - drawn[i - 1].x() <= column * 1.000001);
+            const auto after =
+                std::upper_bound(curve.Points.begin(), curve.Points.end(), p.x(),
+                                 [](double x, const Plot_Point& q) { return x < q.X; });
+            if (after == curve.Points.begin()) QFAIL("a sample before the first point");
+            const auto j = static_cast<std::size_t>(after - curve.Points.begin()) - 1;
+            if (curve.Points[j].X == p.x()) {
+                QCOMPARE(p.y(), curve.Points[j].Y);
+                continue;
+            }
+            QVERIFY(j + 1 < curve.Points.size());
+            const long double y = Hermite_Value(curve.Points[j], curve.Slopes[j],
+                                                curve.Points[j + 1], curve.Slopes[j + 1], p.x());
+            QCOMPARE(p.y(), static_cast<double>(y));
+        }
+    };
+    verify_on_the_cubic();
+    // A zoom into one step: the samples follow the new view's columns.
+    const Plot_Point a = curve.Points[curve.Points.size() / 2];
+    const Plot_Point b = curve.Points[curve.Points.size() / 2 + 1];
+    lab->Set_View({a.X + (b.X - a.X) / 4, b.X - (b.X - a.X) / 4, std::min(a.Y, b.Y) - 0.1,
+                   std::max(a.Y, b.Y) + 0.1});
+    verify_on_the_cubic();
+}
+
 void Plot_Lab_Test::rubber_band_wheel_and_reset_keep_the_axes_sound() {
     Shown_Plot shown(Run_RK, Default_Exact);
     Lab_Chart* lab = shown.Lab;
@@ -676,6 +731,88 @@ void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
             for (const QPointF& p : piece->points()) QVERIFY(p.x() < 0.71);
         Verify_Every_Pane(shown);
     }
+}
+
+// The points of the run where Y(x) or y - Y(x) is no double, as the note
+// must count them: each once, by what of it is not shown.
+struct Not_Shown {
+    int Both = 0, Exact_Only = 0, Error_Only = 0;
+};
+
+Not_Shown Rows_Not_Shown(const Result_Table& table, const char* exact) {
+    Not_Shown n;
+    for (int row = 1; row < table.Row_Count(); ++row) {
+        const auto x = table.Number(1, row), y = table.Number(2, row);
+        if (!x || !y) continue;
+        const long double exact_y = Exact_Value(exact, static_cast<double>(*x)).Value();
+        const bool exact_shown = std::isfinite(static_cast<double>(exact_y));
+        const bool error_shown = std::isfinite(static_cast<double>(*y - exact_y));
+        if (!exact_shown && !error_shown) ++n.Both;
+        if (!exact_shown && error_shown) ++n.Exact_Only;
+        if (exact_shown && !error_shown) ++n.Error_Only;
+    }
+    return n;
+}
+
+void Plot_Lab_Test::status_line_counts_each_point_not_shown_once_data() {
+    QTest::addColumn<double>("y0");
+    QTest::addColumn<QString>("exact");
+    QTest::addColumn<int>("both");
+    QTest::addColumn<int>("exact_only");
+    QTest::addColumn<int>("error_only");
+    // y' = 0 from y0 over [0, 1] by 0.05: 21 rows.
+    // Y beyond the double range from x = 0.71 on, and y - Y(x) with it.
+    QTest::newRow("Y and the error") << 1.0 << "exp(1000 * x)" << 6 << 0 << 0;
+    // Y within it everywhere, y - Y(x) beyond it from x = 0.08 on: Y(x) is
+    // drawn whole. The note counted those rows as points of Y(x).
+    QTest::newRow("the error alone") << -1.7e308 << "1E308 * x" << 0 << 0 << 19;
+    // Y beyond it from x = 0.1 on, y - Y(x) = -1E308 x within it.
+    QTest::newRow("Y alone") << 1.7e308 << "1,7E308 + 1E308 * x" << 0 << 19 << 0;
+}
+
+void Plot_Lab_Test::status_line_counts_each_point_not_shown_once() {
+    QFETCH(double, y0);
+    QFETCH(QString, exact);
+    QFETCH(int, both);
+    QFETCH(int, exact_only);
+    QFETCH(int, error_only);
+    Set_Problem(
+        {.Func = "0", .Y0 = y0, .Xn = 1, .Precision = 1e-6, .Step = 0.05, .Yn = No_Exact_Value});
+    const QByteArray exact_text = exact.toUtf8();
+    Shown_Plot shown(Run_RK, exact_text.constData());
+    const Not_Shown rows = Rows_Not_Shown(shown.Table, exact_text.constData());
+    QCOMPARE(rows.Both, both);
+    QCOMPARE(rows.Exact_Only, exact_only);
+    QCOMPARE(rows.Error_Only, error_only);
+
+    const QString note = shown.Plot->Note();
+    const struct {
+        int Count;
+        QString Prefix;
+    } notes[] = {
+        {both, QStringLiteral("Не показано точек Y(x) и погрешности: ")},
+        {exact_only, QStringLiteral("Не показано точек Y(x): ")},
+        {error_only, QStringLiteral("Не показано точек погрешности: ")},
+    };
+    for (const auto& n : notes) {
+        if (n.Count == 0) {
+            QVERIFY2(!note.contains(n.Prefix), qPrintable(note));
+            continue;
+        }
+        QVERIFY2(note.contains(n.Prefix + QStringLiteral("%1 — значения вне диапазона чисел "
+                                                         "double.")
+                                              .arg(n.Count)),
+                 qPrintable(note));
+    }
+    // The lower pane draws the error at every other row (21 rows, too few
+    // to reduce), the upper one Y(x) only where it is a double.
+    QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error);
+    QCOMPARE(int(shown.Lab->Lower_Series(0)->count()), 21 - both - error_only);
+    for (QLineSeries* piece : shown.Lab->Exact_Series())
+        for (const QPointF& p : piece->points())
+            QVERIFY(std::isfinite(
+                To_Double(Exact_Value(exact_text.constData(), p.x() * shown.Lab->X_Divisor()))));
+    Verify_Every_Pane(shown);
 }
 
 void Plot_Lab_Test::bad_input_draws_a_message_or_nothing_data() {

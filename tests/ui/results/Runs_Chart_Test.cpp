@@ -77,6 +77,7 @@ private slots:
     void init();
     void fourteen_lines_end_at_the_comparisons_final_values();
     void exact_curve_and_the_error_at_the_kept_points();
+    void status_line_counts_the_kept_points_not_shown();
     void step_pane_shows_the_kept_steps();
     void legend_entry_hides_and_shows_a_run();
     void panes_settle_aligned_through_a_session_of_zooms();
@@ -152,6 +153,32 @@ void Runs_Chart_Test::exact_curve_and_the_error_at_the_kept_points() {
                      QList<QPointF>(reduced.begin(), reduced.end()));
         }
         QVERIFY(!chart.grab().isNull());
+    });
+}
+
+// Y = exp(1000 x) is beyond the double range from x = 0.71 on, and y - Y(x)
+// with it: the note counts those kept points of all the runs, once each.
+void Runs_Chart_Test::status_line_counts_the_kept_points_not_shown() {
+    Set_Problem(Default_Problem(1e-3));
+    const char* const exact = "exp(1000 * x)";
+    Exact_Solution = exact;
+    With_Charts([&](Runs_Chart_Window& chart) {
+        Lab_Chart* lab = chart.Lab();
+        int beyond = 0, points = 0;
+        for (int i = 0; i < lab->Run_Count(); ++i) {
+            const Lab_Line& line = lab->Run(i).Line;
+            points += int(line.X.size());
+            for (double x : line.X)
+                if (!std::isfinite(static_cast<double>(Exact_Value(exact, x).Value()))) ++beyond;
+        }
+        QVERIFY(beyond > 0 && beyond < points);
+        const QString note = lab->Note();
+        QVERIFY2(note.contains(QStringLiteral("Не показано точек Y(x) и погрешности: %1 — "
+                                              "значения вне диапазона чисел double.")
+                                   .arg(beyond)),
+                 qPrintable(note));
+        QVERIFY(!note.contains(QStringLiteral("Не показано точек Y(x): ")));
+        QVERIFY(!note.contains(QStringLiteral("Не показано точек погрешности")));
     });
 }
 

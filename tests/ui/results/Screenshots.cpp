@@ -3,7 +3,8 @@
 // at by eye, and the lab reports of a run and of the comparison as their
 // buttons write them; then a result window at a fine precision, a selection
 // across the coloured cells, cells edited by hand, two with exponents of four
-// digits, a comparison after a failing showing and one at many digits.
+// digits, a comparison after a failing showing, the diagram of one where every
+// run failed, and one at many digits.
 // Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
 // an X server, where the pictures of tool tips show the whole screen)
 
@@ -304,6 +305,21 @@ int main(int argc, char** argv) {
     Set_Problem(
         {.Func = "1/(x-1)", .Xn = 2, .Precision = 1e-6, .Yn = 1.11414069710481, .Digits = 8});
     Shoot_Benchmark("Benchmark_after_failure", 3);
+    // A showing whose first run fails already: its diagram has nothing to show.
+    Set_Problem({.Func = "1/x", .Xn = 2, .Precision = 1e-6, .Yn = 1, .Digits = 8});
+    {
+        Modal_Watch driver([&](QWidget* window) {
+            if (window != Benchmark_Form) return true;
+            Modal_Watch diagram_driver([&](QWidget* diagram) {
+                QApplication::processEvents();
+                Save(diagram, "Benchmark_diagram_empty");
+                return true;
+            });
+            Benchmark_Form->Diagram_Button->click();
+            return true;
+        });
+        Benchmark_Form->ShowModal();
+    }
     Default_Problem(2, true, 0.001);
     run_guard::Set_Row_Limit(2500);
     Shoot_Benchmark("Benchmark_partial");
