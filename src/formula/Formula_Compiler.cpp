@@ -24,6 +24,7 @@
 #include "formula/Prepared_Text.h"
 #include "formula/Substitution.h"
 #include "platform/Numbers.h"
+#include "platform/Small_Buffer.h"
 
 using compiled_formula::Code;
 using compiled_formula::Fault;
@@ -37,6 +38,27 @@ struct Not_Modelled {};
 
 constexpr char X_Marker = '\x01';
 constexpr char Y_Marker = '\x02';
+
+// What waits for the operand being read, as in the evaluator's reading: at
+// the bottom the end of the text; an open parenthesis or function argument;
+// an operation for its right operand; a sign for its operand. Within a level
+// in this order, each kind at most once.
+enum class Waiting : std::uint8_t {
+    End,
+    Parenthesis,
+    Function,
+    Sum,
+    Difference,
+    Product,
+    Quotient,
+    Power,
+    Plus_Sign,
+    Minus_Sign,
+};
+struct Pending {
+    Waiting what;
+    Function_Id id;  // Function: which one
+};
 
 bool Is_Marker(char c) { return c == X_Marker || c == Y_Marker; }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
@@ -165,97 +187,150 @@ private:
 
     // ---- The evaluator's grammar, as TRxMathParser reads it ----
 
+    // expression = term { ('+' | '-') term }, stopping at NUL ) , < = >
+    // term       = power { ('*' | '/') power }
+    // power      = factor { '^' factor }
+    // factor     = '(' expression ')' | number | constant | function '(' expression ')'
+    //            | sign ( '(' expression ')' | constant | function '(' expression ')' )
+    //
+    // Without recursion, as the evaluator reads it: what the unfinished rules
+    // wait for is kept on pending_, and the reading goes from a factor to
+    // what follows it, and so on.
     void Read_Expression() {
-        Read_Term();
-        if (*Current_ == '+' || *Current_ == '-') return Read_Sums();
-        if (!Parser_Access::Is_Expression_Stop(*Current_)) Stop(Fault::Syntax_Error);
-    }
-
-    void Read_Sums() {
-        while (*Current_ == '+' || *Current_ == '-') {
-            const bool plus = *Current_++ == '+';
-            Read_Term();
-            if (plus)
-                Emit_Binary(Code::Add, Code::Add_Leaf);
-            else
-                Emit_Binary(Code::Subtract, Code::Subtract_Leaf);
-        }
-        if (!Parser_Access::Is_Expression_Stop(*Current_)) Stop(Fault::Syntax_Error);
-    }
-
-    void Read_Term() {
-        Read_Power();
-        while (*Current_ == '*' || *Current_ == '/') {
-            if (*Current_++ == '*') {
-                Read_Power();
-                Emit_Binary(Code::Multiply, Code::Multiply_Leaf);
-            } else {
-                Read_Divisor();
+        pending_.push_back(Pending{Waiting::End, {}});
+        for (;;) {
+            while (!Read_Factor()) {
+            }
+            while (!Read_Operator()) {
+                if (pending_.back().what == Waiting::End) return;
+                Close_Level();
             }
         }
     }
 
-    // Reading the divisor and the division are one guarded step.
-    void Read_Divisor() {
-        ++guards_;
-        Read_Power();
-        Emit_Binary(Code::Divide, Code::Divide_Leaf);
-        --guards_;
-    }
-
-    void Read_Power() {
-        Read_Factor();
-        while (*Current_ == '^') {
-            ++Current_;
-            Read_Factor();
-            Emit_Binary(Code::Power, Code::Power_Leaf);
-        }
-    }
-
-    void Read_Factor() {
+    // factor: true when its value is computed; false when it has opened a
+    // parenthesis or a function argument, or its sign waits for the operand.
+    bool Read_Factor() {
         const char c = *Current_;
-        if (c == '(') return Read_Parenthesised();
-        if (Is_Marker(c)) return Read_Variable(Code::Push_Load);
-        if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_) return Read_Decimal();
-        if (c == '$') return Read_Hexadecimal();
-        Read_Named();
+        if (c == '(') return Open_Parenthesis();
+        if (Is_Marker(c)) {
+            Read_Variable(Code::Push_Load);
+            return true;
+        }
+        if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_)
+            return Read_Decimal();
+        if (c == '$') {
+            Read_Hexadecimal();
+            return true;
+        }
+        return Read_Named();
     }
 
-    void Read_Parenthesised() {
-        ++Current_;
-        Enter_Level();
-        Read_Expression();
+    // What follows a factor: it completes what waits for it (the sign before
+    // it, a power, a product or quotient, a sum or difference); an operator
+    // after it waits for its right operand: true. false: the expression ends.
+    bool Read_Operator() {
+        const char c = *Current_;
+        Waiting top = pending_.back().what;
+        // sign operand: 0 - v or 0 + v
+        if (top >= Waiting::Plus_Sign) {
+            Emit(top == Waiting::Minus_Sign ? Code::Minus_Operand : Code::Plus_Operand);
+            top = Pop();
+        }
+        // power = factor { '^' factor }
+        if (top == Waiting::Power) {
+            Emit_Binary(Code::Power, Code::Power_Leaf);
+            top = Pop();
+        }
+        if (c == '^') {
+            ++Current_;
+            pending_.push_back(Pending{Waiting::Power, {}});
+            return true;
+        }
+        // term = power { ('*' | '/') power }; reading the divisor and the
+        // division are one guarded step
+        if (top >= Waiting::Product) {
+            if (top == Waiting::Product) {
+                Emit_Binary(Code::Multiply, Code::Multiply_Leaf);
+            } else {
+                Emit_Binary(Code::Divide, Code::Divide_Leaf);
+                --guards_;
+            }
+            top = Pop();
+        }
+        if (c == '*' || c == '/') {
+            ++Current_;
+            if (c == '*') {
+                pending_.push_back(Pending{Waiting::Product, {}});
+            } else {
+                ++guards_;
+                pending_.push_back(Pending{Waiting::Quotient, {}});
+            }
+            return true;
+        }
+        // expression = term { ('+' | '-') term }
+        if (top >= Waiting::Sum) {
+            if (top == Waiting::Sum)
+                Emit_Binary(Code::Add, Code::Add_Leaf);
+            else
+                Emit_Binary(Code::Subtract, Code::Subtract_Leaf);
+            Pop();
+        }
+        if (c == '+' || c == '-') {
+            ++Current_;
+            pending_.push_back(Pending{c == '+' ? Waiting::Sum : Waiting::Difference, {}});
+            return true;
+        }
+        if (!Parser_Access::Is_Expression_Stop(c)) Stop(Fault::Syntax_Error);
+        return false;
+    }
+
+    // What waits now that the top of pending_ is taken.
+    Waiting Pop() {
+        pending_.pop_back();
+        return pending_.back().what;
+    }
+
+    // '(' expression ')' | function '(' expression ')': the expression read,
+    // the level closes; a function's value before its ')' is looked at.
+    void Close_Level() {
+        const Pending top = pending_.back();
+        if (top.what == Waiting::Function) Emit(Code::Function, static_cast<std::int32_t>(top.id));
         if (*Current_ != ')') Stop(Fault::No_Cramp);
         ++Current_;
         --depth_;
+        pending_.pop_back();
     }
 
-    void Read_Named() {
+    // '(' expression ')': its expression is read next, one level deeper
+    bool Open_Parenthesis() {
+        ++Current_;
+        Enter_Level();
+        pending_.push_back(Pending{Waiting::Parenthesis, {}});
+        return false;
+    }
+
+    // constant | function '(' expression ')'
+    bool Read_Named() {
         Extended value;
-        if (Parser_Access::Read_Constant(Current_, value)) return Emit_Constant(value);
+        if (Parser_Access::Read_Constant(Current_, value)) {
+            Emit_Constant(value);
+            return true;
+        }
         Function_Id id{};
         if (!Parser_Access::Read_Function(Current_, id)) Stop(Fault::Syntax_Error);
-        Read_Function_Value(id);
-    }
-
-    // A sign before a parenthesis, a constant or a function: 0 - v or 0 + v.
-    void Read_Signed_Operand() {
-        const char sign = *Current_++;
-        if (*Current_ == '(')
-            Read_Parenthesised();
-        else
-            Read_Named();
-        Emit(sign == '-' ? Code::Minus_Operand : Code::Plus_Operand);
-    }
-
-    void Read_Function_Value(Function_Id id) {
         ++Current_;
         Enter_Level();
-        Read_Expression();
-        Emit(Code::Function, static_cast<std::int32_t>(id));
-        if (*Current_ != ')') Stop(Fault::No_Cramp);
-        ++Current_;
-        --depth_;
+        pending_.push_back(Pending{Waiting::Function, id});
+        return false;
+    }
+
+    // sign ( '(' expression ')' | constant | function '(' expression ')' ): a
+    // sign before a parenthesis, a constant or a function waits for it.
+    bool Read_Signed_Operand() {
+        const char sign = *Current_++;
+        pending_.push_back(Pending{sign == '-' ? Waiting::Minus_Sign : Waiting::Plus_Sign, {}});
+        return *Current_ == '(' ? Open_Parenthesis() : Read_Named();
     }
 
     void Read_Hexadecimal() {
@@ -268,14 +343,16 @@ private:
         Emit_Constant(value);
     }
 
-    void Read_Decimal() {
+    // number, or a sign before a variable or another operand
+    bool Read_Decimal() {
         const char c = *Current_;
         const bool sign = c == '+' || c == '-';
         // A sign before a variable: with a value >= 0 the sign of its number,
         // with a value < 0 the sign of its parenthesis; -v either way.
         if (sign && Is_Marker(Current_[1])) {
             ++Current_;
-            return Read_Variable(c == '-' ? Code::Push_Load_Minus : Code::Push_Load);
+            Read_Variable(c == '-' ? Code::Push_Load_Minus : Code::Push_Load);
+            return true;
         }
         // A sign with neither a digit nor a point after it: the evaluator reads
         // the operand it stands before.
@@ -289,6 +366,7 @@ private:
             Stop(Fault_Of(e));
         }
         Emit_Constant(value);
+        return true;
     }
 
     // Whether the characters the evaluator collects for the number here run
@@ -332,6 +410,7 @@ private:
     Compiled_Formula& program_;
     const char* Current_ = nullptr;
     char Separator_ = '.';
+    Small_Buffer<Pending, 64> pending_;  // what waits for the operand being read
     int depth_ = 0;   // levels of parentheses and function arguments
     int guards_ = 0;  // divisors being read
     int height_ = 0;  // operands computed and waiting, acc included

@@ -3,7 +3,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "formula/Functions.h"
 #include "formula/Prepared_Text.h"
@@ -68,7 +70,86 @@ Extended E_Value() {
 
 // The value of constant 1 (E) or 2 (PI), as Read_Constant tells them.
 Extended Constant_Value(int constant) { return constant == 1 ? E_Value() : Pi_Value; }
+
+// What waits on the reading's stack: at the bottom the end of the text; an
+// open parenthesis or function argument; an operation whose right operand is
+// being read, with its left one; a sign before its operand. Within a level
+// they stand in this order, each kind at most once, so that what an operand
+// completes is always on top, the most binding first.
+enum class Waiting : std::uint8_t {
+    End,
+    Parenthesis,
+    Function,
+    Sum,
+    Difference,
+    Product,
+    Quotient,
+    Power,
+    Plus_Sign,
+    Minus_Sign,
+};
 }  // namespace
+
+// Plain data, so that the stack's room in place is left as it is, not filled
+// with zeros, on every reading.
+struct TRxMathParser::Pending {
+    long double left;  // Sum to Power: the left operand
+    Waiting what;
+    Function_Id id;  // Function: which one
+};
+
+// The room of the reading's stack: in place for a few levels, then in the heap.
+class TRxMathParser::Pending_Room {
+public:
+    Pending* Bottom() { return bottom_; }
+    Pending* End() { return end_; }
+
+    // The room doubled, the stack up to top moved into it; top there.
+    [[gnu::noinline]] Pending* Grow(Pending* top) {
+        const auto used = static_cast<std::size_t>(top - bottom_) + 1;
+        std::vector<Pending> bigger(2 * static_cast<std::size_t>(end_ - bottom_));
+        std::memcpy(bigger.data(), bottom_, used * sizeof(Pending));
+        heap_.swap(bigger);
+        bottom_ = heap_.data();
+        end_ = bottom_ + heap_.size();
+        return bottom_ + used - 1;
+    }
+
+private:
+    static constexpr std::size_t In_Place = 32;
+    Pending in_place_[In_Place];
+    std::vector<Pending> heap_;
+    Pending* bottom_ = in_place_;
+    Pending* end_ = in_place_ + In_Place;
+};
+
+// The reading's stack itself, its top a pointer of its own, so that while the
+// reading runs it stays in a register.
+class TRxMathParser::Pending_Stack {
+public:
+    // At the bottom: the end of the text.
+    explicit Pending_Stack(Pending_Room& room) : room_(room), top_(room.Bottom()) {
+        top_->what = Waiting::End;
+    }
+
+    Pending& Top() { return *top_; }
+    // What waits now that the top is taken.
+    Waiting Pop() { return (--top_)->what; }
+    // The room always has one more place above the top: the new entry goes
+    // there, and the room grows after it, so that no value waits in the FPU
+    // across the call.
+    void Push(long double left, Waiting what, Function_Id id = {}) {
+        ++top_;
+        top_->left = left;
+        top_->what = what;
+        top_->id = id;
+        if (__builtin_expect(top_ + 1 == room_.End(), 0)) top_ = room_.Grow(top_);
+    }
+
+private:
+    Pending_Room& room_;
+    Pending* top_;
+};
 
 Extended TRxMathParser::Evaluate(const std::string& text) { return Read(Prepared_Text(text)); }
 
@@ -76,144 +157,186 @@ Extended TRxMathParser::Read(const Prepared_Text& text) {
     if (text.Balance() != 0) Fail(Message_Invalid_Condition);
     Current_ = text.Start();
     Depth_ = 0;
+    Guards_ = 0;
     Separator_ = Decimal_Separator();
     // What follows the place where the expression stops is not read: (2)<3 is 2.
     return Read_Expression();
 }
 
-// A '(' or a function argument opens one more level of recursion.
-void TRxMathParser::Enter_Level() {
+// A '(' or a function argument opens one more level.
+[[gnu::always_inline]] inline void TRxMathParser::Enter_Level() {
     if (++Depth_ > Max_Nesting) throw EFormula_Too_Deep();
 }
 
 // expression = term { ('+' | '-') term }, stopping at NUL ) , < = >
+// term       = power { ('*' | '/') power }
+// power      = factor { '^' factor }
+// factor     = '(' expression ')' | number | constant | function '(' expression ')'
+//            | sign ( '(' expression ')' | constant | function '(' expression ')' )
+//
+// Read from left to right without recursion, so that the call stack it takes
+// is the same at any depth: what the unfinished rules wait for is kept on a
+// stack of the reading's own (in place for a few levels, then in the heap),
+// and each operand completes it in the order of the rules. The reading goes
+// from a factor (Read_Factor, which may first open parentheses and function
+// arguments) to what follows it (Read_Operator: what the factor completes and
+// the next operator, or the end of an expression, whose parenthesis or
+// argument Close_Level then closes), and so on.
+//
+// A divisor is a guarded step: any error while it is read or divided by
+// becomes "Divide by zero" (1/0, 1/sqrt(-1), 1/(2+*3)). Only the nesting limit
+// passes as it is, since it is no fault of the divisor. An error ends the
+// reading where it arises, so Guards_ then tells whether that is in a divisor.
 Extended TRxMathParser::Read_Expression() {
-    const Extended v = Read_Term();
-    if (*Current_ == '+' || *Current_ == '-') return Read_Sums(v);
-    if (!Is_Expression_Stop(*Current_)) Fail(Message_Syntax_Error);
-    return v;
-}
-
-// sums = { ('+' | '-') term } after the first term
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Sums(Extended v) {
-    while (*Current_ == '+' || *Current_ == '-') {
-        if (*Current_++ == '+')
-            v = v + Read_Term();
-        else
-            v = v - Read_Term();
-    }
-    if (!Is_Expression_Stop(*Current_)) Fail(Message_Syntax_Error);
-    return v;
-}
-
-// term = power { ('*' | '/') power }
-Extended TRxMathParser::Read_Term() {
-    const Extended v = Read_Power();
-    if (*Current_ == '*' || *Current_ == '/') return Read_Products(v);
-    return v;
-}
-
-// products = { ('*' | '/') power } after the first power
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Products(Extended v) {
-    while (*Current_ == '*' || *Current_ == '/') {
-        if (*Current_++ == '*')
-            v = v * Read_Power();
-        else
-            v = Read_Divisor(v);
-    }
-    return v;
-}
-
-// divisor = power; reading it and dividing by it is one guarded step: any
-// error inside becomes "Divide by zero" (1/0, 1/sqrt(-1), 1/(2+*3)). Only the
-// nesting limit passes as it is, since it is no fault of the divisor.
-Extended TRxMathParser::Read_Divisor(Extended dividend) {
+    Pending_Room room;
+    Pending_Stack pending(room);
     try {
-        const Extended divisor = Read_Power();
-        return dividend / divisor;
+        for (;;) {
+            Extended v;
+            while (!Read_Factor(pending, v)) {
+            }
+            while (!Read_Operator(pending, v)) {
+                if (pending.Top().what == Waiting::End) return v;
+                Close_Level(pending, v);
+            }
+        }
     } catch (const EFormula_Too_Deep&) {
         throw;
     } catch (const Error&) {
-        Fail(Message_Divide_By_Zero);
+        if (Guards_ > 0) Fail(Message_Divide_By_Zero);
+        throw;
     }
 }
 
-// power = factor { '^' factor }, applied from left to right: 2^3^2 = 64
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Power() {
-    const Extended v = Read_Factor();
-    if (*Current_ == '^') return Read_Powers(v);
-    return v;
-}
-
-// powers = { '^' factor } after the first factor
-Extended TRxMathParser::Read_Powers(Extended v) {
-    while (*Current_ == '^') {
-        ++Current_;
-        v = Power(v, Read_Factor());
-    }
-    return v;
-}
-
-// factor = '(' expression ')' | number | constant | function '(' expression ')'
-//        | sign ( '(' expression ')' | constant | function '(' expression ')' )
+// factor: true with its value in v; false when it has opened a parenthesis or
+// a function argument, or its sign waits for the operand: the next factor
+// starts at the current character.
 //
 // A sign before a parenthesis, a constant or a function name belongs to that
 // operand as a number's sign belongs to its number: (-(2)^2) is 4 as (-2^2)
-// is. Both start where a number may start, so Read_Decimal tells them apart.
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Factor() {
-    if (*Current_ == '(') return Read_Parenthesised();
+// is. Both start where a number may start, so Read_Number tells them apart.
+[[gnu::always_inline]] inline bool TRxMathParser::Read_Factor(Pending_Stack& pending, Extended& v) {
     const char c = *Current_;
-    if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_) return Read_Decimal();
-    if (c == '$') return Read_Hexadecimal();
-    return Read_Named();
+    if (c == '(') return Open_Parenthesis(pending);
+    if (Is_Digit(c) || c == '+' || c == '-' || c == '.' || c == Separator_)
+        return Read_Number(v) || Read_Signed_Operand(pending, v);
+    if (c == '$') {
+        v = Read_Hexadecimal();
+        return true;
+    }
+    return Read_Named(pending, v);
 }
 
-// '(' expression ')'
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Parenthesised() {
-    ++Current_;
-    Enter_Level();
-    const Extended v = Read_Expression();
+// What follows the factor v. It completes what waits for it, in the order of
+// the rules: the sign before it, a power, a product or quotient, a sum or
+// difference. An operator after it waits for its right operand: true. false:
+// the expression ends here, v is its value.
+[[gnu::always_inline]] inline bool TRxMathParser::Read_Operator(Pending_Stack& pending,
+                                                                Extended& v) {
+    const char c = *Current_;
+    Waiting top = pending.Top().what;
+    // sign operand: the value is 0 - v or 0 + v, so that it is never a
+    // negative zero
+    if (top >= Waiting::Plus_Sign) {
+        v = top == Waiting::Minus_Sign ? Extended(0) - v : Extended(0) + v;
+        top = pending.Pop();
+    }
+    // power = factor { '^' factor }, applied from left to right: 2^3^2 = 64
+    if (top == Waiting::Power) {
+        v = Power(pending.Top().left, v);
+        top = pending.Pop();
+    }
+    if (c == '^') {
+        ++Current_;
+        pending.Push(v.Value(), Waiting::Power);
+        return true;
+    }
+    // term = power { ('*' | '/') power }; the division ends the divisor's
+    // guarded step
+    if (top >= Waiting::Product) {
+        if (top == Waiting::Product) {
+            v = pending.Top().left * v;
+        } else {
+            v = pending.Top().left / v;
+            --Guards_;
+        }
+        top = pending.Pop();
+    }
+    if (c == '*' || c == '/') {
+        ++Current_;
+        if (c == '*') {
+            pending.Push(v.Value(), Waiting::Product);
+        } else {
+            ++Guards_;
+            pending.Push(v.Value(), Waiting::Quotient);
+        }
+        return true;
+    }
+    // expression = term { ('+' | '-') term }, stopping at NUL ) , < = >
+    if (top >= Waiting::Sum) {
+        v = top == Waiting::Sum ? pending.Top().left + v : pending.Top().left - v;
+        pending.Pop();
+    }
+    if (c == '+' || c == '-') {
+        ++Current_;
+        pending.Push(v.Value(), c == '+' ? Waiting::Sum : Waiting::Difference);
+        return true;
+    }
+    if (!Is_Expression_Stop(c)) Fail(Message_Syntax_Error);
+    return false;
+}
+
+// '(' expression ')' | function '(' expression ')': the expression v read, the
+// level closes. A function's value is computed before its ')' is looked at;
+// only computing it is guarded, errors while reading the argument are left as
+// they are.
+[[gnu::always_inline]] inline void TRxMathParser::Close_Level(Pending_Stack& pending, Extended& v) {
+    const Pending& top = pending.Top();
+    if (top.what == Waiting::Function) v = Guarded_Function_Value(top.id, v);
     if (*Current_ != ')') Fail(Message_Invalid_Condition);
     ++Current_;
     --Depth_;
-    return v;
+    pending.Pop();
 }
 
-// constant | function '(' expression ')'
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Named() {
-    if (const int constant = Read_Constant()) return Constant_Value(constant);
+// '(' expression ')': its expression is read next, one level deeper
+[[gnu::always_inline]] inline bool TRxMathParser::Open_Parenthesis(Pending_Stack& pending) {
+    ++Current_;
+    Enter_Level();
+    pending.Push(0, Waiting::Parenthesis);
+    return false;
+}
+
+// constant | function '(' expression ')': a constant's value in v (true), or
+// the function's argument is read next, one level deeper (false)
+[[gnu::always_inline]] inline bool TRxMathParser::Read_Named(Pending_Stack& pending, Extended& v) {
+    if (const int constant = Read_Constant()) {
+        v = Constant_Value(constant);
+        return true;
+    }
     Function_Id id{};
     if (!Read_Function(id)) Fail(Message_Syntax_Error);
-    return Read_Function_Value(id);
+    ++Current_;  // the '(' after the name
+    Enter_Level();
+    pending.Push(0, Waiting::Function, id);
+    return false;
 }
 
 // sign ( '(' expression ')' | constant | function '(' expression ')' ), the
-// sign on the current character. The value is 0 - v or 0 + v, so that it is
-// never a negative zero. Another sign, a number or anything else after the
-// sign is a syntax error: (--1) stays one.
-[[gnu::noinline]] Extended TRxMathParser::Read_Signed_Operand() {
+// sign on the current character; it waits for its operand. Another sign, a
+// number or anything else after the sign is a syntax error: (--1) stays one.
+[[gnu::always_inline]] inline bool TRxMathParser::Read_Signed_Operand(Pending_Stack& pending,
+                                                                      Extended& v) {
     const char sign = *Current_++;
-    const Extended v = *Current_ == '(' ? Read_Parenthesised() : Read_Named();
-    return sign == '-' ? Extended(0) - v : Extended(0) + v;
-}
-
-// function value = '(' expression ')' after the name; only computing the value
-// is guarded, errors while reading the argument are left as they are.
-Extended TRxMathParser::Read_Function_Value(Function_Id id) {
-    ++Current_;  // the '(' after the name
-    Enter_Level();
-    const Extended v = Guarded_Function_Value(id, Read_Expression());
-    if (*Current_ != ')') Fail(Message_Invalid_Condition);
-    ++Current_;
-    --Depth_;
-    return v;
+    pending.Push(0, sign == '-' ? Waiting::Minus_Sign : Waiting::Plus_Sign);
+    return *Current_ == '(' ? Open_Parenthesis(pending) : Read_Named(pending, v);
 }
 
 // Numbers are read where they start; what starts like a number and is none is
-// no constant or function either, so it is a syntax error there and then. The
-// value comes back in the FPU register, never through memory.
+// no constant or function either, so it is a syntax error there and then.
 
-// hexadecimal = '$' hexdigit{1..8}, a 32-bit two's complement integer
+// hexadecimal = '$' hexdigit{1..8}, a 32-bit two's complement integer; the
+// value comes back in the FPU register, never through memory
 Extended TRxMathParser::Read_Hexadecimal() {
     const char* p = Current_ + 1;
     std::uint32_t bits = 0;
@@ -229,39 +352,50 @@ Extended TRxMathParser::Read_Hexadecimal() {
 // as [sign] digits ['.' digits] ['E' [sign] digits] with '.' and DS both as the
 // point; ".5" reads as "0.5", "-.5" as "-0.5", "1.E5" as "1.0E5", "5." as
 // "5.0" and "." as "0.0". The platform's decimal reader reads it in place.
+// false: a sign with neither a digit nor a point after it, which is the sign
+// of a parenthesis, a constant or a function (or a syntax error); nothing is
+// read then.
 //
 // Most numbers are digits with at most an inner point (the substituted number
-// texts always are): they take the reader's plain pass and one division, and
-// the value comes back in the FPU register, never through memory.
-[[gnu::always_inline]] inline Extended TRxMathParser::Read_Decimal() {
+// texts always are): they take the reader's plain pass and one division.
+[[gnu::always_inline]] inline bool TRxMathParser::Read_Number(Extended& v) {
     const char* p = Current_;
-    long double v;
+    long double value;
     const Decimal_Points points{'.', Separator_};
-    if (__builtin_expect(Read_Plain_Decimal(p, points, Is_Operand_End, v), 1)) {
+    if (__builtin_expect(Read_Plain_Decimal(p, points, Is_Operand_End, value), 1)) {
         Current_ = p;
-        return v;
+        v = value;
+        return true;
     }
-    return Read_Other_Decimal();
+    const char* end;
+    const long double other = Read_Other_Decimal(end);
+    if (end == nullptr) return false;
+    Current_ = end;
+    v = other;
+    return true;
 }
 
-// What Read_Decimal does not take at once: the number at Current_ read again
-// the general way.
-[[gnu::noinline]] Extended TRxMathParser::Read_Other_Decimal() {
+// What Read_Number does not take at once: the number at Current_ read again
+// the general way; its end goes to end, nullptr for a sign that is none of a
+// number's. The value comes back in the FPU register, so that the reading's
+// own value need not live in memory.
+[[gnu::noinline]] long double TRxMathParser::Read_Other_Decimal(const char*& end) {
     Decimal_Parts parts;
     const char* const p =
         Scan_Decimal(Current_, Terminated_Text{}, Decimal_Points{'.', Separator_}, parts);
-    // A sign with neither a digit nor a point after it is the sign of a
-    // parenthesis, a constant or a function (or a syntax error).
-    if (!parts.has_digits && !parts.has_point) return Read_Signed_Operand();
+    if (!parts.has_digits && !parts.has_point) {
+        end = nullptr;
+        return 0;
+    }
     // An exponent without digits, or a point, a digit or an exponent that
     // goes on where the number ended: no number.
     if (p == nullptr || Continues_Number(*p, Separator_)) Fail(Message_Syntax_Error);
     // A number, then something that may not follow it: its value is taken
     // first, so that one beyond the range fails as the overflow it is.
-    const long double v = Checked_Decimal_Value(parts);
+    const long double value = Checked_Decimal_Value(parts);
     if (!Is_Operand_End(*p)) Fail(Message_Syntax_Error);
-    Current_ = p;
-    return v;
+    end = p;
+    return value;
 }
 
 // constant = 'E' | 'PI', followed by an operand end: 1 for E, 2 for PI, 0 for
@@ -329,7 +463,9 @@ Extended Parser_Access::Read_Decimal(const char*& p) {
     TRxMathParser parser;
     parser.Current_ = p;
     parser.Separator_ = Decimal_Separator();
-    const Extended v = parser.Read_Decimal();
+    Extended v;
+    // A sign before something else is no number: the caller reads that itself.
+    if (!parser.Read_Number(v)) Fail(Message_Syntax_Error);
     p = parser.Current_;
     return v;
 }

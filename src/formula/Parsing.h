@@ -37,32 +37,35 @@ public:
     Extended Evaluate(const std::string& text);
 
 private:
+    // What waits for the operand being read (formula/Parsing.cpp): the reading
+    // keeps it on a stack of its own, not on the call stack.
+    struct Pending;
+    class Pending_Room;
+    class Pending_Stack;
+
     // Reads a prepared text (see formula/Prepared_Text.h) from its start.
     Extended Read(const Prepared_Text& text);
 
     Extended Read_Expression();
-    Extended Read_Sums(Extended v);
-    Extended Read_Term();
-    Extended Read_Products(Extended v);
-    Extended Read_Divisor(Extended dividend);
-    Extended Read_Power();
-    Extended Read_Powers(Extended v);
-    Extended Read_Factor();
-    Extended Read_Parenthesised();
-    Extended Read_Named();
-    Extended Read_Signed_Operand();
-    Extended Read_Function_Value(Function_Id id);
+    bool Read_Factor(Pending_Stack& pending, Extended& v);
+    bool Read_Operator(Pending_Stack& pending, Extended& v);
+    void Close_Level(Pending_Stack& pending, Extended& v);
+    bool Open_Parenthesis(Pending_Stack& pending);
+    bool Read_Named(Pending_Stack& pending, Extended& v);
+    bool Read_Signed_Operand(Pending_Stack& pending, Extended& v);
+    bool Read_Number(Extended& v);
     Extended Read_Hexadecimal();
-    Extended Read_Decimal();
-    Extended Read_Other_Decimal();
+    long double Read_Other_Decimal(const char*& end);
     int Read_Constant();
     bool Read_Function(Function_Id& id);
     void Enter_Level();
 
     // The reading state: the current character of the prepared text (which
-    // ends in NUL), the nesting depth reached, and the decimal separator.
+    // ends in NUL), the nesting depth reached, the divisors being read, and
+    // the decimal separator.
     const char* Current_ = nullptr;
     int Depth_ = 0;
+    int Guards_ = 0;
     char Separator_ = '.';
 
     friend struct Parser_Access;

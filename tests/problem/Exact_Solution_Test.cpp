@@ -6,7 +6,9 @@
 
 #include <string>
 
+#include "../support/Small_Stack.h"
 #include "formula/Formula.h"
+#include "formula/Parsing.h"
 #include "platform/Numbers.h"
 #include "problem/Exact_Solution.h"
 
@@ -131,6 +133,34 @@ TEST_F(Exact_Solution_Test, MissesTheStartBeyondOneBillionthOfMaxOneAndY0) {
     for (const Start_Case& c : cases)
         EXPECT_EQ(Exact_Misses_Start(c.text, c.x0, c.y0), c.misses)
             << c.text << " at " << c.x0 << ", y0 = " << c.y0;
+}
+
+// Y(x) is read as f is: at the nesting limit it has its value, one level more
+// is refused with the evaluator's message, on a thread with a small stack.
+// Each level of 2-1/2^-ABS( keeps all that one level can keep waiting; from 0
+// inside, the levels give 1, 0, 1, 0, ...
+TEST_F(Exact_Solution_Test, ReadsTheNestingLimitOnASmallStack) {
+    const auto nested = [](int levels) {
+        std::string text;
+        for (int i = 0; i < levels; ++i) text += "2-1/2^-ABS(";
+        return text + "x" + std::string(static_cast<std::size_t>(levels), ')');
+    };
+    const std::string at_limit = nested(Max_Nesting);
+    const std::string past_limit = nested(Max_Nesting + 1);
+    std::string refusal_at_limit;
+    std::string refusal_past_limit;
+    long double value = -1;
+    bool misses_start = true;
+    test_support::Run_On_Stack(test_support::Small_Stack_Bytes, [&] {
+        refusal_at_limit = Exact_Solution_Refusal(at_limit, 0);
+        value = Exact_Value(at_limit, 0).Value();
+        misses_start = Exact_Misses_Start(at_limit, 0, 0);
+        refusal_past_limit = Exact_Solution_Refusal(past_limit, 0);
+    });
+    EXPECT_EQ(refusal_at_limit, "");
+    EXPECT_EQ(value, 0.0L);
+    EXPECT_FALSE(misses_start);
+    EXPECT_EQ(refusal_past_limit, "Formula nested too deeply");
 }
 
 }  // namespace
