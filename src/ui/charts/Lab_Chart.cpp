@@ -132,8 +132,8 @@ void Lab_Chart::Build_Panes() {
 void Lab_Chart::Build_Controls() {
     pane_choice_ = new QComboBox(this);
     pane_choice_->setObjectName(QStringLiteral("Pane_Choice"));
-    pane_choice_->addItems({tr("погрешность y − Y(x)"),
-                            tr("|y − Y(x)|, логарифмическая шкала"),
+    pane_choice_->addItems({tr("погрешность Y(x) − y"),
+                            tr("|Y(x) − y|, логарифмическая шкала"),
                             tr("шаг h(x)")});
     if (problem_.Exact.empty()) {
         auto* model = static_cast<QStandardItemModel*>(pane_choice_->model());

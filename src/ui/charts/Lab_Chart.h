@@ -3,7 +3,7 @@
 // The plot lab: the lines y(x) of one run or of many in the upper pane, with
 // the exact curve Y(x) dashed when it is known, the direction field of f and
 // the integral curves the user asks for with Ctrl+click; under it a second
-// pane on the same x axis with the error y - Y(x), its modulus on a
+// pane on the same x axis with the error Y(x) - y, its modulus on a
 // logarithmic scale, or the step h(x). A rubber band or the mouse wheel
 // zooms, "Сбросить масштаб" goes back to the whole run, and a status line
 // gives the coordinates under the mouse and what could not be drawn.
@@ -66,7 +66,7 @@ struct Exact_Failure {
     int Count = 0;
     std::optional<double> First;  // the least x
     std::string Message;
-    int Out_Of_Range = 0;  // rows whose y - Y(x) is no double
+    int Out_Of_Range = 0;  // rows whose Y(x) - y is no double
 };
 
 class Lab_Chart : public QWidget {

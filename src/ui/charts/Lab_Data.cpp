@@ -64,7 +64,7 @@ void Read_Rows(const Result_Table& table, const std::string& exact, int from, in
         if (exact.empty()) continue;
         long double error = 0;
         try {
-            error = *y - Exact_Value(exact, px).Value();
+            error = Exact_Value(exact, px).Value() - *y;
         } catch (const Error& e) {
             if (block.Failures++ == 0 || px < *block.First_Failure) {
                 block.First_Failure = px;

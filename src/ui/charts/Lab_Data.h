@@ -1,7 +1,7 @@
 #pragma once
 
 // What the plot lab draws, as data: the points of a run with the error
-// y - Y(x) and the step at each of them, the points of a line that fall into
+// Y(x) - y and the step at each of them, the points of a line that fall into
 // the visible x range reduced to the pixels, the exact curve in pieces, and
 // lines kept within a band around the view so that no coordinate handed to
 // the chart is huge. Nothing here changes a number of any run.
@@ -20,7 +20,7 @@ class Result_Table;
 // order of its points.
 struct Lab_Line {
     std::vector<double> X, Y;   // the points, finite doubles
-    std::vector<double> Error;  // y - Y(x) at each point; NaN where there is none; empty: no Y
+    std::vector<double> Error;  // Y(x) - y at each point; NaN where there is none; empty: no Y
     std::vector<double> Step_X, Step;  // the step h and the x it led to
 };
 
@@ -28,7 +28,7 @@ struct Table_Line {
     Lab_Line Line;
     int Left_Out = 0;  // rows whose x or y is beyond the double range
     // The error at the rows: where Y(x) failed (the least such x and the
-    // evaluator's message) and where y - Y(x) is no double.
+    // evaluator's message) and where Y(x) - y is no double.
     int Error_Failures = 0;
     std::optional<double> First_Failure;
     std::string Failure_Message;
@@ -37,8 +37,9 @@ struct Table_Line {
 
 // The data rows of the table (columns x and y; rows without both numbers are
 // skipped, those beyond the double range left out and counted). The error of
-// each row is its y less Y at its x, both in extended precision, rounded to
-// double; the step at a row is its x less the x of the row before, likewise.
+// each row is Y at its x less its y, exact less computed as in the table's
+// "Yn - Y = ", both in extended precision, rounded to double; the step at a
+// row is its x less the x of the row before, likewise.
 // Y is evaluated on several threads when the table is long; exact_text "":
 // no error.
 Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_text);

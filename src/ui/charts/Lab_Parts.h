@@ -63,9 +63,9 @@ inline void Configure(QLogValueAxis* axis, const Log_Axis_Range& range, const QS
 inline QString Lower_Title(Lower_Pane pane) {
     switch (pane) {
         case Lower_Pane::Error:
-            return QStringLiteral("y − Y(x)");
+            return QStringLiteral("Y(x) − y");
         case Lower_Pane::Error_Log:
-            return QStringLiteral("|y − Y(x)|");
+            return QStringLiteral("|Y(x) − y|");
         case Lower_Pane::Step:
             break;
     }

@@ -32,7 +32,8 @@ QColor Row_Colour(int grid_row) {
     return QColor::fromHsv(static_cast<int>((row * 137) % 360), 200, 190);
 }
 
-// The error y - Y(x) at the kept points of one run.
+// The error Y(x) - y at the kept points of one run, exact less computed as
+// in the comparison's tables.
 struct Run_Errors {
     std::vector<double> Error;
     Exact_Failure Failures;
@@ -45,7 +46,7 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
     for (std::size_t i = 0; i < x.size(); ++i) {
         long double error = 0;
         try {
-            error = y[i] - Exact_Value(exact, x[i]).Value();
+            error = Exact_Value(exact, x[i]).Value() - y[i];
         } catch (const Error& e) {
             if (result.Failures.Count++ == 0 || x[i] < *result.Failures.First) {
                 result.Failures.First = x[i];

@@ -1,5 +1,5 @@
 // The plot lab of a run, through the window's own series: the exact curve is
-// Y at its points, the lower pane is y - Y(x) of the rows or their steps
+// Y at its points, the lower pane is Y(x) - y of the rows or their steps
 // (reduced to the same extremes), the direction field has the slopes of f, a
 // Ctrl+click traces the integral curve through the clicked point, the zoom
 // keeps every axis finite, both panes settle with their plot areas in line,
@@ -84,15 +84,16 @@ struct Shown_Plot {
     }
 };
 
-// y - Y(x) of every data row of the table, as the lab computes each: both in
-// extended precision, rounded to double.
+// Y(x) - y of every data row of the table, exact less computed as in the
+// table's error row, as the lab computes each: both in extended precision,
+// rounded to double.
 std::vector<QPointF> Row_Errors(const Result_Table& table, const char* exact) {
     std::vector<QPointF> errors;
     for (int row = 1; row < table.Row_Count(); ++row) {
         const auto x = table.Number(1, row), y = table.Number(2, row);
         if (!x || !y) continue;
         const double px = static_cast<double>(*x);
-        errors.emplace_back(px, static_cast<double>(*y - Exact_Value(exact, px).Value()));
+        errors.emplace_back(px, static_cast<double>(Exact_Value(exact, px).Value() - *y));
     }
     return errors;
 }
@@ -170,7 +171,7 @@ private slots:
     void visible_reduction_keeps_the_extremes_of_the_points_in_view();
     void clamping_keeps_lines_within_a_band();
     void exact_curve_points_are_Y_at_their_x();
-    void error_pane_is_y_minus_Y_of_the_rows();
+    void error_pane_is_Y_minus_y_of_the_rows();
     void error_pane_of_a_long_run_has_the_extremes_of_all_rows();
     void step_pane_is_the_differences_of_the_rows();
     void lower_pane_offers_the_error_only_with_Y();
@@ -285,15 +286,17 @@ void Plot_Lab_Test::exact_curve_points_are_Y_at_their_x() {
     QVERIFY(shown.Lab->Y_Axis()->min() <= lowest);
 }
 
-void Plot_Lab_Test::error_pane_is_y_minus_Y_of_the_rows() {
+void Plot_Lab_Test::error_pane_is_Y_minus_y_of_the_rows() {
     Shown_Plot shown(Run_RK, Default_Exact);  // h = 0.1: 21 rows, no reduction
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error);
-    QCOMPARE(shown.Lab->Pane_Choice()->currentText(), QStringLiteral("погрешность y − Y(x)"));
+    QCOMPARE(shown.Lab->Pane_Choice()->currentText(), QStringLiteral("погрешность Y(x) − y"));
     const std::vector<QPointF> errors = Row_Errors(shown.Table, Default_Exact);
     QCOMPARE(errors.size(), size_t(21));
     QCOMPARE(shown.Lab->Lower_Series(0)->points(), As_List(errors));
-    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("y − Y(x)"));
-    QVERIFY(errors[5].y() > 1e-3);  // h = 0.1 is coarse: the error shows
+    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("Y(x) − y"));
+    // h = 0.1 is coarse: the error shows, and the run lies above Y, so that
+    // the error, exact less computed, is negative.
+    QVERIFY(errors[5].y() < -1e-3);
 
     // The modulus on a logarithmic axis: the error 0 at the start has no place there.
     shown.Lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
@@ -305,6 +308,18 @@ void Plot_Lab_Test::error_pane_is_y_minus_Y_of_the_rows() {
     QCOMPARE(errors.front().y(), 0.0);
     QCOMPARE(shown.Lab->Lower_Series(0)->points(), modulus);
     Verify_Axes(shown.Lab);
+
+    // The sign of the table: with Yn = Y(Xn) exactly, the error at the last
+    // point is the table's "Yn - Y = " value. Heun's rule on y' = 3x^2 overshoots.
+    Set_Problem({.Func = "3*x*x", .Y0 = 0, .Xn = 1, .Step = 0.1, .Yn = 1, .Digits = 8});
+    Shown_Plot cubic(Run_RK, "x^3");
+    const int summary = cubic.Table.Row_Count() - 1;
+    QCOMPARE(QString::fromStdString(cubic.Table.Cell(1, summary)), QStringLiteral("Yn - Y = "));
+    const long double table_error = *cubic.Table.Number(2, summary);
+    QVERIFY(table_error < 0);
+    const QList<QPointF> drawn = cubic.Lab->Lower_Series(0)->points();
+    QCOMPARE(drawn, As_List(Row_Errors(cubic.Table, "x^3")));
+    QCOMPARE(drawn.back(), QPointF(1, static_cast<double>(table_error)));
 }
 
 void Plot_Lab_Test::error_pane_of_a_long_run_has_the_extremes_of_all_rows() {
@@ -364,7 +379,7 @@ void Plot_Lab_Test::lower_pane_offers_the_error_only_with_Y() {
     QCOMPARE(model->rowCount(), 3);
     QVERIFY(!model->item(0)->isEnabled() && !model->item(1)->isEnabled());
     QVERIFY(model->item(2)->isEnabled());
-    QCOMPARE(model->item(1)->text(), QStringLiteral("|y − Y(x)|, логарифмическая шкала"));
+    QCOMPARE(model->item(1)->text(), QStringLiteral("|Y(x) − y|, логарифмическая шкала"));
     QCOMPARE(model->item(2)->text(), QStringLiteral("шаг h(x)"));
     shown.Lab->Set_Pane(Lower_Pane::Error);
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
@@ -631,8 +646,8 @@ void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {
     QVERIFY(shown.Plot->findChild<QLabel*>("Plot_Coordinates")->isVisibleTo(shown.Plot.get()));
     // In the lower pane it names the error.
     lab->Show_Coordinates(Lab_Chart::Lower_Pane_Index,
-                          lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.25, 0.002)));
-    QVERIFY2(lab->Coordinates().contains(QStringLiteral("y − Y(x) = 0,00")),
+                          lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.25, -0.002)));
+    QVERIFY2(lab->Coordinates().contains(QStringLiteral("Y(x) − y = -0,00")),
              qPrintable(lab->Coordinates()));
     // Outside the plot areas: nothing.
     lab->Show_Coordinates(Lab_Chart::Upper_Pane, QPoint(1, 1));

@@ -133,6 +133,7 @@ void Runs_Chart_Test::exact_curve_and_the_error_at_the_kept_points() {
     Exact_Solution = Default_Exact;
     With_Charts([&](Runs_Chart_Window& chart) {
         Lab_Chart* lab = chart.Lab();
+        int signed_ends = 0;
         QCOMPARE(lab->Pane(), Lower_Pane::Error);
         QCOMPARE(lab->Exact_Series().size(), size_t(1));
         for (const QPointF& p : lab->Exact_Series()[0]->points())
@@ -143,14 +144,22 @@ void Runs_Chart_Test::exact_curve_and_the_error_at_the_kept_points() {
             std::vector<QPointF> errors;
             for (std::size_t k = 0; k < line.X.size(); ++k) {
                 const double e =
-                    static_cast<double>(line.Y[k] - Exact_Value(Default_Exact, line.X[k]).Value());
+                    static_cast<double>(Exact_Value(Default_Exact, line.X[k]).Value() - line.Y[k]);
                 QCOMPARE(line.Error[k], e);
                 errors.emplace_back(line.X[k], e);
             }
             const std::vector<QPointF> reduced = Reduce_To_Columns(errors, Plot_Columns());
             QCOMPARE(lab->Lower_Series(i)->points(),
                      QList<QPointF>(reduced.begin(), reduced.end()));
+            // The sign of the grids' «точность», Yn less y: Yn is Y(2) to about
+            // 1E-15, so that an error of a run ending at 2 well above that has it.
+            const long double grid = Benchmark_Form->Results()[chart.Run_Of(i)].Error;
+            if (line.X.back() == 2 && std::fabs(grid) > 1e-12) {
+                QVERIFY((line.Error.back() < 0) == (grid < 0));
+                ++signed_ends;
+            }
         }
+        QVERIFY(signed_ends > 0);
         QVERIFY(!chart.grab().isNull());
     });
 }
@@ -207,7 +216,7 @@ void Runs_Chart_Test::panes_settle_aligned_through_a_session_of_zooms() {
         Pane_Layout_Watch watch(lab);
         QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("shown")));
         lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
-        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("|y - Y(x)|")));
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("|Y(x) - y|")));
         lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Step));
         QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("h(x)")));
         for (const int line : {3, 8}) {
