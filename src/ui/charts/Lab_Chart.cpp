@@ -169,9 +169,13 @@ void Lab_Chart::Build_Controls() {
     coordinates_ = new QLabel(this);
     coordinates_->setObjectName(QStringLiteral("Plot_Coordinates"));
     coordinates_->setTextFormat(Qt::PlainText);
-    // Whatever the numbers, the label takes the room the row leaves it.
+    // A line of its own across the window, there whether the mouse is over a
+    // pane or not, so that the panes keep their size; the window may still be
+    // made narrower than its numbers (they then go on two lines).
     coordinates_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     coordinates_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    coordinates_->setContentsMargins(8, 2, 8, 0);
+    coordinates_->setMinimumHeight(coordinates_->fontMetrics().height() + 2);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Plot_Note"));
     note_->setTextFormat(Qt::PlainText);
@@ -194,15 +198,15 @@ void Lab_Chart::Build_Controls() {
     controls->addSpacing(8);
     controls->addWidget(reset_button_);
     controls->addWidget(clear_button_);
-    controls->addSpacing(12);
-    controls->addWidget(coordinates_, 1);   // the status line: the coordinates
-    note_->setContentsMargins(8, 2, 8, 2);  // and under them what it has to say
+    controls->addStretch(1);
+    note_->setContentsMargins(8, 2, 8, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(splitter_, 1);
     layout->addLayout(controls);
-    layout->addWidget(note_);
+    layout->addWidget(coordinates_);  // the status line: the coordinates
+    layout->addWidget(note_);         // and under them what it has to say
 }
 
 void Lab_Chart::Add_Marker(QScatterSeries* series, QPointF point) {
@@ -233,6 +237,7 @@ void Lab_Chart::Set_Run_Visible(int i, bool visible) {
     lower_series_[static_cast<std::size_t>(i)]->setVisible(visible);
     Apply_Lower();  // the lower pane fits the lines that are shown
     Update_Note();
+    Refresh_Coordinates();
 }
 
 bool Lab_Chart::Run_Visible(int i) const { return visible_[static_cast<std::size_t>(i)]; }
@@ -270,6 +275,7 @@ void Lab_Chart::Set_Pane(Lower_Pane pane) {
     }
     Apply_Lower();
     Update_Note();
+    Refresh_Coordinates();
 }
 
 Lab_Chart::Visible Lab_Chart::Visible_Area() const {
@@ -363,6 +369,7 @@ void Lab_Chart::Apply_View() {
     Fill_Field(v);
     Apply_Lower();
     Update_Note();
+    Refresh_Coordinates();  // the mouse stays, the data under it change
     emit View_Changed();
 }
 

@@ -145,6 +145,10 @@ public:
 
     // ---- The status line ----
     // The coordinates under the mouse: "" when it is outside both plot areas.
+    // Each has the digits that tell it from the next pixel's; on one line
+    // while the line is wide enough, else on two. A change of the view
+    // (the wheel, a rubber band) or of the lower pane refreshes them for the
+    // position the mouse is still at.
     QString Coordinates() const;
     void Show_Coordinates(int pane, QPoint position);
     void Clear_Coordinates();
@@ -173,6 +177,12 @@ private:
     struct Visible {
         long double X_Low, X_High, Y_Low, Y_High;
     };
+    // The data at a position of a pane, and how much of them a pixel spans there.
+    struct Position {
+        long double X = 0, Y = 0, X_Pixel = 0, Y_Pixel = 0;
+    };
+    bool Position_Data(int pane, QPoint position, Position& read) const;
+    void Refresh_Coordinates();
 
     void Build_Panes();
     void Build_Controls();
@@ -216,6 +226,8 @@ private:
     QPushButton* clear_button_ = nullptr;
     QLabel* coordinates_ = nullptr;
     QLabel* note_ = nullptr;
+    int readout_pane_ = -1;  // where the coordinates were read: -1 for none
+    QPoint readout_position_;
 
     Lower_Pane pane_ = Lower_Pane::Step;
     View view_, default_view_;

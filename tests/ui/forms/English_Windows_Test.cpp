@@ -565,9 +565,20 @@ void English_Windows_Test::plot_with_the_exact_solution() {
                            auto* lab = window->findChild<Lab_Chart*>();
                            QVERIFY(lab);
                            lab->Field_Check()->setChecked(true);
+                           auto* readout = window->findChild<QLabel*>("Plot_Coordinates");
+                           QVERIFY(readout);
                            for (const Lower_Pane pane :
                                 {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
                                lab->Set_Pane(pane);
+                               // The readout whole on its line at the window's own size.
+                               lab->Show_Coordinates(
+                                   Lab_Chart::Lower_Pane_Index,
+                                   lab->Lower_View()->viewport()->rect().center());
+                               const QString read = lab->Coordinates();
+                               QVERIFY(!read.isEmpty() && !read.contains(u'\n'));
+                               QVERIFY2(readout->fontMetrics().horizontalAdvance(read) <=
+                                            readout->contentsRect().width(),
+                                        qPrintable(read));
                                texts += Visible_Texts(window);
                            }
                            // A curve from a point off the range of numbers stops there.

@@ -15,6 +15,7 @@
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -63,7 +64,9 @@ struct Shown_Plot {
     std::unique_ptr<Plot_Window> Plot;
     Lab_Chart* Lab = nullptr;
 
-    Shown_Plot(void (*run)(Result_Table&, Progress_Sink*), const char* exact) {
+    // size: the window's, or its own size as it opens when empty.
+    Shown_Plot(void (*run)(Result_Table&, Progress_Sink*), const char* exact,
+               QSize size = QSize(900, 700)) {
         // A run trims the stored step at its end: the next one starts as this one.
         struct Keep_Step {
             double Step = Problem_Settings.Step;
@@ -77,7 +80,7 @@ struct Shown_Plot {
         Plot = std::make_unique<Plot_Window>(Table, Problem_Settings.Xn, Problem_Settings.Yn,
                                              QStringLiteral("run"), Lab_Of(exact));
         Lab = Plot->Lab();
-        Plot->resize(900, 700);
+        if (!size.isEmpty()) Plot->resize(size);
         Plot->show();
         if (!QTest::qWaitForWindowExposed(Plot.get())) qWarning("the plot was not exposed");
         QApplication::processEvents();
@@ -155,6 +158,41 @@ void Verify_Every_Pane(Shown_Plot& shown) {
     }
 }
 
+// The readout of the status line, taken apart: "x = A   name = B", or the
+// same on two lines.
+struct Readout {
+    QString X_Text, Name, Y_Text;
+    double X = 0, Y = 0;
+};
+
+Readout Read_Coordinates(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^x = (\\S+)(?:   |\\n)(.+) = (\\S+)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    Readout read;
+    if (!match.hasMatch()) {
+        qWarning("not a readout: %s", qPrintable(text));
+        return read;
+    }
+    read.X_Text = match.captured(1);
+    read.Name = match.captured(2);
+    read.Y_Text = match.captured(3);
+    auto value = [](QString number) {
+        return number.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    read.X = value(read.X_Text);
+    read.Y = value(read.Y_Text);
+    return read;
+}
+
+// The significant digits of a number's text: those of its mantissa after any
+// leading zeros.
+int Significant_Digits(const QString& number) {
+    QString mantissa = number.section(QLatin1Char('E'), 0, 0);
+    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    while (mantissa.startsWith(QLatin1Char('0'))) mantissa.remove(0, 1);
+    return int(mantissa.size());
+}
+
 QPointF Data_Of(const Lab_Chart* lab, QPoint at) {
     QPointF data;
     [&] { QVERIFY(lab->Data_At(Lab_Chart::Upper_Pane, at, data)); }();
@@ -183,6 +221,10 @@ private slots:
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel_data();
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel();
     void coordinates_under_the_mouse_with_the_locale_separator();
+    void coordinates_tell_neighbouring_pixels_apart_data();
+    void coordinates_tell_neighbouring_pixels_apart();
+    void coordinates_follow_the_wheel();
+    void coordinates_fit_the_status_line();
     void status_line_says_when_Y_misses_the_start_or_fails();
     void bad_input_draws_a_message_or_nothing_data();
     void bad_input_draws_a_message_or_nothing();
@@ -637,21 +679,143 @@ void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {
     const QPoint at = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.25, 0.75));
     QTest::mouseMove(lab->Upper_View()->viewport(), at);
     const QPointF data = Data_Of(lab, at);
-    const QLocale locale = Chart_Locale(',');
-    QCOMPARE(lab->Coordinates(),
-             QStringLiteral("x = %1   y = %2")
-                 .arg(locale.toString(data.x(), 'g', 7), locale.toString(data.y(), 'g', 7)));
-    QVERIFY(lab->Coordinates().contains(QLatin1Char(',')));
+    const Readout read = Read_Coordinates(lab->Coordinates());
+    QCOMPARE(read.Name, QStringLiteral("y"));
+    QVERIFY2(read.X_Text.contains(QLatin1Char(',')) && read.Y_Text.contains(QLatin1Char(',')),
+             qPrintable(lab->Coordinates()));
     QVERIFY(std::fabs(data.x() - 1.25) < 0.01 && std::fabs(data.y() - 0.75) < 0.01);
+    // A pixel of the whole run is some 0,003 wide: four digits, not seven.
+    QVERIFY2(Significant_Digits(read.X_Text) <= 4, qPrintable(read.X_Text));
+    QVERIFY(std::fabs(read.X - data.x()) < 0.003 && std::fabs(read.Y - data.y()) < 0.003);
     QVERIFY(shown.Plot->findChild<QLabel*>("Plot_Coordinates")->isVisibleTo(shown.Plot.get()));
     // In the lower pane it names the error.
     lab->Show_Coordinates(Lab_Chart::Lower_Pane_Index,
                           lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.25, -0.002)));
-    QVERIFY2(lab->Coordinates().contains(QStringLiteral("Y(x) − y = -0,00")),
-             qPrintable(lab->Coordinates()));
+    QCOMPARE(Read_Coordinates(lab->Coordinates()).Name, QStringLiteral("Y(x) − y"));
+    QVERIFY(std::fabs(Read_Coordinates(lab->Coordinates()).Y + 0.002) < 1e-4);
     // Outside the plot areas: nothing.
     lab->Show_Coordinates(Lab_Chart::Upper_Pane, QPoint(1, 1));
     QCOMPARE(lab->Coordinates(), QString());
+}
+
+void Plot_Lab_Test::coordinates_tell_neighbouring_pixels_apart_data() {
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<int>("lower");  // the choice of the lower pane
+    QTest::addColumn<double>("x");   // the view: x and y from here
+    QTest::addColumn<double>("span");  // over this much (0: the whole run)
+    QTest::newRow("the whole run") << int(Lab_Chart::Upper_Pane) << 0 << 0.0 << 0.0;
+    QTest::newRow("a span of 5E-11") << int(Lab_Chart::Upper_Pane) << 0 << 1.3 << 5e-11;
+    QTest::newRow("a span of 5E-11 far from 0")
+        << int(Lab_Chart::Upper_Pane) << 0 << -1.234e-300 << 5e-311;
+    QTest::newRow("the error, a span of 1E-9")
+        << int(Lab_Chart::Lower_Pane_Index) << int(Lower_Pane::Error) << 1.2 << 1e-9;
+    QTest::newRow("the error's modulus")
+        << int(Lab_Chart::Lower_Pane_Index) << int(Lower_Pane::Error_Log) << 0.0 << 0.0;
+    QTest::newRow("the step, a span of 5E-11")
+        << int(Lab_Chart::Lower_Pane_Index) << int(Lower_Pane::Step) << 1.3 << 5e-11;
+}
+
+// The readout at a pixel, at the pixel to its right and at the one above it:
+// each coordinate reads otherwise where it moved, within a pixel of the data.
+void Plot_Lab_Test::coordinates_tell_neighbouring_pixels_apart() {
+    QFETCH(int, pane);
+    QFETCH(int, lower);
+    QFETCH(double, x);
+    QFETCH(double, span);
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    lab->Set_Pane(Lower_Pane(lower));
+    if (span > 0) lab->Set_View({x, x + span, x, x + span});
+    QApplication::processEvents();
+    const QChartView* view = pane == Lab_Chart::Upper_Pane ? lab->Upper_View() : lab->Lower_View();
+    QChart* chart = pane == Lab_Chart::Upper_Pane ? lab->Upper() : lab->Lower();
+    const QPoint centre =
+        view->mapFromScene(chart->mapToScene(chart->plotArea().center())) + QPoint(0, 2);
+    auto read_at = [&](QPoint at) {
+        lab->Show_Coordinates(pane, at);
+        return Read_Coordinates(lab->Coordinates());
+    };
+    const Readout here = read_at(centre), right = read_at(centre + QPoint(1, 0)),
+                  above = read_at(centre + QPoint(0, -1));
+    QVERIFY2(here.X_Text != right.X_Text, qPrintable(here.X_Text));
+    QVERIFY2(here.Y_Text != above.Y_Text, qPrintable(here.Y_Text));
+    QCOMPARE(here.Y_Text, right.Y_Text);
+    QCOMPARE(here.X_Text, above.X_Text);
+    QPointF data;
+    QVERIFY(lab->Data_At(pane, centre, data));
+    const double x_pixel = std::fabs(right.X - here.X), y_pixel = std::fabs(above.Y - here.Y);
+    QVERIFY2(std::fabs(here.X - data.x()) <= x_pixel, qPrintable(here.X_Text));
+    QVERIFY2(std::fabs(here.Y - data.y()) <= y_pixel, qPrintable(here.Y_Text));
+}
+
+// The wheel changes the data under the mouse that stays where it is: the
+// readout is that of the new view at once.
+void Plot_Lab_Test::coordinates_follow_the_wheel() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    for (const int pane : {int(Lab_Chart::Upper_Pane), int(Lab_Chart::Lower_Pane_Index)}) {
+        QWidget* viewport =
+            (pane == Lab_Chart::Upper_Pane ? lab->Upper_View() : lab->Lower_View())->viewport();
+        const QPoint at = viewport->rect().center() + QPoint(viewport->width() / 5, 0);
+        QTest::mouseMove(viewport, at);
+        const QString first = lab->Coordinates();
+        QVERIFY(!first.isEmpty());
+        // Eleven notches make a pixel a tenth as wide: a digit more at least.
+        for (int notch = 0; notch < 11; ++notch) {
+            Turn_Wheel(viewport, at, +1);
+            const QString after = lab->Coordinates();
+            lab->Show_Coordinates(pane, at);  // as a move of the mouse would read it
+            QCOMPARE(after, lab->Coordinates());
+        }
+        QVERIFY2(lab->Coordinates() != first, qPrintable(first));
+        QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+    }
+    // Away from the panes, nothing is read again.
+    QTest::mouseMove(lab->Reset_Button());
+    lab->Clear_Coordinates();
+    QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+    QCOMPARE(lab->Coordinates(), QString());
+}
+
+// At the window's own size the readout of long numbers is one line of the
+// status line, whole; where it does not fit, it takes two.
+void Plot_Lab_Test::coordinates_fit_the_status_line() {
+    Shown_Plot shown(Run_RK, Default_Exact, QSize());
+    Lab_Chart* lab = shown.Lab;
+    QCOMPARE(shown.Plot->size(), QSize(860, 680));
+    auto* label = shown.Plot->findChild<QLabel*>("Plot_Coordinates");
+    QVERIFY(label);
+    lab->Set_View({-1.23456789e-300, -1.23456789e-300 + 5e-311, -9.87654321e300,
+                   -9.87654321e300 + 1e291});
+    for (const Lower_Pane lower : {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
+        lab->Set_Pane(lower);
+        for (const int pane : {int(Lab_Chart::Upper_Pane), int(Lab_Chart::Lower_Pane_Index)}) {
+            QChart* chart = pane == Lab_Chart::Upper_Pane ? lab->Upper() : lab->Lower();
+            const QChartView* view =
+                pane == Lab_Chart::Upper_Pane ? lab->Upper_View() : lab->Lower_View();
+            lab->Show_Coordinates(
+                pane, view->mapFromScene(chart->mapToScene(chart->plotArea().center())));
+            const QString text = lab->Coordinates();
+            QVERIFY2(!text.contains(QLatin1Char('\n')), qPrintable(text));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                     qPrintable(text));
+            QVERIFY2(Read_Coordinates(text).X_Text.size() >= 15, qPrintable(text));
+        }
+    }
+    // Larger letters, as a user's settings may have them.
+    QFont large = label->font();
+    large.setPointSizeF(large.pointSizeF() * 2.5);
+    label->setFont(large);
+    QApplication::processEvents();
+    lab->Set_Pane(Lower_Pane::Error);
+    lab->Show_Coordinates(Lab_Chart::Upper_Pane, lab->Upper_View()->viewport()->rect().center());
+    const QStringList lines = lab->Coordinates().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    for (const QString& line : lines)
+        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(),
+                 qPrintable(line));
+    QApplication::processEvents();
+    QVERIFY(label->height() >= 2 * label->fontMetrics().height());
 }
 
 void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
