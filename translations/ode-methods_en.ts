@@ -85,10 +85,6 @@
         <source>Курсовая работа. Решение ОДУ.</source>
         <translation>Course project. Solving ODEs.</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
 </context>
 <context>
     <name>Examples_Menu</name>

@@ -236,7 +236,7 @@ void English_Windows_Test::main_window_warnings() {
     Main_Form->N2->trigger();
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
     QCOMPARE(boxes[0].Text, warning);
     QVERIFY(watch.Windows().empty());
 }
@@ -291,7 +291,7 @@ void English_Windows_Test::a_refused_step_is_told_in_english() {
     Parameters_RK_Form->ShowModal();
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
     QCOMPARE(boxes[0].Text, QStringLiteral("Error. The step must be a positive number."));
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }
@@ -304,7 +304,7 @@ void English_Windows_Test::a_refused_order_is_told_in_english() {
     Parameters_Adams_Form->ShowModal();
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
     QCOMPARE(boxes[0].Text, QStringLiteral("Error. The order of accuracy must be 2 or 3."));
 }
 
@@ -380,8 +380,10 @@ void English_Windows_Test::warnings_and_errors() {
         Show_Error(Error(core.toStdString()));
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title,
-             error ? QStringLiteral("Course project. Solving ODEs.") : QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
+    QCOMPARE(boxes[0].Icon, !error                                           ? QMessageBox::Warning
+                            : core == QString::fromUtf8(Message_Cancelled) ? QMessageBox::Information
+                                                                           : QMessageBox::Critical);
     QCOMPARE(boxes[0].Text, english);
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }
