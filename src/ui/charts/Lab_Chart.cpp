@@ -1,5 +1,6 @@
 #include "ui/charts/Lab_Chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -43,8 +43,7 @@ Lab_Chart::Lab_Chart(const Lab_Problem& problem, std::vector<Lab_Run> runs, QWid
       problem_(problem),
       runs_(std::move(runs)),
       visible_(runs_.size(), true),
-      error_modulus_(runs_.size()),
-      step_modulus_(runs_.size()),
+      step_log_(runs_.size()),
       upper_(new QChart),
       lower_(new QChart) {
     setObjectName(QStringLiteral("Lab_Chart"));
@@ -83,7 +82,8 @@ void Lab_Chart::Build_Panes() {
     upper_->addAxis(y_axis_, Qt::AlignLeft);
     lower_x_axis_ = new QValueAxis;
     lower_value_axis_ = new QValueAxis;
-    lower_log_axis_ = new QLogValueAxis;
+    lower_log_axis_ = new QCategoryAxis;
+    lower_log_axis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     lower_x_axis_->setTitleText(QStringLiteral("x"));
     lower_->addAxis(lower_x_axis_, Qt::AlignBottom);
     lower_->addAxis(lower_value_axis_, Qt::AlignLeft);

@@ -28,6 +28,7 @@
 
 class Field_Item;
 class QAbstractAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -35,7 +36,6 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineSeries;
-class QLogValueAxis;
 class QPushButton;
 class QScatterSeries;
 class QSplitter;
@@ -93,7 +93,10 @@ public:
     QValueAxis* X_Axis() const { return x_axis_; }
     QValueAxis* Y_Axis() const { return y_axis_; }
     QValueAxis* Lower_X_Axis() const { return lower_x_axis_; }
-    QAbstractAxis* Lower_Y_Axis() const;  // the one the pane uses now
+    // The one the pane uses now: for the error and the step on a logarithmic
+    // scale, a linear axis of their decimal logarithms, whose labels are the
+    // decades (the lower series then hold log10 |e| and log10 |h|).
+    QAbstractAxis* Lower_Y_Axis() const;
     QComboBox* Pane_Choice() const { return pane_choice_; }
     QCheckBox* Field_Check() const { return field_check_; }
     QPushButton* Reset_Button() const { return reset_button_; }
@@ -201,7 +204,7 @@ private:
     std::vector<Lab_Run> runs_;
     std::vector<bool> visible_;
     std::vector<bool> x_ascending_, step_ascending_;  // of each run: X, Step_X never decrease
-    std::vector<std::vector<double>> error_modulus_, step_modulus_;
+    std::vector<std::vector<double>> step_log_;  // log10 |h| of each run, when first asked
 
     QChart* upper_;
     QChart* lower_;
@@ -212,7 +215,7 @@ private:
     QValueAxis* y_axis_ = nullptr;
     QValueAxis* lower_x_axis_ = nullptr;
     QValueAxis* lower_value_axis_ = nullptr;
-    QLogValueAxis* lower_log_axis_ = nullptr;
+    QCategoryAxis* lower_log_axis_ = nullptr;  // of log10 of the values
     std::vector<QLineSeries*> run_series_, lower_series_;
     std::vector<std::pair<QScatterSeries*, QPointF>> markers_;
     std::vector<QLineSeries*> exact_series_;  // a pool: the unused ones are hidden
@@ -232,7 +235,7 @@ private:
     Lower_Pane pane_ = Lower_Pane::Step;
     View view_, default_view_;
     Value_Axis_Range x_range_, y_range_, lower_range_;
-    Log_Axis_Range lower_log_range_;
+    Decade_Axis_Range lower_log_range_;
     double run_x_low_ = 0, run_x_high_ = 0;
     bool any_run_point_ = false;
 

@@ -21,6 +21,9 @@ class Result_Table;
 struct Lab_Line {
     std::vector<double> X, Y;   // the points, finite doubles
     std::vector<double> Error;  // Y(x) - y at each point; NaN where there is none; empty: no Y
+    // log10 |Y(x) - y| of the extended error, which may lie far below the
+    // double range; NaN where the error is 0 or there is none.
+    std::vector<double> Log_Error;
     std::vector<double> Step_X, Step;  // the step h and the x it led to
 };
 
@@ -74,6 +77,10 @@ QList<QPointF> Clamp_To_Band(const QList<QPointF>& points, double low, double hi
 // between two samples: the line would cross the whole view there).
 std::vector<QList<QPointF>> Exact_Pieces(const std::vector<Plot_Point>& points, double spacing,
                                          double max_jump);
+
+// log10 |v| rounded to double, taken in extended precision; NaN for 0 and
+// for what is not finite.
+double Log_Modulus(long double v);
 
 // The number of threads the error of a long table is computed on.
 int Lab_Threads();

@@ -1,7 +1,7 @@
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
-#include <QLogValueAxis>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -59,8 +59,8 @@ bool Lab_Chart::Position_Data(int pane, QPoint position, Position& read) const {
         read.Y = axis->min() * divisor + y_span * ty;
         read.Y_Pixel = y_span / area.height();
     } else {
-        const long double l = std::log10(static_cast<long double>(lower_log_axis_->min()));
-        const long double h = std::log10(static_cast<long double>(lower_log_axis_->max()));
+        // The axis of the logarithms: 10^-4000 is there as any other value.
+        const long double l = lower_log_axis_->min(), h = lower_log_axis_->max();
         read.Y = std::pow(10.0L, l + (h - l) * ty);
         // The next pixel is 10^((h - l) / height) times as far from 0.
         read.Y_Pixel = read.Y * std::log(10.0L) * (h - l) / area.height();
@@ -90,8 +90,7 @@ QPoint Lab_Chart::Position_Of(int pane, QPointF value) const {
         ty = static_cast<double>((y - lower_value_axis_->min()) /
                                  (lower_value_axis_->max() - lower_value_axis_->min()));
     } else {
-        const long double l = std::log10(static_cast<long double>(lower_log_axis_->min()));
-        const long double h = std::log10(static_cast<long double>(lower_log_axis_->max()));
+        const long double l = lower_log_axis_->min(), h = lower_log_axis_->max();
         ty = static_cast<double>((std::log10(static_cast<long double>(value.y())) - l) / (h - l));
     }
     const QPointF at(area.left() + tx * area.width(), area.bottom() - ty * area.height());

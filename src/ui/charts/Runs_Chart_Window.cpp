@@ -35,7 +35,7 @@ QColor Row_Colour(int grid_row) {
 // The error Y(x) - y at the kept points of one run, exact less computed as
 // in the comparison's tables.
 struct Run_Errors {
-    std::vector<double> Error;
+    std::vector<double> Error, Log_Error;
     Exact_Failure Failures;
 };
 
@@ -43,6 +43,7 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
                      const std::string& exact) {
     Run_Errors result;
     result.Error.reserve(x.size());
+    result.Log_Error.reserve(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         long double error = 0;
         try {
@@ -53,14 +54,17 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
                 result.Failures.Message = e.what();
             }
             result.Error.push_back(std::numeric_limits<double>::quiet_NaN());
+            result.Log_Error.push_back(std::numeric_limits<double>::quiet_NaN());
             continue;
         }
         if (!std::isfinite(static_cast<double>(error))) {
             ++result.Failures.Out_Of_Range;
             result.Error.push_back(std::numeric_limits<double>::quiet_NaN());
+            result.Log_Error.push_back(std::numeric_limits<double>::quiet_NaN());
             continue;
         }
         result.Error.push_back(static_cast<double>(error));
+        result.Log_Error.push_back(Log_Modulus(error));
     }
     return result;
 }
@@ -129,6 +133,7 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
             if (e) std::rethrow_exception(e);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             lines[i].Line.Error = std::move(errors[i].Error);
+            lines[i].Line.Log_Error = std::move(errors[i].Log_Error);
             const Exact_Failure& f = errors[i].Failures;
             if (f.Count > 0 && (failures.Count == 0 || *f.First < *failures.First)) {
                 failures.First = f.First;

@@ -13,7 +13,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLogValueAxis>
+#include <QCategoryAxis>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -101,6 +101,20 @@ std::vector<QPointF> Row_Errors(const Result_Table& table, const char* exact) {
     return errors;
 }
 
+// log10 |Y(x) - y| of the data rows whose error is not 0, in extended
+// precision, rounded to double.
+std::vector<QPointF> Row_Log_Errors(const Result_Table& table, const char* exact) {
+    std::vector<QPointF> logs;
+    for (int row = 1; row < table.Row_Count(); ++row) {
+        const auto x = table.Number(1, row), y = table.Number(2, row);
+        if (!x || !y) continue;
+        const double px = static_cast<double>(*x);
+        const long double error = Exact_Value(exact, px).Value() - *y;
+        if (error != 0) logs.emplace_back(px, static_cast<double>(std::log10(std::fabs(error))));
+    }
+    return logs;
+}
+
 // The steps x_i - x_(i-1) of the data rows, at x_i.
 std::vector<QPointF> Row_Steps(const Result_Table& table) {
     std::vector<QPointF> steps;
@@ -112,6 +126,12 @@ std::vector<QPointF> Row_Steps(const Result_Table& table) {
         before = x;
     }
     return steps;
+}
+
+// The points with log10 |y| in place of y, as the logarithmic scale draws them.
+std::vector<QPointF> Logs(std::vector<QPointF> points) {
+    for (QPointF& p : points) p.setY(std::log10(std::fabs(p.y())));
+    return points;
 }
 
 QList<QPointF> As_List(const std::vector<QPointF>& points) {
@@ -129,13 +149,16 @@ void Verify_Axes(Lab_Chart* lab) {
     }
     QCOMPARE(lab->Lower_X_Axis()->min(), lab->X_Axis()->min());
     QCOMPARE(lab->Lower_X_Axis()->max(), lab->X_Axis()->max());
-    if (auto* linear = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis())) {
+    if (auto* log = qobject_cast<QCategoryAxis*>(lab->Lower_Y_Axis())) {
+        // The decades: at least one, each labelled.
+        QVERIFY(std::isfinite(log->min()) && std::isfinite(log->max()));
+        QVERIFY(log->max() - log->min() >= 1);
+        QVERIFY(log->count() >= 2);
+    } else {
+        auto* linear = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis());
+        QVERIFY(linear);
         QVERIFY(std::isfinite(linear->min()) && std::isfinite(linear->max()));
         QVERIFY(linear->max() - linear->min() > 1e-11);
-    } else {
-        auto* log = qobject_cast<QLogValueAxis*>(lab->Lower_Y_Axis());
-        QVERIFY(log);
-        QVERIFY(log->min() >= DBL_MIN && std::isfinite(log->max()) && log->max() > log->min());
     }
 }
 
@@ -340,15 +363,19 @@ void Plot_Lab_Test::error_pane_is_Y_minus_y_of_the_rows() {
     // the error, exact less computed, is negative.
     QVERIFY(errors[5].y() < -1e-3);
 
-    // The modulus on a logarithmic axis: the error 0 at the start has no place there.
+    // The modulus on a logarithmic scale, as its decimal logarithm: the error
+    // 0 at the start has no place there.
     shown.Lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error_Log);
-    QVERIFY(qobject_cast<QLogValueAxis*>(shown.Lab->Lower_Y_Axis()));
-    QList<QPointF> modulus;
-    for (const QPointF& e : errors)
-        if (std::fabs(e.y()) >= DBL_MIN) modulus.append({e.x(), std::fabs(e.y())});
+    QVERIFY(qobject_cast<QCategoryAxis*>(shown.Lab->Lower_Y_Axis()));
+    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("|Y(x) − y|"));
+    const QList<QPointF> logs = As_List(Row_Log_Errors(shown.Table, Default_Exact));
+    QCOMPARE(logs.size(), errors.size() - 1);
     QCOMPARE(errors.front().y(), 0.0);
-    QCOMPARE(shown.Lab->Lower_Series(0)->points(), modulus);
+    QCOMPARE(shown.Lab->Lower_Series(0)->points(), logs);
+    for (qsizetype i = 0; i < logs.size(); ++i)
+        QVERIFY(std::fabs(std::pow(10.0, logs[i].y()) - std::fabs(errors[size_t(i) + 1].y())) <=
+                1e-15 * std::fabs(errors[size_t(i) + 1].y()));
     Verify_Axes(shown.Lab);
 
     // The sign of the table: with Yn = Y(Xn) exactly, the error at the last
@@ -393,8 +420,10 @@ void Plot_Lab_Test::step_pane_is_the_differences_of_the_rows() {
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
     const std::vector<QPointF> steps = Row_Steps(shown.Table);
     QCOMPARE(int(steps.size()), shown.Table.Row_Count() - 3);  // header, summary, first row
+    // On the logarithmic scale, as log10 h; the logarithm keeps the order, so
+    // that the points kept in each column are the same.
     QCOMPARE(shown.Lab->Lower_Series(0)->points(),
-             As_List(Reduce_To_Columns(steps, Plot_Columns())));
+             As_List(Logs(Reduce_To_Columns(steps, Plot_Columns()))));
     double smallest = INFINITY, largest = 0;
     for (const QPointF& s : steps) {
         smallest = std::min(smallest, s.y());
@@ -402,16 +431,17 @@ void Plot_Lab_Test::step_pane_is_the_differences_of_the_rows() {
     }
     QVERIFY(largest / smallest > 100);  // the step visibly changes
     QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("h"));
-    auto* log = qobject_cast<QLogValueAxis*>(shown.Lab->Lower_Y_Axis());
-    QVERIFY(log && log->min() <= smallest && log->max() >= largest);
+    auto* log = qobject_cast<QCategoryAxis*>(shown.Lab->Lower_Y_Axis());
+    QVERIFY(log && log->min() <= std::log10(smallest) && log->max() >= std::log10(largest));
 
     // A constant step: a flat line, but for the last step trimmed to reach Xn.
     Set_Problem(Default_Problem(0.3));
     Shown_Plot constant(Run_RK, "");
     const QList<QPointF> flat = constant.Lab->Lower_Series(0)->points();
-    QCOMPARE(flat, As_List(Row_Steps(constant.Table)));
-    for (qsizetype i = 0; i + 1 < flat.size(); ++i) QVERIFY(std::fabs(flat[i].y() - 0.3) < 1e-15);
-    QVERIFY(std::fabs(flat.back().y() - 0.2) < 1e-12);
+    QCOMPARE(flat, As_List(Logs(Row_Steps(constant.Table))));
+    for (qsizetype i = 0; i + 1 < flat.size(); ++i)
+        QVERIFY(std::fabs(flat[i].y() - std::log10(0.3)) < 1e-15);
+    QVERIFY(std::fabs(flat.back().y() - std::log10(0.2)) < 1e-12);
 }
 
 void Plot_Lab_Test::lower_pane_offers_the_error_only_with_Y() {

@@ -171,14 +171,16 @@ void Runs_Chart_Test::step_pane_shows_the_kept_steps() {
         for (int i = 0; i < lab->Run_Count(); ++i) {
             const Run_Points_Keeper::Kept kept = Benchmark_Form->Points().Run(chart.Run_Of(i));
             std::vector<QPointF> steps;
-            for (const Plot_Point& s : kept.Steps) steps.emplace_back(s.X, std::fabs(s.Y));
+            // On the logarithmic scale, as log10 |h|.
+            for (const Plot_Point& s : kept.Steps)
+                steps.emplace_back(s.X, std::log10(std::fabs(s.Y)));
             const std::vector<QPointF> reduced = Reduce_To_Columns(steps, Plot_Columns());
             QCOMPARE(lab->Lower_Series(i)->points(),
                      QList<QPointF>(reduced.begin(), reduced.end()));
         }
         // A constant-step run: the step sqrt(eps) and the last one trimmed.
         const QList<QPointF> rk2 = lab->Lower_Series(0)->points();
-        QVERIFY(std::fabs(rk2.front().y() - 0.001) < 1e-12);
+        QVERIFY(std::fabs(rk2.front().y() + 3) < 1e-12);
     });
 }
 
