@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -394,10 +395,15 @@ void Lab_Chart::Align_Plot_Areas() {
     // margins set below nor from the other pane: setting them, laid out here
     // too, is the end of it.
     QChart* const charts[2] = {upper_, lower_};
+    // The lower pane's labels of decades stand on their lines, the top one
+    // half above the plot area, and its axis keeps no room for that.
+    const QMargins base[2] = {
+        Pane_Margins,
+        Pane_Margins + QMargins(0, QFontMetrics(lower_log_axis_->labelsFont()).height() / 2, 0, 0)};
     double left[2] = {0, 0}, right[2] = {0, 0};
     bool laid_out = true;
     for (int i = 0; i < 2; ++i) {
-        charts[i]->setMargins(Pane_Margins);
+        charts[i]->setMargins(base[i]);
         charts[i]->layout()->activate();
         const QRectF area = charts[i]->plotArea();
         laid_out = laid_out && !area.isEmpty();
@@ -412,7 +418,7 @@ void Lab_Chart::Align_Plot_Areas() {
         const int extra_left = static_cast<int>(std::lround(common_left - left[i]));
         const int extra_right = static_cast<int>(std::lround(common_right - right[i]));
         if (extra_left == 0 && extra_right == 0) continue;
-        charts[i]->setMargins(Pane_Margins + QMargins(extra_left, 0, extra_right, 0));
+        charts[i]->setMargins(base[i] + QMargins(extra_left, 0, extra_right, 0));
         charts[i]->layout()->activate();
     }
 }

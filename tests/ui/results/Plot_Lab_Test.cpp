@@ -11,11 +11,14 @@
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
 #include <QCategoryAxis>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScatterSeries>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -216,6 +219,21 @@ int Significant_Digits(const QString& number) {
     return int(mantissa.size());
 }
 
+// The window paints what has changed in it now, as the display's next frame
+// would have it do, not later in one go.
+void Paint_Now(QWidget* window) {
+    QApplication::processEvents();
+    QEvent frame(QEvent::UpdateRequest);
+    QApplication::sendEvent(window->windowHandle(), &frame);
+}
+
+// A window as the screen has it: what its painting left in its backing store.
+QImage On_Screen(QWidget* window) {
+    Paint_Now(window);
+    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
 QPointF Data_Of(const Lab_Chart* lab, QPoint at) {
     QPointF data;
     [&] { QVERIFY(lab->Data_At(Lab_Chart::Upper_Pane, at, data)); }();
@@ -248,6 +266,11 @@ private slots:
     void coordinates_tell_neighbouring_pixels_apart();
     void coordinates_follow_the_wheel();
     void coordinates_fit_the_status_line();
+    void log_pane_labels_errors_of_any_size_data();
+    void log_pane_labels_errors_of_any_size();
+    void lower_pane_says_no_points_only_when_it_draws_none();
+    void zoomed_panes_look_as_freshly_drawn_data();
+    void zoomed_panes_look_as_freshly_drawn();
     void status_line_says_when_Y_misses_the_start_or_fails();
     void bad_input_draws_a_message_or_nothing_data();
     void bad_input_draws_a_message_or_nothing();
@@ -846,6 +869,155 @@ void Plot_Lab_Test::coordinates_fit_the_status_line() {
                  qPrintable(line));
     QApplication::processEvents();
     QVERIFY(label->height() >= 2 * label->fontMetrics().height());
+}
+
+void Plot_Lab_Test::log_pane_labels_errors_of_any_size_data() {
+    QTest::addColumn<QString>("exact");   // the error is Y itself: y stays 0
+    QTest::addColumn<int>("decade");      // of the largest error, at x = 1
+    QTest::newRow("1E-8") << "1E-8*x" << -8;
+    QTest::newRow("1E-13, below what a logarithmic axis of the chart draws") << "1E-13*x" << -13;
+    QTest::newRow("1E-305") << "1E-305*x" << -305;
+    QTest::newRow("1E-4000, below the double range") << "1E-4000*x" << -4000;
+}
+
+// The modulus of errors from 1E-8 down to 1E-4000: the line, the decades of
+// the axis with their labels and the title drawn, the readout of its size.
+void Plot_Lab_Test::log_pane_labels_errors_of_any_size() {
+    QFETCH(QString, exact);
+    QFETCH(int, decade);
+    Set_Problem({.Func = "0", .Y0 = 0, .Xn = 1, .Step = 0.1, .Yn = No_Exact_Value});
+    const QByteArray exact_text = exact.toUtf8();
+    Shown_Plot shown(Run_RK, exact_text.constData());
+    Lab_Chart* lab = shown.Lab;
+    lab->Set_Pane(Lower_Pane::Error_Log);
+    Pane_Layout_Watch watch(lab);
+    QVERIFY(watch.Idle());
+    const QList<QPointF> logs = As_List(Row_Log_Errors(shown.Table, exact_text.constData()));
+    QCOMPARE(logs.size(), 10);  // all but the start, where Y = y = 0
+    QCOMPARE(lab->Lower_Series(0)->points(), logs);
+    QVERIFY(std::fabs(logs.back().y() - decade) < 1e-9);
+    Verify_Axes(lab);
+    auto* axis = qobject_cast<QCategoryAxis*>(lab->Lower_Y_Axis());
+    QVERIFY(axis->min() < logs.front().y() && axis->max() > logs.back().y());
+    QVERIFY(!shown.Plot->Note().contains(QStringLiteral("нижнем графике")));
+    QVERIFY(!shown.Plot->Note().contains(QStringLiteral("равна 0")));
+    // As the pane draws them: every label and the title, inside the pane.
+    QStringList shown_texts;
+    const QRectF pane = lab->Lower()->mapRectToScene(lab->Lower()->rect());
+    for (QGraphicsItem* item : lab->Lower()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && pane.contains(text->sceneBoundingRect()))
+            shown_texts << text->toPlainText();
+    }
+    QVERIFY2(shown_texts.contains(QStringLiteral("|Y(x) − y|")), qPrintable(shown_texts.join('|')));
+    QCOMPARE(axis->count(), int(std::lround(axis->max() - axis->min())) + 1);
+    for (const QString& label : axis->categoriesLabels())
+        QVERIFY2(shown_texts.contains(label), qPrintable(label + " in " + shown_texts.join(' ')));
+    QVERIFY(shown_texts.contains(QStringLiteral("1E%1").arg(decade)));
+    // The readout in the middle of the pane: an error of the decades there.
+    lab->Show_Coordinates(Lab_Chart::Lower_Pane_Index,
+                          lab->Lower_View()->mapFromScene(
+                              lab->Lower()->mapToScene(lab->Lower()->plotArea().center())));
+    const QString read = Read_Coordinates(lab->Coordinates()).Y_Text;
+    const int exponent = read.section(QLatin1Char('E'), 1).toInt();
+    QVERIFY2(read.contains(QLatin1Char('E')) && exponent >= axis->min() && exponent <= axis->max(),
+             qPrintable(read));
+}
+
+void Plot_Lab_Test::lower_pane_says_no_points_only_when_it_draws_none() {
+    // Rows at 0, 0,3, 0,6, ...: a view between two of them.
+    Set_Problem(Default_Problem(0.3));
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    const QString none = QStringLiteral("На нижнем графике нет точек в видимой области.");
+    for (const Lower_Pane pane : {Lower_Pane::Step, Lower_Pane::Error, Lower_Pane::Error_Log}) {
+        lab->Set_Pane(pane);
+        lab->Set_View({0.35, 0.4, 0, 1});
+        // The segment across the view, from 0,3 to 0,6, within the pane.
+        const QList<QPointF> drawn = lab->Lower_Series(0)->points();
+        QCOMPARE(drawn.size(), 2);
+        QVERIFY(drawn[0].x() < 0.35 && drawn[1].x() > 0.4);
+        QVERIFY2(!shown.Plot->Note().contains(none), qPrintable(shown.Plot->Note()));
+        auto* axis = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis());  // either kind
+        const double divisor = pane == Lower_Pane::Error ? lab->Lower_Y_Divisor() : 1;
+        for (const QPointF& p : drawn)
+            QVERIFY(axis->min() * divisor <= p.y() && p.y() <= axis->max() * divisor);
+        Verify_Axes(lab);
+        // Beyond the run nothing is drawn, and the pane says so.
+        lab->Set_View({5, 6, 0, 1});
+        QCOMPARE(lab->Lower_Series(0)->count(), 0);
+        QVERIFY2(shown.Plot->Note().contains(none), qPrintable(shown.Plot->Note()));
+        Verify_Axes(lab);
+    }
+}
+
+void Plot_Lab_Test::zoomed_panes_look_as_freshly_drawn_data() {
+    QTest::addColumn<int>("lower");
+    QTest::newRow("the error") << int(Lower_Pane::Error);
+    QTest::newRow("its modulus") << int(Lower_Pane::Error_Log);
+    QTest::newRow("the step") << int(Lower_Pane::Step);
+}
+
+namespace {
+
+// The panes of a window as the screen has them and those of a window opened
+// at its view, pixel by pixel: what differs, "" for nothing.
+QString Unlike_A_Fresh_Window(Shown_Plot& shown, Lower_Pane lower) {
+    Shown_Plot fresh(Run_RK, Default_Exact, QSize());
+    fresh.Lab->Set_Pane(lower);
+    fresh.Lab->Set_View(shown.Lab->Current_View());
+    Pane_Layout_Watch watch(fresh.Lab);
+    if (!watch.Idle()) return QStringLiteral("the fresh window does not settle");
+    const QImage shown_image = On_Screen(shown.Plot.get());
+    const QImage fresh_image = On_Screen(fresh.Plot.get());
+    QString unlike;
+    for (const bool upper : {true, false}) {
+        const QChartView* pane = upper ? shown.Lab->Upper_View() : shown.Lab->Lower_View();
+        const QChartView* other = upper ? fresh.Lab->Upper_View() : fresh.Lab->Lower_View();
+        const QRect area(pane->mapTo(shown.Plot.get(), QPoint()), pane->size());
+        if (QRect(other->mapTo(fresh.Plot.get(), QPoint()), other->size()) != area)
+            return QStringLiteral("the panes are laid out otherwise");
+        const QImage a = shown_image.copy(area), b = fresh_image.copy(area);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+        if (differ > 0)
+            unlike += QStringLiteral("%1 pixels of the %2 pane ")
+                          .arg(differ)
+                          .arg(upper ? QStringLiteral("upper") : QStringLiteral("lower"));
+    }
+    return unlike;
+}
+
+}  // namespace
+
+// What the window shows after each notch of the wheel and a rubber band in
+// the lower pane, each painted as it comes, is what a window opened at that
+// view shows: nothing of the earlier views is left behind.
+void Plot_Lab_Test::zoomed_panes_look_as_freshly_drawn() {
+    QFETCH(int, lower);
+    Shown_Plot zoomed(Run_RK, Default_Exact, QSize());
+    Lab_Chart* lab = zoomed.Lab;
+    lab->Set_Pane(Lower_Pane(lower));
+    Pane_Layout_Watch watch(lab);
+    QVERIFY(watch.Idle());
+    Paint_Now(zoomed.Plot.get());
+    QWidget* viewport = lab->Lower_View()->viewport();
+    const QPoint centre = viewport->rect().center();
+    for (int notch = 0; notch < 4; ++notch) {
+        Turn_Wheel(viewport, centre - QPoint(150, 0), +1);
+        QVERIFY(watch.Idle());
+        Paint_Now(zoomed.Plot.get());
+    }
+    QString unlike = Unlike_A_Fresh_Window(zoomed, Lower_Pane(lower));
+    QVERIFY2(unlike.isEmpty(), qPrintable(QStringLiteral("after the wheel: ") + unlike));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre - QPoint(100, 20));
+    QTest::mouseMove(viewport, centre + QPoint(100, 20));
+    Paint_Now(zoomed.Plot.get());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(100, 20));
+    QVERIFY(watch.Idle());
+    unlike = Unlike_A_Fresh_Window(zoomed, Lower_Pane(lower));
+    QVERIFY2(unlike.isEmpty(), qPrintable(QStringLiteral("after a rubber band: ") + unlike));
 }
 
 void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
