@@ -267,7 +267,7 @@ void Lab_Chart::Set_Pane(Lower_Pane pane) {
         QAbstractAxis* old_axis =
             was_linear ? static_cast<QAbstractAxis*>(lower_value_axis_) : lower_log_axis_;
         for (QLineSeries* series : lower_series_) {
-            series->clear();  // a logarithmic axis takes no error of 0 or below
+            series->clear();  // the values of the other scale: not for this axis
             series->detachAxis(old_axis);
             series->attachAxis(Lower_Y_Axis());
         }

@@ -204,7 +204,7 @@ private:
     std::vector<Lab_Run> runs_;
     std::vector<bool> visible_;
     std::vector<bool> x_ascending_, step_ascending_;  // of each run: X, Step_X never decrease
-    std::vector<std::vector<double>> step_log_;  // log10 |h| of each run, when first asked
+    std::vector<std::vector<double>> step_log_;       // log10 |h| of each run, when first asked
 
     QChart* upper_;
     QChart* lower_;

@@ -381,9 +381,10 @@ void English_Windows_Test::warnings_and_errors() {
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
     QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
-    QCOMPARE(boxes[0].Icon, !error                                           ? QMessageBox::Warning
-                            : core == QString::fromUtf8(Message_Cancelled) ? QMessageBox::Information
-                                                                           : QMessageBox::Critical);
+    // The same title for all: the icon tells a warning from an error.
+    QMessageBox::Icon icon = error ? QMessageBox::Critical : QMessageBox::Warning;
+    if (error && core == QString::fromUtf8(Message_Cancelled)) icon = QMessageBox::Information;
+    QCOMPARE(boxes[0].Icon, icon);
     QCOMPARE(boxes[0].Text, english);
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }

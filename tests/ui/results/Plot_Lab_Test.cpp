@@ -7,6 +7,7 @@
 // draw a message or nothing, never a crash.
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -15,11 +16,10 @@
 #include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
-#include <QCategoryAxis>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTest>
@@ -230,8 +230,10 @@ void Paint_Now(QWidget* window) {
 // A window as the screen has it: what its painting left in its backing store.
 QImage On_Screen(QWidget* window) {
     Paint_Now(window);
-    return window->screen()->grabWindow(window->winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QPointF Data_Of(const Lab_Chart* lab, QPoint at) {
@@ -753,8 +755,8 @@ void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {
 
 void Plot_Lab_Test::coordinates_tell_neighbouring_pixels_apart_data() {
     QTest::addColumn<int>("pane");
-    QTest::addColumn<int>("lower");  // the choice of the lower pane
-    QTest::addColumn<double>("x");   // the view: x and y from here
+    QTest::addColumn<int>("lower");    // the choice of the lower pane
+    QTest::addColumn<double>("x");     // the view: x and y from here
     QTest::addColumn<double>("span");  // over this much (0: the whole run)
     QTest::newRow("the whole run") << int(Lab_Chart::Upper_Pane) << 0 << 0.0 << 0.0;
     QTest::newRow("a span of 5E-11") << int(Lab_Chart::Upper_Pane) << 0 << 1.3 << 5e-11;
@@ -838,8 +840,8 @@ void Plot_Lab_Test::coordinates_fit_the_status_line() {
     QCOMPARE(shown.Plot->size(), QSize(860, 680));
     auto* label = shown.Plot->findChild<QLabel*>("Plot_Coordinates");
     QVERIFY(label);
-    lab->Set_View({-1.23456789e-300, -1.23456789e-300 + 5e-311, -9.87654321e300,
-                   -9.87654321e300 + 1e291});
+    lab->Set_View(
+        {-1.23456789e-300, -1.23456789e-300 + 5e-311, -9.87654321e300, -9.87654321e300 + 1e291});
     for (const Lower_Pane lower : {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
         lab->Set_Pane(lower);
         for (const int pane : {int(Lab_Chart::Upper_Pane), int(Lab_Chart::Lower_Pane_Index)}) {
@@ -872,8 +874,8 @@ void Plot_Lab_Test::coordinates_fit_the_status_line() {
 }
 
 void Plot_Lab_Test::log_pane_labels_errors_of_any_size_data() {
-    QTest::addColumn<QString>("exact");   // the error is Y itself: y stays 0
-    QTest::addColumn<int>("decade");      // of the largest error, at x = 1
+    QTest::addColumn<QString>("exact");  // the error is Y itself: y stays 0
+    QTest::addColumn<int>("decade");     // of the largest error, at x = 1
     QTest::newRow("1E-8") << "1E-8*x" << -8;
     QTest::newRow("1E-13, below what a logarithmic axis of the chart draws") << "1E-13*x" << -13;
     QTest::newRow("1E-305") << "1E-305*x" << -305;
