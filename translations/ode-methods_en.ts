@@ -89,10 +89,6 @@
         <source>Курсовая работа. Решение ОДУ.</source>
         <translation>Course project. Solving ODEs.</translation>
     </message>
-    <message>
-        <source>Warning</source>
-        <translation>Warning</translation>
-    </message>
 </context>
 <context>
     <name>Examples_Menu</name>
@@ -119,12 +115,12 @@
         <translation>Drag over an area or turn the wheel to zoom; Ctrl+click: the integral curve through the point</translation>
     </message>
     <message>
-        <source>погрешность y − Y(x)</source>
-        <translation>error y − Y(x)</translation>
+        <source>погрешность Y(x) − y</source>
+        <translation>error Y(x) − y</translation>
     </message>
     <message>
-        <source>|y − Y(x)|, логарифмическая шкала</source>
-        <translation>|y − Y(x)|, logarithmic scale</translation>
+        <source>|Y(x) − y|, логарифмическая шкала</source>
+        <translation>|Y(x) − y|, logarithmic scale</translation>
     </message>
     <message>
         <source>шаг h(x)</source>

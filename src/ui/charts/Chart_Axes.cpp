@@ -6,6 +6,8 @@
 #include <cmath>
 #include <utility>
 
+#include "runs/Number_Text.h"
+
 namespace {
 
 // Labels in fixed notation while their magnitude lies in [Fixed_Low, Fixed_High).
@@ -140,6 +142,32 @@ Log_Axis_Range Log_Range(double low, double high, int labels) {
         std::min(std::pow(10.0L, to) * (1 + Hair), static_cast<long double>(DBL_MAX)));
     range.Base = static_cast<double>(std::pow(10.0L, step));
     return range;
+}
+
+Decade_Axis_Range Decade_Range(double low, double high, int labels) {
+    if (!std::isfinite(low)) low = 0;  // never reached by the charts
+    if (!(high >= low) || !std::isfinite(high)) high = low;
+    int from = static_cast<int>(std::floor(low - 0.1));
+    int to = static_cast<int>(std::ceil(high + 0.1));
+    to = std::max(to, from + 1);
+    labels = std::max(labels, 1);
+    const int step = std::max(1, (to - from + labels - 1) / labels);
+    from = static_cast<int>(std::floor(from / static_cast<double>(step))) * step;
+    to = static_cast<int>(std::ceil(to / static_cast<double>(step))) * step;
+    constexpr double Hair = 1e-6;  // of a decade: no pixel
+    Decade_Axis_Range range;
+    range.First = from;
+    range.Last = to;
+    range.Step = step;
+    range.Low = from - Hair;
+    range.High = to + Hair;
+    return range;
+}
+
+QString Decade_Label(int decade, const Decade_Axis_Range& range) {
+    if (range.First >= -4 && range.Last <= 5)
+        return QString::fromStdString(Number_Text(std::pow(10.0L, decade), 6, 1));
+    return QStringLiteral("1E%1").arg(decade);
 }
 
 QString Log_Label_Format(double low, double high) {

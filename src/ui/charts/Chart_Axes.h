@@ -49,6 +49,25 @@ struct Log_Axis_Range {
 // labels: about how many labels at most (a short axis takes fewer).
 Log_Axis_Range Log_Range(double low, double high, int labels = 8);
 
+// A logarithmic scale drawn as a linear axis over the decimal logarithms of
+// the data, for data a logarithmic axis of the chart cannot take: it draws no
+// axis at all when max - min is below 1E-12 (data below about 1E-13), and no
+// point below the double range (an extended error can be 1E-4000). For
+// logarithms in [low, high]: the decades First..Last, a label every Step
+// decades (First and Last multiples of it, at most about `labels` labels),
+// at least a tenth of a decade of room around the data, as Log_Range; Low
+// and High a hair outside First and Last, so that their labels are drawn.
+struct Decade_Axis_Range {
+    double Low = -1e-6, High = 1 + 1e-6;
+    int First = 0, Last = 1, Step = 1;
+};
+Decade_Axis_Range Decade_Range(double low, double high, int labels = 8);
+
+// The label of the decade 10^decade on such an axis: a plain number while all
+// of First..Last lie within [1E-4, 1E5], as the tables write it ("0,001",
+// "100"), else "1E-305".
+QString Decade_Label(int decade, const Decade_Axis_Range& range);
+
 // The label format of a logarithmic axis over [low, high] (powers of ten):
 // plain numbers while all lie within about [1E-4, 1E6], powers of ten in
 // exponent notation outside it.

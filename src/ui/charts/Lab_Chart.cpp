@@ -1,15 +1,16 @@
 #include "ui/charts/Lab_Chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSplitter>
@@ -43,8 +44,7 @@ Lab_Chart::Lab_Chart(const Lab_Problem& problem, std::vector<Lab_Run> runs, QWid
       problem_(problem),
       runs_(std::move(runs)),
       visible_(runs_.size(), true),
-      error_modulus_(runs_.size()),
-      step_modulus_(runs_.size()),
+      step_log_(runs_.size()),
       upper_(new QChart),
       lower_(new QChart) {
     setObjectName(QStringLiteral("Lab_Chart"));
@@ -83,7 +83,8 @@ void Lab_Chart::Build_Panes() {
     upper_->addAxis(y_axis_, Qt::AlignLeft);
     lower_x_axis_ = new QValueAxis;
     lower_value_axis_ = new QValueAxis;
-    lower_log_axis_ = new QLogValueAxis;
+    lower_log_axis_ = new QCategoryAxis;
+    lower_log_axis_->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     lower_x_axis_->setTitleText(QStringLiteral("x"));
     lower_->addAxis(lower_x_axis_, Qt::AlignBottom);
     lower_->addAxis(lower_value_axis_, Qt::AlignLeft);
@@ -132,8 +133,8 @@ void Lab_Chart::Build_Panes() {
 void Lab_Chart::Build_Controls() {
     pane_choice_ = new QComboBox(this);
     pane_choice_->setObjectName(QStringLiteral("Pane_Choice"));
-    pane_choice_->addItems({tr("погрешность y − Y(x)"),
-                            tr("|y − Y(x)|, логарифмическая шкала"),
+    pane_choice_->addItems({tr("погрешность Y(x) − y"),
+                            tr("|Y(x) − y|, логарифмическая шкала"),
                             tr("шаг h(x)")});
     if (problem_.Exact.empty()) {
         auto* model = static_cast<QStandardItemModel*>(pane_choice_->model());
@@ -169,9 +170,13 @@ void Lab_Chart::Build_Controls() {
     coordinates_ = new QLabel(this);
     coordinates_->setObjectName(QStringLiteral("Plot_Coordinates"));
     coordinates_->setTextFormat(Qt::PlainText);
-    // Whatever the numbers, the label takes the room the row leaves it.
+    // A line of its own across the window, there whether the mouse is over a
+    // pane or not, so that the panes keep their size; the window may still be
+    // made narrower than its numbers (they then go on two lines).
     coordinates_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     coordinates_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    coordinates_->setContentsMargins(8, 2, 8, 0);
+    coordinates_->setMinimumHeight(coordinates_->fontMetrics().height() + 2);
     note_ = new QLabel(this);
     note_->setObjectName(QStringLiteral("Plot_Note"));
     note_->setTextFormat(Qt::PlainText);
@@ -194,15 +199,15 @@ void Lab_Chart::Build_Controls() {
     controls->addSpacing(8);
     controls->addWidget(reset_button_);
     controls->addWidget(clear_button_);
-    controls->addSpacing(12);
-    controls->addWidget(coordinates_, 1);   // the status line: the coordinates
-    note_->setContentsMargins(8, 2, 8, 2);  // and under them what it has to say
+    controls->addStretch(1);
+    note_->setContentsMargins(8, 2, 8, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(splitter_, 1);
     layout->addLayout(controls);
-    layout->addWidget(note_);
+    layout->addWidget(coordinates_);  // the status line: the coordinates
+    layout->addWidget(note_);         // and under them what it has to say
 }
 
 void Lab_Chart::Add_Marker(QScatterSeries* series, QPointF point) {
@@ -233,6 +238,7 @@ void Lab_Chart::Set_Run_Visible(int i, bool visible) {
     lower_series_[static_cast<std::size_t>(i)]->setVisible(visible);
     Apply_Lower();  // the lower pane fits the lines that are shown
     Update_Note();
+    Refresh_Coordinates();
 }
 
 bool Lab_Chart::Run_Visible(int i) const { return visible_[static_cast<std::size_t>(i)]; }
@@ -261,7 +267,7 @@ void Lab_Chart::Set_Pane(Lower_Pane pane) {
         QAbstractAxis* old_axis =
             was_linear ? static_cast<QAbstractAxis*>(lower_value_axis_) : lower_log_axis_;
         for (QLineSeries* series : lower_series_) {
-            series->clear();  // a logarithmic axis takes no error of 0 or below
+            series->clear();  // the values of the other scale: not for this axis
             series->detachAxis(old_axis);
             series->attachAxis(Lower_Y_Axis());
         }
@@ -270,6 +276,7 @@ void Lab_Chart::Set_Pane(Lower_Pane pane) {
     }
     Apply_Lower();
     Update_Note();
+    Refresh_Coordinates();
 }
 
 Lab_Chart::Visible Lab_Chart::Visible_Area() const {
@@ -363,6 +370,7 @@ void Lab_Chart::Apply_View() {
     Fill_Field(v);
     Apply_Lower();
     Update_Note();
+    Refresh_Coordinates();  // the mouse stays, the data under it change
     emit View_Changed();
 }
 
@@ -387,10 +395,15 @@ void Lab_Chart::Align_Plot_Areas() {
     // margins set below nor from the other pane: setting them, laid out here
     // too, is the end of it.
     QChart* const charts[2] = {upper_, lower_};
+    // The lower pane's labels of decades stand on their lines, the top one
+    // half above the plot area, and its axis keeps no room for that.
+    const QMargins base[2] = {
+        Pane_Margins,
+        Pane_Margins + QMargins(0, QFontMetrics(lower_log_axis_->labelsFont()).height() / 2, 0, 0)};
     double left[2] = {0, 0}, right[2] = {0, 0};
     bool laid_out = true;
     for (int i = 0; i < 2; ++i) {
-        charts[i]->setMargins(Pane_Margins);
+        charts[i]->setMargins(base[i]);
         charts[i]->layout()->activate();
         const QRectF area = charts[i]->plotArea();
         laid_out = laid_out && !area.isEmpty();
@@ -405,7 +418,7 @@ void Lab_Chart::Align_Plot_Areas() {
         const int extra_left = static_cast<int>(std::lround(common_left - left[i]));
         const int extra_right = static_cast<int>(std::lround(common_right - right[i]));
         if (extra_left == 0 && extra_right == 0) continue;
-        charts[i]->setMargins(Pane_Margins + QMargins(extra_left, 0, extra_right, 0));
+        charts[i]->setMargins(base[i] + QMargins(extra_left, 0, extra_right, 0));
         charts[i]->layout()->activate();
     }
 }

@@ -3,7 +3,7 @@
 // The plot lab: the lines y(x) of one run or of many in the upper pane, with
 // the exact curve Y(x) dashed when it is known, the direction field of f and
 // the integral curves the user asks for with Ctrl+click; under it a second
-// pane on the same x axis with the error y - Y(x), its modulus on a
+// pane on the same x axis with the error Y(x) - y, its modulus on a
 // logarithmic scale, or the step h(x). A rubber band or the mouse wheel
 // zooms, "Сбросить масштаб" goes back to the whole run, and a status line
 // gives the coordinates under the mouse and what could not be drawn.
@@ -28,6 +28,7 @@
 
 class Field_Item;
 class QAbstractAxis;
+class QCategoryAxis;
 class QChart;
 class QChartView;
 class QCheckBox;
@@ -35,7 +36,6 @@ class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineSeries;
-class QLogValueAxis;
 class QPushButton;
 class QScatterSeries;
 class QSplitter;
@@ -66,8 +66,8 @@ struct Exact_Failure {
     int Count = 0;
     std::optional<double> First;  // the least x
     std::string Message;
-    // Rows whose value is no double, each counted once: y - Y(x) alone, Y(x)
-    // alone (y - Y(x) is drawn), and both.
+    // Rows whose value is no double, each counted once: Y(x) - y alone, Y(x)
+    // alone (Y(x) - y is drawn), and both.
     int Out_Of_Range = 0;
     int Exact_Out_Of_Range = 0;
     int Both_Out_Of_Range = 0;
@@ -97,7 +97,10 @@ public:
     QValueAxis* X_Axis() const { return x_axis_; }
     QValueAxis* Y_Axis() const { return y_axis_; }
     QValueAxis* Lower_X_Axis() const { return lower_x_axis_; }
-    QAbstractAxis* Lower_Y_Axis() const;  // the one the pane uses now
+    // The one the pane uses now: for the error and the step on a logarithmic
+    // scale, a linear axis of their decimal logarithms, whose labels are the
+    // decades (the lower series then hold log10 |e| and log10 |h|).
+    QAbstractAxis* Lower_Y_Axis() const;
     QComboBox* Pane_Choice() const { return pane_choice_; }
     QCheckBox* Field_Check() const { return field_check_; }
     QPushButton* Reset_Button() const { return reset_button_; }
@@ -149,6 +152,10 @@ public:
 
     // ---- The status line ----
     // The coordinates under the mouse: "" when it is outside both plot areas.
+    // Each has the digits that tell it from the next pixel's; on one line
+    // while the line is wide enough, else on two. A change of the view
+    // (the wheel, a rubber band) or of the lower pane refreshes them for the
+    // position the mouse is still at.
     QString Coordinates() const;
     void Show_Coordinates(int pane, QPoint position);
     void Clear_Coordinates();
@@ -177,6 +184,12 @@ private:
     struct Visible {
         long double X_Low, X_High, Y_Low, Y_High;
     };
+    // The data at a position of a pane, and how much of them a pixel spans there.
+    struct Position {
+        long double X = 0, Y = 0, X_Pixel = 0, Y_Pixel = 0;
+    };
+    bool Position_Data(int pane, QPoint position, Position& read) const;
+    void Refresh_Coordinates();
 
     void Build_Panes();
     void Build_Controls();
@@ -195,7 +208,7 @@ private:
     std::vector<Lab_Run> runs_;
     std::vector<bool> visible_;
     std::vector<bool> x_ascending_, step_ascending_;  // of each run: X, Step_X never decrease
-    std::vector<std::vector<double>> error_modulus_, step_modulus_;
+    std::vector<std::vector<double>> step_log_;       // log10 |h| of each run, when first asked
 
     QChart* upper_;
     QChart* lower_;
@@ -206,7 +219,7 @@ private:
     QValueAxis* y_axis_ = nullptr;
     QValueAxis* lower_x_axis_ = nullptr;
     QValueAxis* lower_value_axis_ = nullptr;
-    QLogValueAxis* lower_log_axis_ = nullptr;
+    QCategoryAxis* lower_log_axis_ = nullptr;  // of log10 of the values
     std::vector<QLineSeries*> run_series_, lower_series_;
     std::vector<std::pair<QScatterSeries*, QPointF>> markers_;
     std::vector<QLineSeries*> exact_series_;  // a pool: the unused ones are hidden
@@ -220,11 +233,13 @@ private:
     QPushButton* clear_button_ = nullptr;
     QLabel* coordinates_ = nullptr;
     QLabel* note_ = nullptr;
+    int readout_pane_ = -1;  // where the coordinates were read: -1 for none
+    QPoint readout_position_;
 
     Lower_Pane pane_ = Lower_Pane::Step;
     View view_, default_view_;
     Value_Axis_Range x_range_, y_range_, lower_range_;
-    Log_Axis_Range lower_log_range_;
+    Decade_Axis_Range lower_log_range_;
     double run_x_low_ = 0, run_x_high_ = 0;
     bool any_run_point_ = false;
 

@@ -35,7 +35,10 @@ void Read_Rows(const Result_Table& table, const std::string& exact, int from, in
     Lab_Line& line = block.Line;
     line.X.reserve(static_cast<std::size_t>(to - from));
     line.Y.reserve(static_cast<std::size_t>(to - from));
-    if (!exact.empty()) line.Error.reserve(static_cast<std::size_t>(to - from));
+    if (!exact.empty()) {
+        line.Error.reserve(static_cast<std::size_t>(to - from));
+        line.Log_Error.reserve(static_cast<std::size_t>(to - from));
+    }
     line.Step_X.reserve(static_cast<std::size_t>(to - from));
     line.Step.reserve(static_cast<std::size_t>(to - from));
     for (int row = from; row < to; ++row) {
@@ -71,17 +74,20 @@ void Read_Rows(const Result_Table& table, const std::string& exact, int from, in
                 block.Message = e.what();
             }
             line.Error.push_back(Not_A_Number);
+            line.Log_Error.push_back(Not_A_Number);
             continue;
         }
-        const long double error = *y - exact_y;
+        const long double error = exact_y - *y;
         if (!Finite(exact_y))
             ++(Finite(error) ? block.Exact_Out_Of_Range : block.Both_Out_Of_Range);
         if (!Finite(error)) {
             if (Finite(exact_y)) ++block.Out_Of_Range;
             line.Error.push_back(Not_A_Number);
+            line.Log_Error.push_back(Not_A_Number);
             continue;
         }
         line.Error.push_back(static_cast<double>(error));
+        line.Log_Error.push_back(Log_Modulus(error));
     }
 }
 
@@ -91,6 +97,11 @@ void Append(std::vector<T>& to, const std::vector<T>& from) {
 }
 
 }  // namespace
+
+double Log_Modulus(long double v) {
+    if (v == 0 || !std::isfinite(v)) return Not_A_Number;
+    return static_cast<double>(std::log10(std::fabs(v)));
+}
 
 int Lab_Threads() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -132,7 +143,10 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
     }
     line.X.reserve(points);
     line.Y.reserve(points);
-    if (!exact_text.empty()) line.Error.reserve(points);
+    if (!exact_text.empty()) {
+        line.Error.reserve(points);
+        line.Log_Error.reserve(points);
+    }
     line.Step_X.reserve(steps);
     line.Step.reserve(steps);
     bool any_x = false;
@@ -141,6 +155,7 @@ Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_tex
         Append(line.X, b.Line.X);
         Append(line.Y, b.Line.Y);
         Append(line.Error, b.Line.Error);
+        Append(line.Log_Error, b.Line.Log_Error);
         // The step across the edge of two blocks.
         if (any_x && b.Any_X) {
             const long double h = b.First_X - last_x;

@@ -1,7 +1,7 @@
 #pragma once
 
 // What the plot lab draws, as data: the points of a run with the error
-// y - Y(x) and the step at each of them, the points of a line that fall into
+// Y(x) - y and the step at each of them, the points of a line that fall into
 // the visible x range reduced to the pixels, the exact curve in pieces, and
 // lines kept within a band around the view so that no coordinate handed to
 // the chart is huge. Nothing here changes a number of any run.
@@ -20,7 +20,10 @@ class Result_Table;
 // order of its points.
 struct Lab_Line {
     std::vector<double> X, Y;   // the points, finite doubles
-    std::vector<double> Error;  // y - Y(x) at each point; NaN where there is none; empty: no Y
+    std::vector<double> Error;  // Y(x) - y at each point; NaN where there is none; empty: no Y
+    // log10 |Y(x) - y| of the extended error, which may lie far below the
+    // double range; NaN where the error is 0 or there is none.
+    std::vector<double> Log_Error;
     std::vector<double> Step_X, Step;  // the step h and the x it led to
 };
 
@@ -28,7 +31,7 @@ struct Table_Line {
     Lab_Line Line;
     int Left_Out = 0;  // rows whose x or y is beyond the double range
     // The error at the rows: where Y(x) failed (the least such x and the
-    // evaluator's message), and the rows where y - Y(x) alone, Y(x) alone
+    // evaluator's message), and the rows where Y(x) - y alone, Y(x) alone
     // or both are no double.
     int Error_Failures = 0;
     std::optional<double> First_Failure;
@@ -40,8 +43,9 @@ struct Table_Line {
 
 // The data rows of the table (columns x and y; rows without both numbers are
 // skipped, those beyond the double range left out and counted). The error of
-// each row is its y less Y at its x, both in extended precision, rounded to
-// double; the step at a row is its x less the x of the row before, likewise.
+// each row is Y at its x less its y, exact less computed as in the table's
+// "Yn - Y = ", both in extended precision, rounded to double; the step at a
+// row is its x less the x of the row before, likewise.
 // Y is evaluated on several threads when the table is long; exact_text "":
 // no error.
 Table_Line Line_Of_Table(const Result_Table& table, const std::string& exact_text);
@@ -76,6 +80,10 @@ QList<QPointF> Clamp_To_Band(const QList<QPointF>& points, double low, double hi
 // between two samples: the line would cross the whole view there).
 std::vector<QList<QPointF>> Exact_Pieces(const std::vector<Plot_Point>& points, double spacing,
                                          double max_jump);
+
+// log10 |v| rounded to double, taken in extended precision; NaN for 0 and
+// for what is not finite.
+double Log_Modulus(long double v);
 
 // The number of threads the error of a long table is computed on.
 int Lab_Threads();

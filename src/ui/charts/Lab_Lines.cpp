@@ -4,7 +4,6 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPushButton>
 #include <QValueAxis>
 #include <algorithm>
@@ -29,57 +28,73 @@ const std::vector<double>& Lab_Chart::Lower_Source(int run, const std::vector<do
     const Lab_Line& line = runs_[static_cast<std::size_t>(run)].Line;
     ascending = pane_ == Lower_Pane::Step ? step_ascending_[static_cast<std::size_t>(run)]
                                           : x_ascending_[static_cast<std::size_t>(run)];
-    auto modulus = [](const std::vector<double>& values, std::vector<double>& into) {
-        if (into.size() == values.size()) return;
-        into.resize(values.size());
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            const double m = std::fabs(values[i]);
-            into[i] = m >= DBL_MIN ? m : std::numeric_limits<double>::quiet_NaN();
-        }
-    };
     switch (pane_) {
         case Lower_Pane::Error:
             x = &line.X;
             return line.Error;
         case Lower_Pane::Error_Log:
             x = &line.X;
-            modulus(line.Error, error_modulus_[static_cast<std::size_t>(run)]);
-            return error_modulus_[static_cast<std::size_t>(run)];
+            return line.Log_Error;
         case Lower_Pane::Step:
             break;
     }
     x = &line.Step_X;
-    modulus(line.Step, step_modulus_[static_cast<std::size_t>(run)]);
-    return step_modulus_[static_cast<std::size_t>(run)];
+    std::vector<double>& logs = step_log_[static_cast<std::size_t>(run)];
+    if (logs.size() != line.Step.size()) {
+        logs.resize(line.Step.size());
+        for (std::size_t i = 0; i < line.Step.size(); ++i) {
+            const double h = std::fabs(line.Step[i]);  // a double: its logarithm as one
+            logs[i] = h > 0 ? std::log10(h) : std::numeric_limits<double>::quiet_NaN();
+        }
+    }
+    return logs;
 }
 
 void Lab_Chart::Apply_Lower() {
     const bool linear = pane_ == Lower_Pane::Error;
     const Visible v = Visible_Area();
     const double x_low = static_cast<double>(v.X_Low), x_high = static_cast<double>(v.X_High);
+    const int columns = Plot_Columns();
+    // The points each line draws: those in view, and a neighbour on each
+    // side whose segment reaches into it.
+    std::vector<QList<QPointF>> drawn(runs_.size());
     double low = 0, high = 0;
-    bool any = false, any_value = false, all_zero = true;
+    bool any = false, any_drawn = false, any_value = false, all_zero = true;
     for (int i = 0; i < Run_Count(); ++i) {
         const std::vector<double>* x = nullptr;
         bool ascending = false;
         const std::vector<double>& values = Lower_Source(i, x, ascending);
+        drawn[static_cast<std::size_t>(i)] =
+            Visible_Reduced(*x, values, x_low, x_high, columns, ascending);
         if (!visible_[static_cast<std::size_t>(i)]) continue;
+        any_drawn = any_drawn || !drawn[static_cast<std::size_t>(i)].isEmpty();
         double l = 0, h = 0;
-        if (Visible_Extent(*x, values, x_low, x_high, linear ? -Infinity : DBL_MIN, l, h,
-                           ascending)) {
+        if (Visible_Extent(*x, values, x_low, x_high, -Infinity, l, h, ascending)) {
             low = any ? std::min(low, l) : l;
             high = any ? std::max(high, h) : h;
             any = true;
         }
         if (pane_ == Lower_Pane::Error_Log) {
             const Lab_Line& line = runs_[static_cast<std::size_t>(i)].Line;
-            for (double e : line.Error)
-                if (std::isfinite(e)) {
+            for (std::size_t k = 0; k < line.Error.size(); ++k)
+                if (std::isfinite(line.Error[k])) {
                     any_value = true;
-                    if (e != 0) all_zero = false;
+                    if (k < line.Log_Error.size() && std::isfinite(line.Log_Error[k]))
+                        all_zero = false;
                 }
         }
     }
+    // No point in view, but a line across it between two: the pane fits the
+    // ends of the segments that are drawn.
+    if (!any && any_drawn)
+        for (int i = 0; i < Run_Count(); ++i) {
+            if (!visible_[static_cast<std::size_t>(i)]) continue;
+            for (const QPointF& p : drawn[static_cast<std::size_t>(i)]) {
+                low = any ? std::min(low, p.y()) : p.y();
+                high = any ? std::max(high, p.y()) : p.y();
+                any = true;
+            }
+        }
 
     double band_low = 0, band_high = 0, y_divisor = 1;
     if (linear) {
@@ -87,30 +102,23 @@ void Lab_Chart::Apply_Lower() {
         lower_range_ = any ? Value_Range(low, high, Lower_Ticks) : Value_Range(0, 0, Lower_Ticks);
         Configure(lower_value_axis_, lower_range_, Lower_Title(pane_));
         y_divisor = lower_range_.Divisor;
-        const long double l = lower_range_.Low * static_cast<long double>(y_divisor);
-        const long double h = lower_range_.High * static_cast<long double>(y_divisor);
-        band_low = static_cast<double>(Clamped(l - (h - l)));
-        band_high = static_cast<double>(Clamped(h + (h - l)));
     } else {
         lower_range_ = Value_Axis_Range{};
         lower_log_range_ =
-            any ? Log_Range(low, high, Lower_Log_Labels) : Log_Range(1, 1, Lower_Log_Labels);
+            any ? Decade_Range(low, high, Lower_Log_Labels) : Decade_Range(0, 0, Lower_Log_Labels);
         Configure(lower_log_axis_, lower_log_range_, Lower_Title(pane_));
-        const long double ratio =
-            static_cast<long double>(lower_log_range_.High) / lower_log_range_.Low;
-        band_low =
-            static_cast<double>(std::max<long double>(lower_log_range_.Low / ratio, DBL_MIN));
-        band_high =
-            static_cast<double>(std::min<long double>(lower_log_range_.High * ratio, Biggest));
     }
-    const int columns = Plot_Columns();
+    {
+        const long double l = (linear ? lower_range_.Low : lower_log_range_.Low) *
+                              static_cast<long double>(y_divisor);
+        const long double h = (linear ? lower_range_.High : lower_log_range_.High) *
+                              static_cast<long double>(y_divisor);
+        band_low = static_cast<double>(Clamped(l - (h - l)));
+        band_high = static_cast<double>(Clamped(h + (h - l)));
+    }
     for (int i = 0; i < Run_Count(); ++i) {
-        const std::vector<double>* x = nullptr;
-        bool ascending = false;
-        const std::vector<double>& values = Lower_Source(i, x, ascending);
         const QList<QPointF> points =
-            Clamp_To_Band(Visible_Reduced(*x, values, x_low, x_high, columns, ascending), band_low,
-                          band_high, !linear);
+            Clamp_To_Band(drawn[static_cast<std::size_t>(i)], band_low, band_high);
         QLineSeries* series = lower_series_[static_cast<std::size_t>(i)];
         series->replace(Scaled(points, x_range_.Divisor, y_divisor));
         series->setPointsVisible(runs_[static_cast<std::size_t>(i)].Marker_Size > 0 &&
@@ -118,7 +126,7 @@ void Lab_Chart::Apply_Lower() {
     }
 
     lower_note_.clear();
-    if (!any) {
+    if (!any_drawn) {
         bool any_step = false;
         for (const Lab_Run& run : runs_) any_step = any_step || !run.Line.Step.empty();
         if (pane_ == Lower_Pane::Step && !any_step)

@@ -1,7 +1,7 @@
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
-#include <QLogValueAxis>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -17,7 +17,30 @@
 
 using namespace lab_parts;
 
-bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& value) const {
+namespace {
+
+// The e with 10^e <= v < 10^(e + 1), for v > 0.
+int Decade_Of(long double v) {
+    int e = static_cast<int>(std::floor(std::log10(v)));
+    if (std::pow(10.0L, e) > v) --e;
+    if (std::pow(10.0L, e + 1) <= v) ++e;
+    return e;
+}
+
+// A coordinate of the readout where a pixel spans `pixel`: as many
+// significant digits as tell it from the neighbouring pixel's (the last one
+// at the pixel's decade), as the table writes numbers; 0 when it lies within
+// a pixel of 0.
+QString Readout(long double value, long double pixel) {
+    if (!(pixel > 0) || !std::isfinite(pixel)) return Number(value);
+    const int digits = value == 0 ? 0 : Decade_Of(std::fabs(value)) - Decade_Of(pixel) + 1;
+    if (digits < 1) return QStringLiteral("0");
+    return QString::fromStdString(Number_Text(value, std::min(digits, 18), 1));
+}
+
+}  // namespace
+
+bool Lab_Chart::Position_Data(int pane, QPoint position, Position& read) const {
     const QChartView* view = pane == Upper_Pane ? upper_view_ : lower_view_;
     const QChart* chart = pane == Upper_Pane ? upper_ : lower_;
     const QPointF at = chart->mapFromScene(view->mapToScene(position));
@@ -25,23 +48,30 @@ bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& value) const {
     if (area.isEmpty() || !area.contains(at)) return false;
     const double tx = (at.x() - area.left()) / area.width();
     const double ty = (area.bottom() - at.y()) / area.height();
-    const long double x =
-        (x_axis_->min() + (static_cast<long double>(x_axis_->max()) - x_axis_->min()) * tx) *
-        x_range_.Divisor;
-    long double y = 0;
-    if (pane == Upper_Pane) {
-        y = (y_axis_->min() + (static_cast<long double>(y_axis_->max()) - y_axis_->min()) * ty) *
-            y_range_.Divisor;
-    } else if (pane_ == Lower_Pane::Error) {
-        y = (lower_value_axis_->min() +
-             (static_cast<long double>(lower_value_axis_->max()) - lower_value_axis_->min()) * ty) *
-            lower_range_.Divisor;
+    const long double x_span =
+        (static_cast<long double>(x_axis_->max()) - x_axis_->min()) * x_range_.Divisor;
+    read.X = x_axis_->min() * static_cast<long double>(x_range_.Divisor) + x_span * tx;
+    read.X_Pixel = x_span / area.width();
+    if (pane == Upper_Pane || pane_ == Lower_Pane::Error) {
+        const QValueAxis* axis = pane == Upper_Pane ? y_axis_ : lower_value_axis_;
+        const long double divisor = pane == Upper_Pane ? y_range_.Divisor : lower_range_.Divisor;
+        const long double y_span = (static_cast<long double>(axis->max()) - axis->min()) * divisor;
+        read.Y = axis->min() * divisor + y_span * ty;
+        read.Y_Pixel = y_span / area.height();
     } else {
-        const long double l = std::log10(static_cast<long double>(lower_log_axis_->min()));
-        const long double h = std::log10(static_cast<long double>(lower_log_axis_->max()));
-        y = std::pow(10.0L, l + (h - l) * ty);
+        // The axis of the logarithms: 10^-4000 is there as any other value.
+        const long double l = lower_log_axis_->min(), h = lower_log_axis_->max();
+        read.Y = std::pow(10.0L, l + (h - l) * ty);
+        // The next pixel is 10^((h - l) / height) times as far from 0.
+        read.Y_Pixel = read.Y * std::log(10.0L) * (h - l) / area.height();
     }
-    value = QPointF(static_cast<double>(Clamped(x)), static_cast<double>(Clamped(y)));
+    return true;
+}
+
+bool Lab_Chart::Data_At(int pane, QPoint position, QPointF& value) const {
+    Position read;
+    if (!Position_Data(pane, position, read)) return false;
+    value = QPointF(static_cast<double>(Clamped(read.X)), static_cast<double>(Clamped(read.Y)));
     return true;
 }
 
@@ -60,8 +90,7 @@ QPoint Lab_Chart::Position_Of(int pane, QPointF value) const {
         ty = static_cast<double>((y - lower_value_axis_->min()) /
                                  (lower_value_axis_->max() - lower_value_axis_->min()));
     } else {
-        const long double l = std::log10(static_cast<long double>(lower_log_axis_->min()));
-        const long double h = std::log10(static_cast<long double>(lower_log_axis_->max()));
+        const long double l = lower_log_axis_->min(), h = lower_log_axis_->max();
         ty = static_cast<double>((std::log10(static_cast<long double>(value.y())) - l) / (h - l));
     }
     const QPointF at(area.left() + tx * area.width(), area.bottom() - ty * area.height());
@@ -111,19 +140,31 @@ void Lab_Chart::Zoom_To(int pane, QRect rectangle) {
 }
 
 void Lab_Chart::Show_Coordinates(int pane, QPoint position) {
-    QPointF value;
-    if (!Data_At(pane, position, value)) {
+    Position read;
+    if (!Position_Data(pane, position, read)) {
         Clear_Coordinates();
         return;
     }
-    const QLocale locale = Chart_Locale(Decimal_Separator());
-    auto text = [&locale](double v) { return locale.toString(v, 'g', 7); };
+    readout_pane_ = pane;
+    readout_position_ = position;
     const QString name = pane == Upper_Pane ? QStringLiteral("y") : Lower_Title(pane_);
-    coordinates_->setText(
-        QStringLiteral("x = %1   %2 = %3").arg(text(value.x()), name, text(value.y())));
+    const QString x = QStringLiteral("x = ") + Readout(Clamped(read.X), read.X_Pixel);
+    const QString y = name + QStringLiteral(" = ") + Readout(Clamped(read.Y), read.Y_Pixel);
+    // One line while it fits the status line, else x above the value.
+    const QString line = x + QStringLiteral("   ") + y;
+    const bool fits =
+        coordinates_->fontMetrics().horizontalAdvance(line) <= coordinates_->contentsRect().width();
+    coordinates_->setText(fits ? line : x + QLatin1Char('\n') + y);
 }
 
-void Lab_Chart::Clear_Coordinates() { coordinates_->clear(); }
+void Lab_Chart::Refresh_Coordinates() {
+    if (readout_pane_ >= 0) Show_Coordinates(readout_pane_, readout_position_);
+}
+
+void Lab_Chart::Clear_Coordinates() {
+    readout_pane_ = -1;
+    coordinates_->clear();
+}
 
 QString Lab_Chart::Coordinates() const { return coordinates_->text(); }
 

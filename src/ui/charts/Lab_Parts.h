@@ -3,9 +3,9 @@
 // What the files of the plot lab (Lab_Chart) share: the bounds of the double
 // range, the looks of its lines, and the axes set from Chart_Axes.
 
+#include <QCategoryAxis>
 #include <QColor>
 #include <QList>
-#include <QLogValueAxis>
 #include <QMargins>
 #include <QPointF>
 #include <QString>
@@ -52,20 +52,23 @@ inline void Configure(QValueAxis* axis, const Value_Axis_Range& range, const QSt
                                           : title + QStringLiteral(" / ") + Number(range.Divisor));
 }
 
-inline void Configure(QLogValueAxis* axis, const Log_Axis_Range& range, const QString& title) {
-    axis->setBase(1e300);  // no ticks at all while the range changes
+// The logarithmic scale of the lower pane: the axis of the logarithms, a
+// line and a label at every Step-th decade.
+inline void Configure(QCategoryAxis* axis, const Decade_Axis_Range& range, const QString& title) {
+    for (const QString& label : axis->categoriesLabels()) axis->remove(label);
     axis->setRange(range.Low, range.High);
-    axis->setBase(range.Base);
-    axis->setLabelFormat(Log_Label_Format(range.Low, range.High));
+    axis->setStartValue(range.Low);
+    for (int decade = range.First; decade <= range.Last; decade += range.Step)
+        axis->append(Decade_Label(decade, range), decade);
     axis->setTitleText(title);
 }
 
 inline QString Lower_Title(Lower_Pane pane) {
     switch (pane) {
         case Lower_Pane::Error:
-            return QStringLiteral("y − Y(x)");
+            return QStringLiteral("Y(x) − y");
         case Lower_Pane::Error_Log:
-            return QStringLiteral("|y − Y(x)|");
+            return QStringLiteral("|Y(x) − y|");
         case Lower_Pane::Step:
             break;
     }

@@ -16,6 +16,11 @@ Lab_View::Lab_View(QChart* chart, Lab_Chart* lab, int pane, QWidget* parent)
       band_(new QRubberBand(QRubberBand::Rectangle, viewport())) {
     setMouseTracking(true);
     setRenderHint(QPainter::Antialiasing);
+    // Every change repaints the whole pane: a change of the view moves the
+    // chart's lines, grid, labels and markers at once, and a repaint of only
+    // what the chart reported as changed left pieces of the earlier views
+    // behind (dashes of old lines, grid lines and labels).
+    setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     setRubberBand(QChartView::NoRubberBand);
 }
 

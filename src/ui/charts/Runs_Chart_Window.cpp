@@ -32,9 +32,10 @@ QColor Row_Colour(int grid_row) {
     return QColor::fromHsv(static_cast<int>((row * 137) % 360), 200, 190);
 }
 
-// The error y - Y(x) at the kept points of one run.
+// The error Y(x) - y at the kept points of one run, exact less computed as
+// in the comparison's tables.
 struct Run_Errors {
-    std::vector<double> Error;
+    std::vector<double> Error, Log_Error;
     Exact_Failure Failures;
 };
 
@@ -42,6 +43,7 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
                      const std::string& exact) {
     Run_Errors result;
     result.Error.reserve(x.size());
+    result.Log_Error.reserve(x.size());
     for (std::size_t i = 0; i < x.size(); ++i) {
         long double exact_y = 0;
         try {
@@ -52,9 +54,10 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
                 result.Failures.Message = e.what();
             }
             result.Error.push_back(std::numeric_limits<double>::quiet_NaN());
+            result.Log_Error.push_back(std::numeric_limits<double>::quiet_NaN());
             continue;
         }
-        const long double error = y[i] - exact_y;
+        const long double error = exact_y - y[i];
         const bool exact_shown = std::isfinite(static_cast<double>(exact_y));
         const bool error_shown = std::isfinite(static_cast<double>(error));
         if (!exact_shown)
@@ -63,9 +66,11 @@ Run_Errors Errors_Of(const std::vector<double>& x, const std::vector<double>& y,
         if (!error_shown) {
             if (exact_shown) ++result.Failures.Out_Of_Range;
             result.Error.push_back(std::numeric_limits<double>::quiet_NaN());
+            result.Log_Error.push_back(std::numeric_limits<double>::quiet_NaN());
             continue;
         }
         result.Error.push_back(static_cast<double>(error));
+        result.Log_Error.push_back(Log_Modulus(error));
     }
     return result;
 }
@@ -134,6 +139,7 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
             if (e) std::rethrow_exception(e);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             lines[i].Line.Error = std::move(errors[i].Error);
+            lines[i].Line.Log_Error = std::move(errors[i].Log_Error);
             const Exact_Failure& f = errors[i].Failures;
             if (f.Count > 0 && (failures.Count == 0 || *f.First < *failures.First)) {
                 failures.First = f.First;

@@ -4,7 +4,7 @@
 // finished, one line each (order 2 solid, order 3 dashed, a colour per row of
 // the grids), with the exact curve and the exact value at Xn when they are
 // known, and under it the same lower pane as the plot of a run: the error
-// y - Y(x) or the step h(x). Clicking a run's entry in the legend hides or
+// Y(x) - y or the step h(x). Clicking a run's entry in the legend hides or
 // shows its line in both panes. The lines are drawn through the points the
 // comparison kept (Run_Points_Keeper); the error is taken at those points.
 

@@ -43,8 +43,8 @@ void Show_Error(const std::exception& error) {
 }
 
 void Show_Warning(const QString& text) {
-    Show_Message_Box(QMessageBox::Warning, QCoreApplication::translate("Error_Display", "Warning"),
-                     Core_Text(text));
+    // The program's title in the language of the windows, as every box of its own.
+    Show_Message_Box(QMessageBox::Warning, Application_Title(), Core_Text(text));
 }
 
 void Show_Information(const QString& caption, const QString& text) {

@@ -25,7 +25,8 @@ QString Error_Display_Text(const QString& message);
 // active window when none is given.
 void Show_Error_Message(const QString& text, QWidget* parent = nullptr);
 
-// A modal box titled "Warning" with a warning icon and one "OK" button.
+// A modal box captioned with the application title, a warning icon and one
+// "OK" button.
 void Show_Warning(const QString& text);
 
 // A modal box with the information icon and one "OK" button.

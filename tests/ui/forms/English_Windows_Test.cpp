@@ -236,7 +236,7 @@ void English_Windows_Test::main_window_warnings() {
     Main_Form->N2->trigger();
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
     QCOMPARE(boxes[0].Text, warning);
     QVERIFY(watch.Windows().empty());
 }
@@ -291,7 +291,7 @@ void English_Windows_Test::a_refused_step_is_told_in_english() {
     Parameters_RK_Form->ShowModal();
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
     QCOMPARE(boxes[0].Text, QStringLiteral("Error. The step must be a positive number."));
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }
@@ -304,7 +304,7 @@ void English_Windows_Test::a_refused_order_is_told_in_english() {
     Parameters_Adams_Form->ShowModal();
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
     QCOMPARE(boxes[0].Text, QStringLiteral("Error. The order of accuracy must be 2 or 3."));
 }
 
@@ -380,8 +380,11 @@ void English_Windows_Test::warnings_and_errors() {
         Show_Error(Error(core.toStdString()));
     const std::vector<Modal_Seen> boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), std::size_t(1));
-    QCOMPARE(boxes[0].Title,
-             error ? QStringLiteral("Course project. Solving ODEs.") : QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QStringLiteral("Course project. Solving ODEs."));
+    // The same title for all: the icon tells a warning from an error.
+    QMessageBox::Icon icon = error ? QMessageBox::Critical : QMessageBox::Warning;
+    if (error && core == QString::fromUtf8(Message_Cancelled)) icon = QMessageBox::Information;
+    QCOMPARE(boxes[0].Icon, icon);
     QCOMPARE(boxes[0].Text, english);
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});
 }
@@ -565,9 +568,20 @@ void English_Windows_Test::plot_with_the_exact_solution() {
                            auto* lab = window->findChild<Lab_Chart*>();
                            QVERIFY(lab);
                            lab->Field_Check()->setChecked(true);
+                           auto* readout = window->findChild<QLabel*>("Plot_Coordinates");
+                           QVERIFY(readout);
                            for (const Lower_Pane pane :
                                 {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
                                lab->Set_Pane(pane);
+                               // The readout whole on its line at the window's own size.
+                               lab->Show_Coordinates(
+                                   Lab_Chart::Lower_Pane_Index,
+                                   lab->Lower_View()->viewport()->rect().center());
+                               const QString read = lab->Coordinates();
+                               QVERIFY(!read.isEmpty() && !read.contains(u'\n'));
+                               QVERIFY2(readout->fontMetrics().horizontalAdvance(read) <=
+                                            readout->contentsRect().width(),
+                                        qPrintable(read));
                                texts += Visible_Texts(window);
                            }
                            // A curve from a point off the range of numbers stops there.

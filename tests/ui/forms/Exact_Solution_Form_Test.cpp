@@ -163,7 +163,7 @@ void Exact_Solution_Form_Test::refusals_keep_the_dialog_open_and_store_nothing()
     QCOMPARE(Exact_Solution, std::string("x * 2"));
     const std::vector<Modal_Seen> boxes = watch->Message_Boxes();
     QCOMPARE(boxes.size(), size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
     QCOMPARE(boxes[0].Format, Qt::PlainText);
     if (!message.isEmpty()) QCOMPARE(boxes[0].Text, message);
     QVERIFY(!boxes[0].Text.isEmpty());

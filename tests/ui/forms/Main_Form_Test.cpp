@@ -537,7 +537,7 @@ void Main_Form_Test::pasted_text_is_not_filtered_and_the_check_refuses_it() {
     Main_Form->RungeKutta_Menu->trigger();
     QVERIFY(!watch.Timed_Out);
     QCOMPARE(watch.Seen.size(), size_t(1));
-    QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(watch.Seen[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
     QCOMPARE(watch.Seen[0].Text, QString::fromUtf8(Warning_Bad_Field));
 }
 
@@ -620,7 +620,7 @@ void Main_Form_Test::text_over_the_limit_is_refused_with_the_limit_named() {
         Main_Form->N2->trigger();
         QVERIFY(!watch.Timed_Out);
         QCOMPARE(watch.Seen.size(), size_t(1));  // the warning, and no window
-        QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Seen[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
         QCOMPARE(watch.Seen[0].Text,
                  QString::fromUtf8("Ошибка. В поле «%1» больше 1 000 000 знаков.")
                      .arg(QString::fromUtf8(c.name)));
@@ -710,7 +710,7 @@ void Main_Form_Test::check_warnings() {
         QVERIFY2(!watch.Timed_Out, command);
         QCOMPARE(watch.Seen.size(), size_t(1));  // the warning, and no window after it
         QVERIFY(watch.Seen[0].Message_Box);
-        QCOMPARE(watch.Seen[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(watch.Seen[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
         QCOMPARE(watch.Seen[0].Icon, QMessageBox::Warning);
         QCOMPARE(watch.Seen[0].Text, warning);
         QCOMPARE(watch.Seen[0].Format, Qt::PlainText);

@@ -618,7 +618,7 @@ void Parameter_Dialogs_Test::typed_step_not_above_zero_is_refused() {
     QCOMPARE(watch.Windows().size(), size_t(1));  // no result window
     const auto boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
     QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Шаг должен быть положительным числом."));
     QCOMPARE(Problem_Settings.Step, Untouched_Step);
     QCOMPARE(Problem_Settings.Order, Untouched_Order);
@@ -699,7 +699,7 @@ void Parameter_Dialogs_Test::long_step_text_is_read_whole_or_refused_over_the_li
     if (over) {
         QCOMPARE(windows.size(), size_t(1));  // no result window
         QCOMPARE(boxes.size(), size_t(1));
-        QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+        QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
         QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. В поле «h» больше 1 000 000 знаков."));
         QCOMPARE(Problem_Settings.Step, Untouched_Step);
         QCOMPARE(Problem_Settings.Order, Untouched_Order);
@@ -801,7 +801,7 @@ void Parameter_Dialogs_Test::order_other_than_2_or_3_is_refused() {
     QVERIFY(open_after);                  // left open for a correction
     QCOMPARE(windows.size(), size_t(1));  // no result window
     QCOMPARE(boxes.size(), size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
     QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Порядок точности должен быть 2 или 3."));
     QCOMPARE(Problem_Settings.Order, Untouched_Order);
     QCOMPARE(Problem_Settings.Step, Untouched_Step);

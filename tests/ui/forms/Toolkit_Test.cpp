@@ -95,7 +95,7 @@ void Toolkit_Test::warning_box() {
     Show_Warning(QString::fromUtf8("Ошибка. Вы не ввели функцию."));
     const auto boxes = watch.Message_Boxes();
     QCOMPARE(boxes.size(), size_t(1));
-    QCOMPARE(boxes[0].Title, QStringLiteral("Warning"));
+    QCOMPARE(boxes[0].Title, QString::fromUtf8("Курсовая работа. Решение ОДУ."));
     QCOMPARE(boxes[0].Text, QString::fromUtf8("Ошибка. Вы не ввели функцию."));
     QCOMPARE(boxes[0].Icon, QMessageBox::Warning);
     QCOMPARE(boxes[0].Buttons, QStringList{QStringLiteral("OK")});

@@ -2,9 +2,11 @@
 // its exact solution and each choice of the lower pane, the direction field
 // with two integral curves (and three at eps = 0.01), an automatic run whose
 // step changes, a zoom, and the problems that strain it (a pole of Y, a Y
-// that misses the start).
-// Usage: lab_screenshots [folder]   (best under an X server with a window
-// manager: each picture is then also taken of the whole screen, *_screen.png)
+// that misses the start), errors far below the double range, the readout at
+// a tiny span.
+// Usage: lab_screenshots [folder] [ru|en]   (best under an X server with a
+// window manager: each picture is then also taken of the whole screen,
+// *_screen.png)
 
 #include <QApplication>
 #include <QChartView>
@@ -25,6 +27,7 @@
 #include "ui/charts/Plot_Window.h"
 #include "ui/charts/Runs_Chart_Window.h"
 #include "ui/results/Benchmark_Form.h"
+#include "ui/toolkit/Language.h"
 
 namespace {
 
@@ -88,6 +91,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);
+    const std::optional<Language> language =
+        argc > 2 ? Language_Of_Code(QString::fromLocal8Bit(argv[2])) : Language::Russian;
+    if (!language || !Set_Language(*language)) {
+        std::fprintf(stderr, "no such language: %s\n", argc > 2 ? argv[2] : "");
+        return 1;
+    }
     Set_Decimal_Separator(',');
 
     // The default problem, Runge-Kutta order 2 with h = 0.1 so that the error shows.
@@ -96,6 +105,8 @@ int main(int argc, char** argv) {
     {
         auto shown = Show_Plot(Run_RK);
         Lab_Chart* lab = shown->plot->Lab();
+        QTest::mouseMove(lab->Lower_View()->viewport(),
+                         lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(0.7, -0.006)));
         Save(shown->plot.get(), "lab_error");
         lab->Set_Pane(Lower_Pane::Error_Log);
         Save(shown->plot.get(), "lab_error_log");
@@ -116,6 +127,22 @@ int main(int argc, char** argv) {
         QTest::mouseMove(viewport, to);
         QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
         Save(shown->plot.get(), "lab_zoomed");
+        // A span of 5E-11: the readout has the digits that tell a pixel from the next.
+        lab->Set_View({1.3, 1.3 + 5e-11, 0.6, 0.6 + 5e-11});
+        lab->Set_Pane(Lower_Pane::Step);
+        QTest::mouseMove(viewport, viewport->rect().center());
+        Save(shown->plot.get(), "lab_readout_tiny_span");
+    }
+    // Errors of 1E-4000, far below the double range, on the logarithmic scale.
+    Set_Problem({.Func = "0", .Y0 = 0, .Xn = 1, .Step = 0.1, .Yn = No_Exact_Value});
+    Exact_Solution = "1E-4000*x";
+    {
+        auto shown = Show_Plot(Run_RK);
+        Lab_Chart* lab = shown->plot->Lab();
+        lab->Set_Pane(Lower_Pane::Error_Log);
+        QTest::mouseMove(lab->Lower_View()->viewport(),
+                         lab->Lower_View()->viewport()->rect().center());
+        Save(shown->plot.get(), "lab_error_log_below_double");
     }
     // At eps = 0.01 the curves' steps are long: between its points each is
     // drawn by its cubic, as smooth as the exact curve.

@@ -1,5 +1,5 @@
 // The plot lab of a run, through the window's own series: the exact curve is
-// Y at its points, the lower pane is y - Y(x) of the rows or their steps
+// Y at its points, the lower pane is Y(x) - y of the rows or their steps
 // (reduced to the same extremes), the direction field has the slopes of f, a
 // Ctrl+click traces the integral curve through the clicked point, the zoom
 // keeps every axis finite, both panes settle with their plot areas in line,
@@ -7,15 +7,19 @@
 // draw a message or nothing, never a crash.
 
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineSeries>
-#include <QLogValueAxis>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScreen>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QTest>
@@ -64,7 +68,9 @@ struct Shown_Plot {
     std::unique_ptr<Plot_Window> Plot;
     Lab_Chart* Lab = nullptr;
 
-    Shown_Plot(void (*run)(Result_Table&, Progress_Sink*), const char* exact) {
+    // size: the window's, or its own size as it opens when empty.
+    Shown_Plot(void (*run)(Result_Table&, Progress_Sink*), const char* exact,
+               QSize size = QSize(900, 700)) {
         // A run trims the stored step at its end: the next one starts as this one.
         struct Keep_Step {
             double Step = Problem_Settings.Step;
@@ -78,24 +84,39 @@ struct Shown_Plot {
         Plot = std::make_unique<Plot_Window>(Table, Problem_Settings.Xn, Problem_Settings.Yn,
                                              QStringLiteral("run"), Lab_Of(exact));
         Lab = Plot->Lab();
-        Plot->resize(900, 700);
+        if (!size.isEmpty()) Plot->resize(size);
         Plot->show();
         if (!QTest::qWaitForWindowExposed(Plot.get())) qWarning("the plot was not exposed");
         QApplication::processEvents();
     }
 };
 
-// y - Y(x) of every data row of the table, as the lab computes each: both in
-// extended precision, rounded to double.
+// Y(x) - y of every data row of the table, exact less computed as in the
+// table's error row, as the lab computes each: both in extended precision,
+// rounded to double.
 std::vector<QPointF> Row_Errors(const Result_Table& table, const char* exact) {
     std::vector<QPointF> errors;
     for (int row = 1; row < table.Row_Count(); ++row) {
         const auto x = table.Number(1, row), y = table.Number(2, row);
         if (!x || !y) continue;
         const double px = static_cast<double>(*x);
-        errors.emplace_back(px, static_cast<double>(*y - Exact_Value(exact, px).Value()));
+        errors.emplace_back(px, static_cast<double>(Exact_Value(exact, px).Value() - *y));
     }
     return errors;
+}
+
+// log10 |Y(x) - y| of the data rows whose error is not 0, in extended
+// precision, rounded to double.
+std::vector<QPointF> Row_Log_Errors(const Result_Table& table, const char* exact) {
+    std::vector<QPointF> logs;
+    for (int row = 1; row < table.Row_Count(); ++row) {
+        const auto x = table.Number(1, row), y = table.Number(2, row);
+        if (!x || !y) continue;
+        const double px = static_cast<double>(*x);
+        const long double error = Exact_Value(exact, px).Value() - *y;
+        if (error != 0) logs.emplace_back(px, static_cast<double>(std::log10(std::fabs(error))));
+    }
+    return logs;
 }
 
 // The steps x_i - x_(i-1) of the data rows, at x_i.
@@ -109,6 +130,12 @@ std::vector<QPointF> Row_Steps(const Result_Table& table) {
         before = x;
     }
     return steps;
+}
+
+// The points with log10 |y| in place of y, as the logarithmic scale draws them.
+std::vector<QPointF> Logs(std::vector<QPointF> points) {
+    for (QPointF& p : points) p.setY(std::log10(std::fabs(p.y())));
+    return points;
 }
 
 QList<QPointF> As_List(const std::vector<QPointF>& points) {
@@ -126,13 +153,16 @@ void Verify_Axes(Lab_Chart* lab) {
     }
     QCOMPARE(lab->Lower_X_Axis()->min(), lab->X_Axis()->min());
     QCOMPARE(lab->Lower_X_Axis()->max(), lab->X_Axis()->max());
-    if (auto* linear = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis())) {
+    if (auto* log = qobject_cast<QCategoryAxis*>(lab->Lower_Y_Axis())) {
+        // The decades: at least one, each labelled.
+        QVERIFY(std::isfinite(log->min()) && std::isfinite(log->max()));
+        QVERIFY(log->max() - log->min() >= 1);
+        QVERIFY(log->count() >= 2);
+    } else {
+        auto* linear = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis());
+        QVERIFY(linear);
         QVERIFY(std::isfinite(linear->min()) && std::isfinite(linear->max()));
         QVERIFY(linear->max() - linear->min() > 1e-11);
-    } else {
-        auto* log = qobject_cast<QLogValueAxis*>(lab->Lower_Y_Axis());
-        QVERIFY(log);
-        QVERIFY(log->min() >= DBL_MIN && std::isfinite(log->max()) && log->max() > log->min());
     }
 }
 
@@ -155,6 +185,58 @@ void Verify_Every_Pane(Shown_Plot& shown) {
     }
 }
 
+// The readout of the status line, taken apart: "x = A   name = B", or the
+// same on two lines.
+struct Readout {
+    QString X_Text, Name, Y_Text;
+    double X = 0, Y = 0;
+};
+
+Readout Read_Coordinates(const QString& text) {
+    static const QRegularExpression form(QStringLiteral("^x = (\\S+)(?:   |\\n)(.+) = (\\S+)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    Readout read;
+    if (!match.hasMatch()) {
+        qWarning("not a readout: %s", qPrintable(text));
+        return read;
+    }
+    read.X_Text = match.captured(1);
+    read.Name = match.captured(2);
+    read.Y_Text = match.captured(3);
+    auto value = [](QString number) {
+        return number.replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+    };
+    read.X = value(read.X_Text);
+    read.Y = value(read.Y_Text);
+    return read;
+}
+
+// The significant digits of a number's text: those of its mantissa after any
+// leading zeros.
+int Significant_Digits(const QString& number) {
+    QString mantissa = number.section(QLatin1Char('E'), 0, 0);
+    mantissa.remove(QLatin1Char('-')).remove(QLatin1Char(',')).remove(QLatin1Char('.'));
+    while (mantissa.startsWith(QLatin1Char('0'))) mantissa.remove(0, 1);
+    return int(mantissa.size());
+}
+
+// The window paints what has changed in it now, as the display's next frame
+// would have it do, not later in one go.
+void Paint_Now(QWidget* window) {
+    QApplication::processEvents();
+    QEvent frame(QEvent::UpdateRequest);
+    QApplication::sendEvent(window->windowHandle(), &frame);
+}
+
+// A window as the screen has it: what its painting left in its backing store.
+QImage On_Screen(QWidget* window) {
+    Paint_Now(window);
+    return window->screen()
+        ->grabWindow(window->winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QPointF Data_Of(const Lab_Chart* lab, QPoint at) {
     QPointF data;
     [&] { QVERIFY(lab->Data_At(Lab_Chart::Upper_Pane, at, data)); }();
@@ -171,7 +253,7 @@ private slots:
     void visible_reduction_keeps_the_extremes_of_the_points_in_view();
     void clamping_keeps_lines_within_a_band();
     void exact_curve_points_are_Y_at_their_x();
-    void error_pane_is_y_minus_Y_of_the_rows();
+    void error_pane_is_Y_minus_y_of_the_rows();
     void error_pane_of_a_long_run_has_the_extremes_of_all_rows();
     void step_pane_is_the_differences_of_the_rows();
     void lower_pane_offers_the_error_only_with_Y();
@@ -184,6 +266,15 @@ private slots:
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel_data();
     void panes_settle_aligned_after_the_pane_choice_and_the_wheel();
     void coordinates_under_the_mouse_with_the_locale_separator();
+    void coordinates_tell_neighbouring_pixels_apart_data();
+    void coordinates_tell_neighbouring_pixels_apart();
+    void coordinates_follow_the_wheel();
+    void coordinates_fit_the_status_line();
+    void log_pane_labels_errors_of_any_size_data();
+    void log_pane_labels_errors_of_any_size();
+    void lower_pane_says_no_points_only_when_it_draws_none();
+    void zoomed_panes_look_as_freshly_drawn_data();
+    void zoomed_panes_look_as_freshly_drawn();
     void status_line_says_when_Y_misses_the_start_or_fails();
     void status_line_counts_each_point_not_shown_once_data();
     void status_line_counts_each_point_not_shown_once();
@@ -289,26 +380,44 @@ void Plot_Lab_Test::exact_curve_points_are_Y_at_their_x() {
     QVERIFY(shown.Lab->Y_Axis()->min() <= lowest);
 }
 
-void Plot_Lab_Test::error_pane_is_y_minus_Y_of_the_rows() {
+void Plot_Lab_Test::error_pane_is_Y_minus_y_of_the_rows() {
     Shown_Plot shown(Run_RK, Default_Exact);  // h = 0.1: 21 rows, no reduction
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error);
-    QCOMPARE(shown.Lab->Pane_Choice()->currentText(), QStringLiteral("погрешность y − Y(x)"));
+    QCOMPARE(shown.Lab->Pane_Choice()->currentText(), QStringLiteral("погрешность Y(x) − y"));
     const std::vector<QPointF> errors = Row_Errors(shown.Table, Default_Exact);
     QCOMPARE(errors.size(), size_t(21));
     QCOMPARE(shown.Lab->Lower_Series(0)->points(), As_List(errors));
-    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("y − Y(x)"));
-    QVERIFY(errors[5].y() > 1e-3);  // h = 0.1 is coarse: the error shows
+    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("Y(x) − y"));
+    // h = 0.1 is coarse: the error shows, and the run lies above Y, so that
+    // the error, exact less computed, is negative.
+    QVERIFY(errors[5].y() < -1e-3);
 
-    // The modulus on a logarithmic axis: the error 0 at the start has no place there.
+    // The modulus on a logarithmic scale, as its decimal logarithm: the error
+    // 0 at the start has no place there.
     shown.Lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Error_Log);
-    QVERIFY(qobject_cast<QLogValueAxis*>(shown.Lab->Lower_Y_Axis()));
-    QList<QPointF> modulus;
-    for (const QPointF& e : errors)
-        if (std::fabs(e.y()) >= DBL_MIN) modulus.append({e.x(), std::fabs(e.y())});
+    QVERIFY(qobject_cast<QCategoryAxis*>(shown.Lab->Lower_Y_Axis()));
+    QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("|Y(x) − y|"));
+    const QList<QPointF> logs = As_List(Row_Log_Errors(shown.Table, Default_Exact));
+    QCOMPARE(logs.size(), errors.size() - 1);
     QCOMPARE(errors.front().y(), 0.0);
-    QCOMPARE(shown.Lab->Lower_Series(0)->points(), modulus);
+    QCOMPARE(shown.Lab->Lower_Series(0)->points(), logs);
+    for (qsizetype i = 0; i < logs.size(); ++i)
+        QVERIFY(std::fabs(std::pow(10.0, logs[i].y()) - std::fabs(errors[size_t(i) + 1].y())) <=
+                1e-15 * std::fabs(errors[size_t(i) + 1].y()));
     Verify_Axes(shown.Lab);
+
+    // The sign of the table: with Yn = Y(Xn) exactly, the error at the last
+    // point is the table's "Yn - Y = " value. Heun's rule on y' = 3x^2 overshoots.
+    Set_Problem({.Func = "3*x*x", .Y0 = 0, .Xn = 1, .Step = 0.1, .Yn = 1, .Digits = 8});
+    Shown_Plot cubic(Run_RK, "x^3");
+    const int summary = cubic.Table.Row_Count() - 1;
+    QCOMPARE(QString::fromStdString(cubic.Table.Cell(1, summary)), QStringLiteral("Yn - Y = "));
+    const long double table_error = *cubic.Table.Number(2, summary);
+    QVERIFY(table_error < 0);
+    const QList<QPointF> drawn = cubic.Lab->Lower_Series(0)->points();
+    QCOMPARE(drawn, As_List(Row_Errors(cubic.Table, "x^3")));
+    QCOMPARE(drawn.back(), QPointF(1, static_cast<double>(table_error)));
 }
 
 void Plot_Lab_Test::error_pane_of_a_long_run_has_the_extremes_of_all_rows() {
@@ -340,8 +449,10 @@ void Plot_Lab_Test::step_pane_is_the_differences_of_the_rows() {
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
     const std::vector<QPointF> steps = Row_Steps(shown.Table);
     QCOMPARE(int(steps.size()), shown.Table.Row_Count() - 3);  // header, summary, first row
+    // On the logarithmic scale, as log10 h; the logarithm keeps the order, so
+    // that the points kept in each column are the same.
     QCOMPARE(shown.Lab->Lower_Series(0)->points(),
-             As_List(Reduce_To_Columns(steps, Plot_Columns())));
+             As_List(Logs(Reduce_To_Columns(steps, Plot_Columns()))));
     double smallest = INFINITY, largest = 0;
     for (const QPointF& s : steps) {
         smallest = std::min(smallest, s.y());
@@ -349,16 +460,17 @@ void Plot_Lab_Test::step_pane_is_the_differences_of_the_rows() {
     }
     QVERIFY(largest / smallest > 100);  // the step visibly changes
     QCOMPARE(shown.Lab->Lower_Y_Axis()->titleText(), QStringLiteral("h"));
-    auto* log = qobject_cast<QLogValueAxis*>(shown.Lab->Lower_Y_Axis());
-    QVERIFY(log && log->min() <= smallest && log->max() >= largest);
+    auto* log = qobject_cast<QCategoryAxis*>(shown.Lab->Lower_Y_Axis());
+    QVERIFY(log && log->min() <= std::log10(smallest) && log->max() >= std::log10(largest));
 
     // A constant step: a flat line, but for the last step trimmed to reach Xn.
     Set_Problem(Default_Problem(0.3));
     Shown_Plot constant(Run_RK, "");
     const QList<QPointF> flat = constant.Lab->Lower_Series(0)->points();
-    QCOMPARE(flat, As_List(Row_Steps(constant.Table)));
-    for (qsizetype i = 0; i + 1 < flat.size(); ++i) QVERIFY(std::fabs(flat[i].y() - 0.3) < 1e-15);
-    QVERIFY(std::fabs(flat.back().y() - 0.2) < 1e-12);
+    QCOMPARE(flat, As_List(Logs(Row_Steps(constant.Table))));
+    for (qsizetype i = 0; i + 1 < flat.size(); ++i)
+        QVERIFY(std::fabs(flat[i].y() - std::log10(0.3)) < 1e-15);
+    QVERIFY(std::fabs(flat.back().y() - std::log10(0.2)) < 1e-12);
 }
 
 void Plot_Lab_Test::lower_pane_offers_the_error_only_with_Y() {
@@ -368,7 +480,7 @@ void Plot_Lab_Test::lower_pane_offers_the_error_only_with_Y() {
     QCOMPARE(model->rowCount(), 3);
     QVERIFY(!model->item(0)->isEnabled() && !model->item(1)->isEnabled());
     QVERIFY(model->item(2)->isEnabled());
-    QCOMPARE(model->item(1)->text(), QStringLiteral("|y − Y(x)|, логарифмическая шкала"));
+    QCOMPARE(model->item(1)->text(), QStringLiteral("|Y(x) − y|, логарифмическая шкала"));
     QCOMPARE(model->item(2)->text(), QStringLiteral("шаг h(x)"));
     shown.Lab->Set_Pane(Lower_Pane::Error);
     QCOMPARE(shown.Lab->Pane(), Lower_Pane::Step);
@@ -677,21 +789,292 @@ void Plot_Lab_Test::coordinates_under_the_mouse_with_the_locale_separator() {
     const QPoint at = lab->Position_Of(Lab_Chart::Upper_Pane, QPointF(1.25, 0.75));
     QTest::mouseMove(lab->Upper_View()->viewport(), at);
     const QPointF data = Data_Of(lab, at);
-    const QLocale locale = Chart_Locale(',');
-    QCOMPARE(lab->Coordinates(),
-             QStringLiteral("x = %1   y = %2")
-                 .arg(locale.toString(data.x(), 'g', 7), locale.toString(data.y(), 'g', 7)));
-    QVERIFY(lab->Coordinates().contains(QLatin1Char(',')));
+    const Readout read = Read_Coordinates(lab->Coordinates());
+    QCOMPARE(read.Name, QStringLiteral("y"));
+    QVERIFY2(read.X_Text.contains(QLatin1Char(',')) && read.Y_Text.contains(QLatin1Char(',')),
+             qPrintable(lab->Coordinates()));
     QVERIFY(std::fabs(data.x() - 1.25) < 0.01 && std::fabs(data.y() - 0.75) < 0.01);
+    // A pixel of the whole run is some 0,003 wide: four digits, not seven.
+    QVERIFY2(Significant_Digits(read.X_Text) <= 4, qPrintable(read.X_Text));
+    QVERIFY(std::fabs(read.X - data.x()) < 0.003 && std::fabs(read.Y - data.y()) < 0.003);
     QVERIFY(shown.Plot->findChild<QLabel*>("Plot_Coordinates")->isVisibleTo(shown.Plot.get()));
     // In the lower pane it names the error.
     lab->Show_Coordinates(Lab_Chart::Lower_Pane_Index,
-                          lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.25, 0.002)));
-    QVERIFY2(lab->Coordinates().contains(QStringLiteral("y − Y(x) = 0,00")),
-             qPrintable(lab->Coordinates()));
+                          lab->Position_Of(Lab_Chart::Lower_Pane_Index, QPointF(1.25, -0.002)));
+    QCOMPARE(Read_Coordinates(lab->Coordinates()).Name, QStringLiteral("Y(x) − y"));
+    QVERIFY(std::fabs(Read_Coordinates(lab->Coordinates()).Y + 0.002) < 1e-4);
     // Outside the plot areas: nothing.
     lab->Show_Coordinates(Lab_Chart::Upper_Pane, QPoint(1, 1));
     QCOMPARE(lab->Coordinates(), QString());
+}
+
+void Plot_Lab_Test::coordinates_tell_neighbouring_pixels_apart_data() {
+    QTest::addColumn<int>("pane");
+    QTest::addColumn<int>("lower");    // the choice of the lower pane
+    QTest::addColumn<double>("x");     // the view: x and y from here
+    QTest::addColumn<double>("span");  // over this much (0: the whole run)
+    QTest::newRow("the whole run") << int(Lab_Chart::Upper_Pane) << 0 << 0.0 << 0.0;
+    QTest::newRow("a span of 5E-11") << int(Lab_Chart::Upper_Pane) << 0 << 1.3 << 5e-11;
+    QTest::newRow("a span of 5E-11 far from 0")
+        << int(Lab_Chart::Upper_Pane) << 0 << -1.234e-300 << 5e-311;
+    QTest::newRow("the error, a span of 1E-9")
+        << int(Lab_Chart::Lower_Pane_Index) << int(Lower_Pane::Error) << 1.2 << 1e-9;
+    QTest::newRow("the error's modulus")
+        << int(Lab_Chart::Lower_Pane_Index) << int(Lower_Pane::Error_Log) << 0.0 << 0.0;
+    QTest::newRow("the step, a span of 5E-11")
+        << int(Lab_Chart::Lower_Pane_Index) << int(Lower_Pane::Step) << 1.3 << 5e-11;
+}
+
+// The readout at a pixel, at the pixel to its right and at the one above it:
+// each coordinate reads otherwise where it moved, within a pixel of the data.
+void Plot_Lab_Test::coordinates_tell_neighbouring_pixels_apart() {
+    QFETCH(int, pane);
+    QFETCH(int, lower);
+    QFETCH(double, x);
+    QFETCH(double, span);
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    lab->Set_Pane(Lower_Pane(lower));
+    if (span > 0) lab->Set_View({x, x + span, x, x + span});
+    QApplication::processEvents();
+    const QChartView* view = pane == Lab_Chart::Upper_Pane ? lab->Upper_View() : lab->Lower_View();
+    QChart* chart = pane == Lab_Chart::Upper_Pane ? lab->Upper() : lab->Lower();
+    const QPoint centre =
+        view->mapFromScene(chart->mapToScene(chart->plotArea().center())) + QPoint(0, 2);
+    auto read_at = [&](QPoint at) {
+        lab->Show_Coordinates(pane, at);
+        return Read_Coordinates(lab->Coordinates());
+    };
+    const Readout here = read_at(centre), right = read_at(centre + QPoint(1, 0)),
+                  above = read_at(centre + QPoint(0, -1));
+    QVERIFY2(here.X_Text != right.X_Text, qPrintable(here.X_Text));
+    QVERIFY2(here.Y_Text != above.Y_Text, qPrintable(here.Y_Text));
+    QCOMPARE(here.Y_Text, right.Y_Text);
+    QCOMPARE(here.X_Text, above.X_Text);
+    QPointF data;
+    QVERIFY(lab->Data_At(pane, centre, data));
+    const double x_pixel = std::fabs(right.X - here.X), y_pixel = std::fabs(above.Y - here.Y);
+    QVERIFY2(std::fabs(here.X - data.x()) <= x_pixel, qPrintable(here.X_Text));
+    QVERIFY2(std::fabs(here.Y - data.y()) <= y_pixel, qPrintable(here.Y_Text));
+}
+
+// The wheel changes the data under the mouse that stays where it is: the
+// readout is that of the new view at once.
+void Plot_Lab_Test::coordinates_follow_the_wheel() {
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    for (const int pane : {int(Lab_Chart::Upper_Pane), int(Lab_Chart::Lower_Pane_Index)}) {
+        QWidget* viewport =
+            (pane == Lab_Chart::Upper_Pane ? lab->Upper_View() : lab->Lower_View())->viewport();
+        const QPoint at = viewport->rect().center() + QPoint(viewport->width() / 5, 0);
+        QTest::mouseMove(viewport, at);
+        const QString first = lab->Coordinates();
+        QVERIFY(!first.isEmpty());
+        // Eleven notches make a pixel a tenth as wide: a digit more at least.
+        for (int notch = 0; notch < 11; ++notch) {
+            Turn_Wheel(viewport, at, +1);
+            const QString after = lab->Coordinates();
+            lab->Show_Coordinates(pane, at);  // as a move of the mouse would read it
+            QCOMPARE(after, lab->Coordinates());
+        }
+        QVERIFY2(lab->Coordinates() != first, qPrintable(first));
+        QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+    }
+    // Away from the panes, nothing is read again.
+    QTest::mouseMove(lab->Reset_Button());
+    lab->Clear_Coordinates();
+    QTest::mouseClick(lab->Reset_Button(), Qt::LeftButton);
+    QCOMPARE(lab->Coordinates(), QString());
+}
+
+// At the window's own size the readout of long numbers is one line of the
+// status line, whole; where it does not fit, it takes two.
+void Plot_Lab_Test::coordinates_fit_the_status_line() {
+    Shown_Plot shown(Run_RK, Default_Exact, QSize());
+    Lab_Chart* lab = shown.Lab;
+    QCOMPARE(shown.Plot->size(), QSize(860, 680));
+    auto* label = shown.Plot->findChild<QLabel*>("Plot_Coordinates");
+    QVERIFY(label);
+    lab->Set_View(
+        {-1.23456789e-300, -1.23456789e-300 + 5e-311, -9.87654321e300, -9.87654321e300 + 1e291});
+    for (const Lower_Pane lower : {Lower_Pane::Error, Lower_Pane::Error_Log, Lower_Pane::Step}) {
+        lab->Set_Pane(lower);
+        for (const int pane : {int(Lab_Chart::Upper_Pane), int(Lab_Chart::Lower_Pane_Index)}) {
+            QChart* chart = pane == Lab_Chart::Upper_Pane ? lab->Upper() : lab->Lower();
+            const QChartView* view =
+                pane == Lab_Chart::Upper_Pane ? lab->Upper_View() : lab->Lower_View();
+            lab->Show_Coordinates(
+                pane, view->mapFromScene(chart->mapToScene(chart->plotArea().center())));
+            const QString text = lab->Coordinates();
+            QVERIFY2(!text.contains(QLatin1Char('\n')), qPrintable(text));
+            QVERIFY2(label->fontMetrics().horizontalAdvance(text) <= label->contentsRect().width(),
+                     qPrintable(text));
+            QVERIFY2(Read_Coordinates(text).X_Text.size() >= 15, qPrintable(text));
+        }
+    }
+    // Larger letters, as a user's settings may have them.
+    QFont large = label->font();
+    large.setPointSizeF(large.pointSizeF() * 2.5);
+    label->setFont(large);
+    QApplication::processEvents();
+    lab->Set_Pane(Lower_Pane::Error);
+    lab->Show_Coordinates(Lab_Chart::Upper_Pane, lab->Upper_View()->viewport()->rect().center());
+    const QStringList lines = lab->Coordinates().split(QLatin1Char('\n'));
+    QCOMPARE(lines.size(), 2);
+    for (const QString& line : lines)
+        QVERIFY2(label->fontMetrics().horizontalAdvance(line) <= label->contentsRect().width(),
+                 qPrintable(line));
+    QApplication::processEvents();
+    QVERIFY(label->height() >= 2 * label->fontMetrics().height());
+}
+
+void Plot_Lab_Test::log_pane_labels_errors_of_any_size_data() {
+    QTest::addColumn<QString>("exact");  // the error is Y itself: y stays 0
+    QTest::addColumn<int>("decade");     // of the largest error, at x = 1
+    QTest::newRow("1E-8") << "1E-8*x" << -8;
+    QTest::newRow("1E-13, below what a logarithmic axis of the chart draws") << "1E-13*x" << -13;
+    QTest::newRow("1E-305") << "1E-305*x" << -305;
+    QTest::newRow("1E-4000, below the double range") << "1E-4000*x" << -4000;
+}
+
+// The modulus of errors from 1E-8 down to 1E-4000: the line, the decades of
+// the axis with their labels and the title drawn, the readout of its size.
+void Plot_Lab_Test::log_pane_labels_errors_of_any_size() {
+    QFETCH(QString, exact);
+    QFETCH(int, decade);
+    Set_Problem({.Func = "0", .Y0 = 0, .Xn = 1, .Step = 0.1, .Yn = No_Exact_Value});
+    const QByteArray exact_text = exact.toUtf8();
+    Shown_Plot shown(Run_RK, exact_text.constData());
+    Lab_Chart* lab = shown.Lab;
+    lab->Set_Pane(Lower_Pane::Error_Log);
+    Pane_Layout_Watch watch(lab);
+    QVERIFY(watch.Idle());
+    const QList<QPointF> logs = As_List(Row_Log_Errors(shown.Table, exact_text.constData()));
+    QCOMPARE(logs.size(), 10);  // all but the start, where Y = y = 0
+    QCOMPARE(lab->Lower_Series(0)->points(), logs);
+    QVERIFY(std::fabs(logs.back().y() - decade) < 1e-9);
+    Verify_Axes(lab);
+    auto* axis = qobject_cast<QCategoryAxis*>(lab->Lower_Y_Axis());
+    QVERIFY(axis->min() < logs.front().y() && axis->max() > logs.back().y());
+    QVERIFY(!shown.Plot->Note().contains(QStringLiteral("нижнем графике")));
+    QVERIFY(!shown.Plot->Note().contains(QStringLiteral("равна 0")));
+    // As the pane draws them: every label and the title, inside the pane.
+    QStringList shown_texts;
+    const QRectF pane = lab->Lower()->mapRectToScene(lab->Lower()->rect());
+    for (QGraphicsItem* item : lab->Lower()->scene()->items()) {
+        auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+        if (text && text->isVisible() && pane.contains(text->sceneBoundingRect()))
+            shown_texts << text->toPlainText();
+    }
+    QVERIFY2(shown_texts.contains(QStringLiteral("|Y(x) − y|")), qPrintable(shown_texts.join('|')));
+    QCOMPARE(axis->count(), int(std::lround(axis->max() - axis->min())) + 1);
+    for (const QString& label : axis->categoriesLabels())
+        QVERIFY2(shown_texts.contains(label), qPrintable(label + " in " + shown_texts.join(' ')));
+    QVERIFY(shown_texts.contains(QStringLiteral("1E%1").arg(decade)));
+    // The readout in the middle of the pane: an error of the decades there.
+    lab->Show_Coordinates(Lab_Chart::Lower_Pane_Index,
+                          lab->Lower_View()->mapFromScene(
+                              lab->Lower()->mapToScene(lab->Lower()->plotArea().center())));
+    const QString read = Read_Coordinates(lab->Coordinates()).Y_Text;
+    const int exponent = read.section(QLatin1Char('E'), 1).toInt();
+    QVERIFY2(read.contains(QLatin1Char('E')) && exponent >= axis->min() && exponent <= axis->max(),
+             qPrintable(read));
+}
+
+void Plot_Lab_Test::lower_pane_says_no_points_only_when_it_draws_none() {
+    // Rows at 0, 0,3, 0,6, ...: a view between two of them.
+    Set_Problem(Default_Problem(0.3));
+    Shown_Plot shown(Run_RK, Default_Exact);
+    Lab_Chart* lab = shown.Lab;
+    const QString none = QStringLiteral("На нижнем графике нет точек в видимой области.");
+    for (const Lower_Pane pane : {Lower_Pane::Step, Lower_Pane::Error, Lower_Pane::Error_Log}) {
+        lab->Set_Pane(pane);
+        lab->Set_View({0.35, 0.4, 0, 1});
+        // The segment across the view, from 0,3 to 0,6, within the pane.
+        const QList<QPointF> drawn = lab->Lower_Series(0)->points();
+        QCOMPARE(drawn.size(), 2);
+        QVERIFY(drawn[0].x() < 0.35 && drawn[1].x() > 0.4);
+        QVERIFY2(!shown.Plot->Note().contains(none), qPrintable(shown.Plot->Note()));
+        auto* axis = qobject_cast<QValueAxis*>(lab->Lower_Y_Axis());  // either kind
+        const double divisor = pane == Lower_Pane::Error ? lab->Lower_Y_Divisor() : 1;
+        for (const QPointF& p : drawn)
+            QVERIFY(axis->min() * divisor <= p.y() && p.y() <= axis->max() * divisor);
+        Verify_Axes(lab);
+        // Beyond the run nothing is drawn, and the pane says so.
+        lab->Set_View({5, 6, 0, 1});
+        QCOMPARE(lab->Lower_Series(0)->count(), 0);
+        QVERIFY2(shown.Plot->Note().contains(none), qPrintable(shown.Plot->Note()));
+        Verify_Axes(lab);
+    }
+}
+
+void Plot_Lab_Test::zoomed_panes_look_as_freshly_drawn_data() {
+    QTest::addColumn<int>("lower");
+    QTest::newRow("the error") << int(Lower_Pane::Error);
+    QTest::newRow("its modulus") << int(Lower_Pane::Error_Log);
+    QTest::newRow("the step") << int(Lower_Pane::Step);
+}
+
+namespace {
+
+// The panes of a window as the screen has them and those of a window opened
+// at its view, pixel by pixel: what differs, "" for nothing.
+QString Unlike_A_Fresh_Window(Shown_Plot& shown, Lower_Pane lower) {
+    Shown_Plot fresh(Run_RK, Default_Exact, QSize());
+    fresh.Lab->Set_Pane(lower);
+    fresh.Lab->Set_View(shown.Lab->Current_View());
+    Pane_Layout_Watch watch(fresh.Lab);
+    if (!watch.Idle()) return QStringLiteral("the fresh window does not settle");
+    const QImage shown_image = On_Screen(shown.Plot.get());
+    const QImage fresh_image = On_Screen(fresh.Plot.get());
+    QString unlike;
+    for (const bool upper : {true, false}) {
+        const QChartView* pane = upper ? shown.Lab->Upper_View() : shown.Lab->Lower_View();
+        const QChartView* other = upper ? fresh.Lab->Upper_View() : fresh.Lab->Lower_View();
+        const QRect area(pane->mapTo(shown.Plot.get(), QPoint()), pane->size());
+        if (QRect(other->mapTo(fresh.Plot.get(), QPoint()), other->size()) != area)
+            return QStringLiteral("the panes are laid out otherwise");
+        const QImage a = shown_image.copy(area), b = fresh_image.copy(area);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) differ += a.pixel(x, y) != b.pixel(x, y);
+        if (differ > 0)
+            unlike += QStringLiteral("%1 pixels of the %2 pane ")
+                          .arg(differ)
+                          .arg(upper ? QStringLiteral("upper") : QStringLiteral("lower"));
+    }
+    return unlike;
+}
+
+}  // namespace
+
+// What the window shows after each notch of the wheel and a rubber band in
+// the lower pane, each painted as it comes, is what a window opened at that
+// view shows: nothing of the earlier views is left behind.
+void Plot_Lab_Test::zoomed_panes_look_as_freshly_drawn() {
+    QFETCH(int, lower);
+    Shown_Plot zoomed(Run_RK, Default_Exact, QSize());
+    Lab_Chart* lab = zoomed.Lab;
+    lab->Set_Pane(Lower_Pane(lower));
+    Pane_Layout_Watch watch(lab);
+    QVERIFY(watch.Idle());
+    Paint_Now(zoomed.Plot.get());
+    QWidget* viewport = lab->Lower_View()->viewport();
+    const QPoint centre = viewport->rect().center();
+    for (int notch = 0; notch < 4; ++notch) {
+        Turn_Wheel(viewport, centre - QPoint(150, 0), +1);
+        QVERIFY(watch.Idle());
+        Paint_Now(zoomed.Plot.get());
+    }
+    QString unlike = Unlike_A_Fresh_Window(zoomed, Lower_Pane(lower));
+    QVERIFY2(unlike.isEmpty(), qPrintable(QStringLiteral("after the wheel: ") + unlike));
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre - QPoint(100, 20));
+    QTest::mouseMove(viewport, centre + QPoint(100, 20));
+    Paint_Now(zoomed.Plot.get());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre + QPoint(100, 20));
+    QVERIFY(watch.Idle());
+    unlike = Unlike_A_Fresh_Window(zoomed, Lower_Pane(lower));
+    QVERIFY2(unlike.isEmpty(), qPrintable(QStringLiteral("after a rubber band: ") + unlike));
 }
 
 void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
@@ -733,7 +1116,7 @@ void Plot_Lab_Test::status_line_says_when_Y_misses_the_start_or_fails() {
     }
 }
 
-// The points of the run where Y(x) or y - Y(x) is no double, as the note
+// The points of the run where Y(x) or Y(x) - y is no double, as the note
 // must count them: each once, by what of it is not shown.
 struct Not_Shown {
     int Both = 0, Exact_Only = 0, Error_Only = 0;
@@ -761,12 +1144,12 @@ void Plot_Lab_Test::status_line_counts_each_point_not_shown_once_data() {
     QTest::addColumn<int>("exact_only");
     QTest::addColumn<int>("error_only");
     // y' = 0 from y0 over [0, 1] by 0.05: 21 rows.
-    // Y beyond the double range from x = 0.71 on, and y - Y(x) with it.
+    // Y beyond the double range from x = 0.71 on, and Y(x) - y with it.
     QTest::newRow("Y and the error") << 1.0 << "exp(1000 * x)" << 6 << 0 << 0;
-    // Y within it everywhere, y - Y(x) beyond it from x = 0.08 on: Y(x) is
+    // Y within it everywhere, Y(x) - y beyond it from x = 0.08 on: Y(x) is
     // drawn whole. The note counted those rows as points of Y(x).
     QTest::newRow("the error alone") << -1.7e308 << "1E308 * x" << 0 << 0 << 19;
-    // Y beyond it from x = 0.1 on, y - Y(x) = -1E308 x within it.
+    // Y beyond it from x = 0.1 on, Y(x) - y = 1E308 x within it.
     QTest::newRow("Y alone") << 1.7e308 << "1,7E308 + 1E308 * x" << 0 << 19 << 0;
 }
 

@@ -134,6 +134,7 @@ void Runs_Chart_Test::exact_curve_and_the_error_at_the_kept_points() {
     Exact_Solution = Default_Exact;
     With_Charts([&](Runs_Chart_Window& chart) {
         Lab_Chart* lab = chart.Lab();
+        int signed_ends = 0;
         QCOMPARE(lab->Pane(), Lower_Pane::Error);
         QCOMPARE(lab->Exact_Series().size(), size_t(1));
         for (const QPointF& p : lab->Exact_Series()[0]->points())
@@ -144,19 +145,27 @@ void Runs_Chart_Test::exact_curve_and_the_error_at_the_kept_points() {
             std::vector<QPointF> errors;
             for (std::size_t k = 0; k < line.X.size(); ++k) {
                 const double e =
-                    static_cast<double>(line.Y[k] - Exact_Value(Default_Exact, line.X[k]).Value());
+                    static_cast<double>(Exact_Value(Default_Exact, line.X[k]).Value() - line.Y[k]);
                 QCOMPARE(line.Error[k], e);
                 errors.emplace_back(line.X[k], e);
             }
             const std::vector<QPointF> reduced = Reduce_To_Columns(errors, Plot_Columns());
             QCOMPARE(lab->Lower_Series(i)->points(),
                      QList<QPointF>(reduced.begin(), reduced.end()));
+            // The sign of the grids' «точность», Yn less y: Yn is Y(2) to about
+            // 1E-15, so that an error of a run ending at 2 well above that has it.
+            const long double grid = Benchmark_Form->Results()[chart.Run_Of(i)].Error;
+            if (line.X.back() == 2 && std::fabs(grid) > 1e-12) {
+                QVERIFY((line.Error.back() < 0) == (grid < 0));
+                ++signed_ends;
+            }
         }
+        QVERIFY(signed_ends > 0);
         QVERIFY(!chart.grab().isNull());
     });
 }
 
-// Y = exp(1000 x) is beyond the double range from x = 0.71 on, and y - Y(x)
+// Y = exp(1000 x) is beyond the double range from x = 0.71 on, and Y(x) - y
 // with it: the note counts those kept points of all the runs, once each.
 void Runs_Chart_Test::status_line_counts_the_kept_points_not_shown() {
     Set_Problem(Default_Problem(1e-3));
@@ -189,14 +198,16 @@ void Runs_Chart_Test::step_pane_shows_the_kept_steps() {
         for (int i = 0; i < lab->Run_Count(); ++i) {
             const Run_Points_Keeper::Kept kept = Benchmark_Form->Points().Run(chart.Run_Of(i));
             std::vector<QPointF> steps;
-            for (const Plot_Point& s : kept.Steps) steps.emplace_back(s.X, std::fabs(s.Y));
+            // On the logarithmic scale, as log10 |h|.
+            for (const Plot_Point& s : kept.Steps)
+                steps.emplace_back(s.X, std::log10(std::fabs(s.Y)));
             const std::vector<QPointF> reduced = Reduce_To_Columns(steps, Plot_Columns());
             QCOMPARE(lab->Lower_Series(i)->points(),
                      QList<QPointF>(reduced.begin(), reduced.end()));
         }
         // A constant-step run: the step sqrt(eps) and the last one trimmed.
         const QList<QPointF> rk2 = lab->Lower_Series(0)->points();
-        QVERIFY(std::fabs(rk2.front().y() - 0.001) < 1e-12);
+        QVERIFY(std::fabs(rk2.front().y() + 3) < 1e-12);
     });
 }
 
@@ -234,7 +245,7 @@ void Runs_Chart_Test::panes_settle_aligned_through_a_session_of_zooms() {
         Pane_Layout_Watch watch(lab);
         QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("shown")));
         lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Error_Log));
-        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("|y - Y(x)|")));
+        QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("|Y(x) - y|")));
         lab->Pane_Choice()->setCurrentIndex(int(Lower_Pane::Step));
         QVERIFY(Settled_Aligned(watch, lab, QStringLiteral("h(x)")));
         for (const int line : {3, 8}) {
