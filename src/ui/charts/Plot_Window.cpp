@@ -62,7 +62,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
     lab_->Set_Row_Failures(
         {rows.Error_Failures, rows.First_Failure, rows.Failure_Message, rows.Error_Out_Of_Range});
     lab_->Reset_View();
-    Set_Chart(lab_);
+    Set_Lab(lab_);
 }
 
 QChart* Plot_Window::Chart() const { return lab_->Upper(); }

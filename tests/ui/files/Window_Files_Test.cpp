@@ -2,8 +2,9 @@
 // таблицу…» of every result window and of the comparison writes the grid as
 // shown (an edit still open in a cell included), with the progress window
 // whose «Отмена» leaves no file; «Отчёт…» writes the PDF with the problem, the
-// table and the window's chart; «Сохранить изображение…» of the plot and the
-// diagram writes what the window shows; and the buttons fit their windows.
+// table and the window's chart; «Сохранить изображение…» of the plot, the
+// comparison's charts and the diagram writes what the window shows (the plot
+// lab's panes under the title); and the buttons fit their windows.
 // The file dialog is replaced by answers the tests give.
 
 #include "ui/results/Window_Files.h"
@@ -34,6 +35,7 @@
 #include "Sample_Tables.h"
 #include "problem/Exact_Solution.h"
 #include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/files/Chart_Image.h"
 #include "ui/files/File_Dialogs.h"
@@ -312,17 +314,25 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
 void Window_Files_Test::chart_windows_save_what_they_show() {
     const QStringList filters = Image_Filters();
     struct Saved {
-        QSize area, png, png_double, svg, named_svg;
+        QSize window, area, png, png_double, svg, named_svg;
         bool png_as_shown = false;
+        bool captioned = false;  // the title's letters in the strip above the charts
         std::vector<Modal_Seen> boxes;
     };
+    // The plot lab's windows picture their two panes under the title; the
+    // diagram all it shows above the button.
     auto save_all = [&](QWidget* chart, const QString& stem, Saved& saved) {
         auto* button = chart->findChild<QPushButton*>(QStringLiteral("Save_Image_Button"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Сохранить изображение…"));
         QVERIFY(button->width() >= button->sizeHint().width());
         QApplication::processEvents();
-        saved.area = Image_Area(*chart).size();
+        auto* lab = chart->findChild<Lab_Chart*>();
+        QWidget* pictured = lab != nullptr ? lab->Panes() : chart;
+        const QRect area = lab != nullptr ? pictured->rect() : Image_Area(*chart);
+        saved.window = chart->size();
+        saved.area =
+            Picture_Size(*pictured, area, lab != nullptr ? chart->windowTitle() : QString());
         // The name gets the extension of the filter chosen.
         const QString kinds[] = {stem, stem + QStringLiteral("@2x"), stem};
         for (int k = 0; k < 3; ++k) {
@@ -331,8 +341,13 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
         }
         const QImage png(Path(stem + QStringLiteral(".png")));
         saved.png = png.size();
-        saved.png_as_shown =
-            png == chart->grab(Image_Area(*chart)).toImage().convertToFormat(png.format());
+        const int strip = png.height() - area.height();
+        const QImage shown = pictured->grab(area).toImage().convertToFormat(png.format());
+        saved.png_as_shown = png.copy(0, strip, png.width(), area.height()) == shown;
+        int dark = 0;
+        for (int y = 0; y < strip; ++y)
+            for (int x = 0; x < png.width(); ++x) dark += qGray(png.pixel(x, y)) < 100 ? 1 : 0;
+        saved.captioned = dark > 150;
         saved.png_double = QImage(Path(stem + QStringLiteral("@2x.png"))).size();
         saved.svg = QSvgRenderer(Path(stem + QStringLiteral(".svg"))).viewBox().size();
         // A name's own extension wins over the filter.
@@ -344,7 +359,7 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
         button->click();
     };
 
-    Saved plot, diagram;
+    Saved plot, diagram, runs;
     bool timed_out = false;
     While_Shown(RK_Form,
                 {[&](QWidget*) { RK_Form->Window().Plot_Button->click(); },
@@ -356,11 +371,16 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
                  [&](QWidget* window) { save_all(window, QStringLiteral("diagram"), diagram); }},
                 &timed_out, &diagram.boxes);
     QVERIFY(!timed_out);
+    While_Shown(Benchmark_Form,
+                {[&](QWidget*) { Benchmark_Form->Charts_Button->click(); },
+                 [&](QWidget* window) { save_all(window, QStringLiteral("runs"), runs); }},
+                &timed_out, &runs.boxes);
+    QVERIFY(!timed_out);
 
-    for (const Saved* s : {&plot, &diagram}) {
+    for (const Saved* s : {&plot, &diagram, &runs}) {
         QVERIFY(s->area.width() > 600 && s->area.height() > 400);
         QCOMPARE(s->png, s->area);
-        QVERIFY(s->png_as_shown);  // all the window shows above the button, not the button
+        QVERIFY(s->png_as_shown);  // what the window shows, not the button
         QCOMPARE(s->png_double, s->area * 2);
         QCOMPARE(s->svg, s->area);
         QCOMPARE(s->named_svg, s->area);
@@ -369,6 +389,14 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
                      QStringLiteral("Не удалось сохранить изображение в файл «")),
                  qPrintable(s->boxes[0].Text));
     }
+    // The plot and the comparison's charts: without the row of the lab's
+    // controls and the button's bar, with the title above.
+    for (const Saved* s : {&plot, &runs}) {
+        QCOMPARE(s->area.width(), s->window.width());
+        QVERIFY(s->area.height() < s->window.height());
+        QVERIFY(s->captioned);
+    }
+    QVERIFY(diagram.area.height() < diagram.window.height());  // less the bar
 }
 
 // The convergence-order window: its chart pane as a picture, its report
