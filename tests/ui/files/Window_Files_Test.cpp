@@ -2,10 +2,12 @@
 // таблицу…» of every result window and of the comparison writes the grid as
 // shown (an edit still open in a cell included), with the progress window
 // whose «Отмена» leaves no file; «Отчёт…» writes the PDF with the problem, the
-// table and the window's chart; «Сохранить изображение…» of the plot, the
-// comparison's charts and the diagram writes what the window shows (the plot
-// lab's panes under the title); and the buttons fit their windows.
-// The file dialog is replaced by answers the tests give.
+// table and the window's chart, after the dialog of the student's name and
+// group; «Сохранить изображение…» of the plot, the comparison's charts and the
+// diagram writes what the window shows (the plot lab's panes under the
+// title); and the buttons fit their windows.
+// The file dialog and, but in its own test, the author's dialog are replaced
+// by answers the tests give.
 
 #include "ui/results/Window_Files.h"
 
@@ -20,6 +22,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -27,7 +30,9 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "../forms/Key_Typing.h"
 #include "../support/Modal_Watch.h"
 #include "../support/Progress_Seam.h"
 #include "Csv_Reader.h"
@@ -39,7 +44,10 @@
 #include "ui/charts/Plot_Window.h"
 #include "ui/files/Chart_Image.h"
 #include "ui/files/File_Dialogs.h"
+#include "ui/files/Program_Settings.h"
+#include "ui/files/Report_Author_Dialog.h"
 #include "ui/files/Save_Image_Button.h"
+#include "ui/files/Settings_Store.h"
 #include "ui/forms/Start_Up.h"
 #include "ui/results/Adams_Form.h"
 #include "ui/results/Adams_PK_Form.h"
@@ -114,6 +122,15 @@ class Window_Files_Test : public QObject {
     QTemporaryDir dir_;
     Save_Choice save_answer_;
     int save_asked_ = 0;
+    std::optional<Report_Author> author_answer_;
+    int author_asked_ = 0;
+
+    void Answer_Author() {
+        Set_Author_Dialog([this](QWidget*, const Report_Author&) {
+            ++author_asked_;
+            return author_answer_;
+        });
+    }
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
     void Answer(const QString& name, const QString& filter = QString()) {
@@ -128,6 +145,7 @@ private slots:
             ++save_asked_;
             return save_answer_;
         });
+        Answer_Author();
         Create_Forms();
     }
     void init() {
@@ -136,11 +154,14 @@ private slots:
         Exact_Solution.clear();
         save_answer_ = {};
         save_asked_ = 0;
+        author_answer_ = Report_Author{QStringLiteral("Петров Пётр"), QStringLiteral("ПМ-12")};
+        author_asked_ = 0;
     }
 
     void result_windows_save_their_tables_with_the_open_edit();
     void cancelled_export_leaves_no_file();
     void result_window_report_holds_the_problem_the_table_and_the_plot();
+    void report_asks_for_the_author_and_keeps_it();
     void comparison_saves_both_grids_and_its_report();
     void chart_windows_save_what_they_show();
     void convergence_window_saves_its_chart_and_report();
@@ -247,8 +268,16 @@ void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the
             const QString cell = QString::fromStdString(table.Cell(col, row));
             QVERIFY2(text.contains(cell), qPrintable(cell));
         }
+    QCOMPARE(author_asked_, 1);
+    QVERIFY(text.contains(QStringLiteral("Студент: Петров Пётр")));
+    QVERIFY(text.contains(QStringLiteral("Группа: ПМ-12")));
+    // The plot as «График» shows it: both panes, the error's under the curve.
     const QString chart_page = Text_Of(pdf, 2, 2);
     QVERIFY2(chart_page.contains(QStringLiteral("y(x)")), qPrintable(chart_page));
+    Plot_Window plot(table, Problem_Settings.Xn, Problem_Settings.Yn, QString());
+    const QString lower_title = plot.Lab()->Lower_Y_Axis()->titleText();
+    QCOMPARE(plot.Lab()->Pane(), Lower_Pane::Error);
+    QVERIFY2(Squeezed(chart_page).contains(Squeezed(lower_title)), qPrintable(chart_page));
 
     // Where no file can be written, a box says why.
     Set_Sample_Problem(',', 3, 0.1);
@@ -261,6 +290,75 @@ void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the
     QVERIFY2(boxes[0].Text.startsWith(QStringLiteral("Не удалось сохранить отчёт в файл «")),
              qPrintable(boxes[0].Text));
     QCOMPARE(boxes[0].Icon, QMessageBox::Critical);
+}
+
+// The author's dialog itself: typed and taken with Enter, kept through a
+// restart (the settings read anew from their file), offered the next time,
+// and Escape there makes no report and asks for no file.
+void Window_Files_Test::report_asks_for_the_author_and_keeps_it() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    const QString ini = Path(QStringLiteral("author.ini"));
+    Use_Settings_File(ini);
+    Set_Author_Dialog({});  // the dialog itself
+    Set_Sample_Problem(',', 3, 0.1);
+    bool timed_out = false;
+    std::vector<Modal_Seen> boxes;
+    QString title;
+    While_Shown(RK_Form,
+                {[&](QWidget*) {
+                     Answer(QStringLiteral("author"));
+                     RK_Form->Window().Report_Button->click();
+                 },
+                 [&](QWidget* window) {
+                     auto* dialog = qobject_cast<Report_Author_Dialog*>(window);
+                     QVERIFY(dialog);
+                     title = dialog->windowTitle();
+                     QCOMPARE(save_asked_, 0);  // before the file dialog
+                     QCOMPARE(QApplication::focusWidget(), dialog->Student_Edit);
+                     Type_Text(dialog->Student_Edit, QStringLiteral("  Сидорова Анна "));
+                     QTest::keyClick(dialog->Student_Edit, Qt::Key_Tab);
+                     QCOMPARE(QApplication::focusWidget(), dialog->Group_Edit);
+                     Type_Text(dialog->Group_Edit, QStringLiteral("МТ-31"));
+                     QTest::keyClick(dialog->Group_Edit, Qt::Key_Return);
+                     QVERIFY(dialog->isHidden());
+                     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+                 }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QVERIFY(boxes.empty());
+    QCOMPARE(title, QStringLiteral("Отчёт"));
+    QCOMPARE(save_asked_, 1);
+    const QString text = Text_Of(Path(QStringLiteral("author.pdf")), 1, 1);
+    QVERIFY2(text.contains(QStringLiteral("Студент: Сидорова Анна")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Группа: МТ-31")));
+
+    // The program started again: its settings read from the file anew.
+    Use_Settings_File(ini);
+    const Report_Author kept{QStringLiteral("Сидорова Анна"), QStringLiteral("МТ-31")};
+    QCOMPARE(Program_Settings().Last_Report_Author(), kept);
+    QSettings file(ini, QSettings::IniFormat);
+    QCOMPARE(Settings_Store(file).Last_Report_Author(), kept);
+
+    // Offered again; Escape makes no report.
+    Report_Author offered;
+    While_Shown(RK_Form,
+                {[&](QWidget*) {
+                     Answer(QStringLiteral("not made"));
+                     RK_Form->Window().Report_Button->click();
+                 },
+                 [&](QWidget* window) {
+                     auto* dialog = qobject_cast<Report_Author_Dialog*>(window);
+                     QVERIFY(dialog);
+                     offered = dialog->Author();
+                     QTest::keyClick(dialog->Student_Edit, Qt::Key_Escape);
+                     QVERIFY(dialog->isHidden());
+                 }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QCOMPARE(offered, kept);
+    QCOMPARE(save_asked_, 1);  // no file asked for
+    QVERIFY(!QFile::exists(Path(QStringLiteral("not made.pdf"))));
+    Answer_Author();
 }
 
 void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
@@ -294,8 +392,9 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
     QCOMPARE(rows[2][0], std::string("метод Рунге-Кутта, с постоянным шагом"));
 
     const QString pdf = Path(QStringLiteral("comparison.pdf"));
-    QCOMPARE(Page_Count(pdf), 2);  // the grids, then the diagram
+    QCOMPARE(Page_Count(pdf), 1);  // the grids, the diagram under them
     const QString text = Text_Of(pdf, 1, 1);
+    QCOMPARE(text.count(QStringLiteral("время, мс")), 2);  // the unit of both grids' times
     QVERIFY2(text.contains(QStringLiteral("Сравнение методов")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("(вычислено программой как эталонное")));
     QVERIFY(text.contains(QStringLiteral("МЕТОДЫ 3-его ПОРЯДКА")));
@@ -308,7 +407,8 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
             }
     QVERIFY(
         Squeezed(text).contains(QStringLiteral("усовершенствованныйметодЭйлера,спостояннымшагом")));
-    QVERIFY(Text_Of(pdf, 2, 2).contains(QStringLiteral("число вызовов")));
+    QVERIFY(text.contains(QStringLiteral("число вызовов")));
+    QVERIFY(text.contains(QStringLiteral("Студент: Петров Пётр")));
 }
 
 void Window_Files_Test::chart_windows_save_what_they_show() {
