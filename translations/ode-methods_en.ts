@@ -293,6 +293,14 @@
         <source>Порядок точности:</source>
         <translation>Order of accuracy:</translation>
     </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation>Group: %1</translation>
+    </message>
 </context>
 <context>
     <name>Plot_Window</name>
@@ -416,6 +424,33 @@
     <message>
         <source>изменено вручную</source>
         <translation>edited by hand</translation>
+    </message>
+</context>
+<context>
+    <name>Report_Author_Dialog</name>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Кто выполнил работу: печатается в начале отчёта (пустое поле не печатается).</source>
+        <translation>Who did the work: printed at the head of the report (a field left empty is not printed).</translation>
+    </message>
+    <message>
+        <source>фамилия, имя</source>
+        <translation>surname, first name</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Студент:</source>
+        <translation>Student:</translation>
+    </message>
+    <message>
+        <source>Группа:</source>
+        <translation>Group:</translation>
     </message>
 </context>
 <context>
@@ -600,6 +635,10 @@ Study group: numerical methods</translation>
     <message>
         <source>Графики</source>
         <translation>Plots</translation>
+    </message>
+    <message>
+        <source>мс</source>
+        <translation>ms</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
+#include "ui/charts/Lab_Chart.h"
 #include "ui/files/Save_Image_Button.h"
 
 Chart_Window::Chart_Window(const char* name, const QString& title, QSize size, QWidget* parent)
@@ -31,6 +32,14 @@ void Chart_Window::Set_Chart(QWidget* chart, const QStringList& notes, const cha
         layout->addWidget(note_);
     }
     Add_Save_Image_Button(this);
+}
+
+void Chart_Window::Set_Lab(Lab_Chart* lab) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(lab, 1);
+    Add_Save_Image_Button(this, lab->Panes(), Image_Caption::Window_Title);
 }
 
 QString Chart_Window::Note_Line() const { return note_ != nullptr ? note_->text() : QString(); }

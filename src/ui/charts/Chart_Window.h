@@ -5,10 +5,11 @@
 // where the window has one, and at its foot the bar of «Сохранить
 // изображение…» (Save_Image_Button). Esc closes it, as any dialog. The plot of
 // a run, the work-precision diagram and the chart of a comparison are made
-// of it.
+// of it. The picture shows the window above the bar, or for the plot lab its
+// two panes under the window's title.
 //
-// A window builds its chart, then hands it over with Set_Chart at the end of
-// its constructor:
+// A window builds its chart, then hands it over with Set_Chart (the plot lab
+// with Set_Lab) at the end of its constructor:
 //
 //     Diagram_Window::Diagram_Window(...)
 //         : Chart_Window("Diagram_Window", tr("Точность и число вызовов"), {860, 560}, parent) {
@@ -22,6 +23,7 @@
 #include <QString>
 #include <QStringList>
 
+class Lab_Chart;
 class QLabel;
 class QScatterSeries;
 
@@ -35,6 +37,10 @@ protected:
     // name, a line of notes (joined by spaces, hidden while there are none)
     // goes between them, named so.
     void Set_Chart(QWidget* chart, const QStringList& notes = {}, const char* note_name = nullptr);
+    // The plot lab fills the window above the bar; its picture is the lab's
+    // two panes alone (not its controls nor its status line), under the
+    // window's title.
+    void Set_Lab(Lab_Chart* lab);
     // The text of the note line; "" without one.
     QString Note_Line() const;
 

@@ -232,6 +232,8 @@ QAbstractAxis* Lab_Chart::Lower_Y_Axis() const {
                                       : lower_log_axis_;
 }
 
+QWidget* Lab_Chart::Panes() const { return splitter_; }
+
 void Lab_Chart::Set_Run_Visible(int i, bool visible) {
     visible_[static_cast<std::size_t>(i)] = visible;
     run_series_[static_cast<std::size_t>(i)]->setVisible(visible);

@@ -94,6 +94,8 @@ public:
     QChart* Lower() const { return lower_; }
     QChartView* Upper_View() const { return upper_view_; }
     QChartView* Lower_View() const { return lower_view_; }
+    // Both panes one above the other, as shown: what a picture of the lab shows.
+    QWidget* Panes() const;
     QValueAxis* X_Axis() const { return x_axis_; }
     QValueAxis* Y_Axis() const { return y_axis_; }
     QValueAxis* Lower_X_Axis() const { return lower_x_axis_; }

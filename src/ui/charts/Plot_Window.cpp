@@ -63,7 +63,7 @@ Plot_Window::Plot_Window(const Result_Table& table, double xn, double yn, const 
                             rows.Error_Out_Of_Range, rows.Exact_Out_Of_Range,
                             rows.Both_Out_Of_Range});
     lab_->Reset_View();
-    Set_Chart(lab_);
+    Set_Lab(lab_);
 }
 
 QChart* Plot_Window::Chart() const { return lab_->Upper(); }

@@ -176,7 +176,7 @@ Runs_Chart_Window::Runs_Chart_Window(const Benchmark_Results& results,
             connect(marker, &QLegendMarker::clicked, this, [this, i] { Toggle_Line(i); });
         }
     lab_->Reset_View();
-    Set_Chart(lab_);
+    Set_Lab(lab_);
 }
 
 void Runs_Chart_Window::Toggle_Line(int line) {

@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextBlockFormat>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -29,10 +30,15 @@ constexpr qreal Footer_Mm = 8;
 constexpr int Font_Points = 10;
 constexpr qreal Min_Table_Points = 5;
 constexpr int Cell_Padding = 3;
+constexpr qreal Heading_Gap = 48;   // above the charts' heading right under the text
+constexpr qreal Layout_Slack = 24;  // 2 mm
+// To stay on the text's page, a chart may be shrunk to this part of its own
+// size (its type is still legible), or laid out anew as flat as this part of
+// its height (its panes still show their curves).
+constexpr qreal Least_Under_Text = 0.8;
+constexpr qreal Least_Reshaped = 0.5;
 
 QString Html(const QString& text) { return text.toHtmlEscaped(); }
-// A table's cell as the grid shows it, headers in the language of the windows.
-QString Html(const std::string& text) { return Core_Text(text).toHtmlEscaped(); }
 
 QString Source_Text(Yn_Source source) {
     switch (source) {
@@ -74,6 +80,15 @@ QString Problem_Html(const Report_Problem& p) {
     return html + QStringLiteral("</table>");
 }
 
+// A table's cell as the report shows it: as the grid shows it (headers in the
+// language of the windows), a header with its column's unit.
+QString Cell_Text(const Report_Table& part, int col, int row) {
+    QString text = Core_Text(part.Table->Cell(col, row));
+    const QString unit = part.Column_Units.value(col);
+    if (row == 0 && !unit.isEmpty()) text += QStringLiteral(", ") + unit;
+    return text;
+}
+
 // Where a report's text is laid out: the page's device, the type and the width.
 struct Layout {
     QPaintDevice* Device;
@@ -96,9 +111,8 @@ qreal Table_Points(const Report_Table& part, const std::vector<int>& rows, const
         if (row < 0) continue;
         const QFontMetricsF& metrics = row == 0 ? bold_metrics : plain_metrics;
         for (int c = 0; c < cols; ++c) {
-            const QString text = labels && c == 0
-                                     ? part.Row_Labels.value(row)
-                                     : Core_Text(table.Cell(c - (labels ? 1 : 0), row));
+            const QString text = labels && c == 0 ? part.Row_Labels.value(row)
+                                                  : Cell_Text(part, c - (labels ? 1 : 0), row);
             widest[static_cast<std::size_t>(c)] =
                 std::max(widest[static_cast<std::size_t>(c)], metrics.horizontalAdvance(text));
         }
@@ -142,7 +156,7 @@ QString Table_Html(const Report_Table& part, const Layout& layout) {
         if (!part.Row_Labels.isEmpty())
             html += cell.arg(row < part.Row_Labels.size() ? Html(part.Row_Labels[row]) : QString());
         for (int col = 0; col < table.Col_Count(); ++col)
-            html += cell.arg(Html(table.Cell(col, row)));
+            html += cell.arg(Html(Cell_Text(part, col, row)));
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table>");
@@ -153,27 +167,93 @@ QString Failure(const QString& path, const QString& why) {
         .arg(QDir::toNativeSeparators(path), why);
 }
 
-// The charts under their heading on a new page, each in a block of its own.
-void Append_Charts(QTextDocument& document, int count) {
-    if (count == 0) return;
+// The charts under their heading, each in a block of its own, at the sizes
+// given: on a new page, or the first of them right under the text.
+void Append_Charts(QTextDocument& document, const std::vector<QSizeF>& sizes, bool under_text) {
+    if (sizes.empty()) return;
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     QTextBlockFormat heading;
-    heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    if (under_text)
+        heading.setTopMargin(Heading_Gap);
+    else
+        heading.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
     heading.setBottomMargin(12);
     QTextCharFormat heading_text;
     heading_text.setFontWeight(QFont::Bold);
     heading_text.setFontPointSize(Font_Points * 1.2);
     cursor.insertBlock(heading, heading_text);
-    cursor.insertText(count == 1 ? QCoreApplication::translate("Lab_Report", "График")
-                                 : QCoreApplication::translate("Lab_Report", "Графики"));
-    for (int i = 0; i < count; ++i) {
+    cursor.insertText(sizes.size() == 1 ? QCoreApplication::translate("Lab_Report", "График")
+                                        : QCoreApplication::translate("Lab_Report", "Графики"));
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
         QTextBlockFormat block;
         block.setAlignment(Qt::AlignHCenter);
         block.setTopMargin(i == 0 ? 0 : 24);
         cursor.insertBlock(block, QTextCharFormat());
-        Report_Chart::Insert(cursor, i);
+        Report_Chart::Insert(cursor, static_cast<int>(i), sizes[i]);
     }
+}
+
+// The document's page that y (in its units) falls on.
+int Page_Of(qreal y, qreal page_height) { return static_cast<int>(std::floor(y / page_height)); }
+
+// Lays the charts out after the text that the document holds (html), each as
+// large as two to a page allow. The first one goes on the text's last page
+// when the room left there holds it: as it is; made flatter, when its window
+// can lay it out anew, down to Least_Reshaped of its height; or else shrunk,
+// down to Least_Under_Text of its size. Otherwise, or should the layout put
+// it on the next page after all, it starts a page of its own as it was.
+void Lay_Out_Charts(QTextDocument& document, const QString& html, Report_Chart& charts,
+                    const std::vector<Report_Figure>& figures, QSizeF page) {
+    if (figures.empty()) return;
+    const QSizeF room(page.width(), page.height() / 2 - 60);
+    std::vector<QSizeF> sizes;
+    for (int i = 0; i < static_cast<int>(figures.size()); ++i)
+        sizes.push_back(charts.Fitted_Size(i, room));
+
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    const qreal text_end = layout->blockBoundingRect(document.lastBlock()).bottom();
+    const int text_page = Page_Of(text_end, page.height());
+    // What the heading and the chart's line take besides the chart: a chart
+    // of a pixel laid out under the text.
+    QTextCursor probe(&document);
+    probe.movePosition(QTextCursor::End);
+    const int text_length = probe.position();
+    Append_Charts(document, {QSizeF(1, 1)}, true);
+    const qreal probe_end = layout->blockBoundingRect(document.lastBlock()).bottom();
+    probe.setPosition(text_length);
+    probe.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    probe.removeSelectedText();
+    // Less a millimetre or two against the layout's rounding.
+    const qreal left =
+        (text_page + 1) * page.height() - text_end - (probe_end - text_end - 1) - Layout_Slack;
+
+    const QSizeF first = sizes[0];
+    const QSizeF shown = charts.Shown_Size(0);
+    const std::function<void(int)>& reshape = figures[0].Reshape;
+    bool under_text = !first.isEmpty() && left >= first.height() * Least_Under_Text;
+    bool reshaped = false;
+    if (!first.isEmpty() && left < first.height() && reshape &&
+        left >= first.height() * Least_Reshaped) {
+        // As wide as before, as high as the room: in the charts' pixels.
+        reshape(static_cast<int>(std::floor(shown.height() * left / first.height())));
+        reshaped = under_text = true;
+    }
+    if (!under_text) {
+        Append_Charts(document, sizes, false);
+        return;
+    }
+    if (left < first.height()) sizes[0] = charts.Fitted_Size(0, QSizeF(page.width(), left));
+    Append_Charts(document, sizes, true);
+    // A line of the layout's own may still push it over: then as on a page of its own.
+    QTextBlock chart_block = document.lastBlock();
+    for (std::size_t i = 1; i < figures.size(); ++i) chart_block = chart_block.previous();
+    if (Page_Of(layout->blockBoundingRect(chart_block).bottom(), page.height()) == text_page)
+        return;
+    if (reshaped) reshape(static_cast<int>(std::lround(shown.height())));
+    document.setHtml(html);
+    sizes[0] = charts.Fitted_Size(0, room);
+    Append_Charts(document, sizes, false);
 }
 
 }  // namespace
@@ -221,10 +301,27 @@ std::vector<int> Report_Rows(const Result_Table& table, bool whole) {
 
 namespace {
 
+// The student and the group on a line under the title; nothing when neither is given.
+QString Author_Html(const Report_Author& author) {
+    QStringList parts;
+    const QString student = author.Student.trimmed(), group = author.Group.trimmed();
+    if (!student.isEmpty())
+        parts << QCoreApplication::translate("Lab_Report", "Студент: %1")
+                     .toHtmlEscaped()
+                     .arg(QStringLiteral("<b>%1</b>").arg(Html(student)));
+    if (!group.isEmpty())
+        parts << QCoreApplication::translate("Lab_Report", "Группа: %1")
+                     .toHtmlEscaped()
+                     .arg(QStringLiteral("<b>%1</b>").arg(Html(group)));
+    if (parts.isEmpty()) return {};
+    return QStringLiteral("<p>%1</p>").arg(parts.join(QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp; ")));
+}
+
 // The report's text as HTML: what the pages hold before the charts.
 QString Report_Html(const Report_Content& content, const Layout& layout) {
     QString html = QStringLiteral("<html><body>");
     html += QStringLiteral("<h2>%1</h2>").arg(Html(content.Title));
+    html += Author_Html(content.Author);
     html += QStringLiteral("<p>%1</p>")
                 .arg(Html(QCoreApplication::translate("Lab_Report", "Дата: %1")
                               .arg(content.Date.toString(QStringLiteral("dd.MM.yyyy hh:mm")))));
@@ -266,11 +363,13 @@ int Write_Lab_Report(const Report_Content& content, const QString& path, QString
         document.setDefaultFont(font);
         document.setDocumentMargin(0);
         document.setPageSize(page);
-        // Two charts to a page.
-        Report_Chart charts(content.Charts, QSizeF(page.width(), page.height() / 2 - 60));
+        std::vector<std::vector<QChart*>> figures;
+        for (const Report_Figure& figure : content.Charts) figures.push_back(figure.Charts);
+        Report_Chart charts(std::move(figures));
         document.documentLayout()->registerHandler(Report_Chart::Object_Type, &charts);
-        document.setHtml(Report_Html(content, Layout{&writer, font, page.width()}));
-        Append_Charts(document, static_cast<int>(content.Charts.size()));
+        const QString html = Report_Html(content, Layout{&writer, font, page.width()});
+        document.setHtml(html);
+        Lay_Out_Charts(document, html, charts, content.Charts, page);
 
         pages = document.pageCount();
         QPainter painter;
@@ -281,7 +380,11 @@ int Write_Lab_Report(const Report_Content& content, const QString& path, QString
             if (p > 0) drawn = writer.newPage();
             painter.save();
             painter.translate(0, -p * page.height());
-            document.drawContents(&painter, QRectF(QPointF(0, p * page.height()), page));
+            // The page less its last unit: a block the layout moved to the
+            // next page starts right there, and would be drawn (clipped)
+            // here as well, text that a PDF reader would find on this page.
+            document.drawContents(&painter,
+                                  QRectF(QPointF(0, p * page.height()), page - QSizeF(0, 1)));
             painter.restore();
             painter.setFont(footer_font);
             painter.drawText(

@@ -24,13 +24,13 @@ QRect Image_Area(const QWidget& window) {
     return QRect(0, 0, window.width(), bar->y());
 }
 
-bool Save_Image_Command(QWidget& what, QRect area) {
+bool Save_Image_Command(QWidget& what, QRect area, const QString& caption) {
     const QStringList filters = Image_Filters();
-    const QString caption =
+    const QString dialog_caption =
         QCoreApplication::translate("Save_Image_Button", "Сохранить изображение");
     const QString name = QCoreApplication::translate("Save_Image_Button", "график");
     const Save_Choice choice =
-        Choose_File_To_Save(what.window(), caption,
+        Choose_File_To_Save(what.window(), dialog_caption,
                             File_Name_Of(what.window()->windowTitle(), name), filters,
                             Image_Extension(Image_Kind::Png));
     if (choice.Path.isEmpty()) return false;
@@ -43,12 +43,12 @@ bool Save_Image_Command(QWidget& what, QRect area) {
         kind = Image_Kind::Png;
     }
     QString error;
-    if (Save_Window_Image(what, choice.Path, kind, error, area)) return true;
+    if (Save_Window_Image(what, choice.Path, kind, error, area, caption)) return true;
     Show_Error_Message(error, what.window());
     return false;
 }
 
-QPushButton* Add_Save_Image_Button(QWidget* window, QWidget* what) {
+QPushButton* Add_Save_Image_Button(QWidget* window, QWidget* what, Image_Caption caption) {
     auto* layout = qobject_cast<QBoxLayout*>(window->layout());
     if (layout == nullptr) return nullptr;
     auto* bar = new QWidget(window);
@@ -67,13 +67,15 @@ QPushButton* Add_Save_Image_Button(QWidget* window, QWidget* what) {
     layout->addWidget(bar);
 
     const bool whole_window = what == nullptr;
+    const bool titled = caption == Image_Caption::Window_Title;
     QObject::connect(button, &QPushButton::clicked, window,
-                     [window, whole_window, pictured = QPointer<QWidget>(what)] {
+                     [window, whole_window, titled, pictured = QPointer<QWidget>(what)] {
                          Guarded([&] {
+                             const QString title = titled ? window->windowTitle() : QString();
                              if (whole_window) {
-                                 Save_Image_Command(*window, Image_Area(*window));
+                                 Save_Image_Command(*window, Image_Area(*window), title);
                              } else if (pictured) {
-                                 Save_Image_Command(*pictured);
+                                 Save_Image_Command(*pictured, QRect(), title);
                              }
                          });
                      });

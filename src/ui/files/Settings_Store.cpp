@@ -9,6 +9,8 @@ namespace {
 
 const QString Recent_Key = QStringLiteral("recent_files");
 const QString Language_Key = QStringLiteral("language");
+const QString Student_Key = QStringLiteral("report/student");
+const QString Group_Key = QStringLiteral("report/group");
 
 QString Method_Group(Dialog_Method method) {
     return QStringLiteral("methods/") + QLatin1String(problem_file::Method_Key(method));
@@ -81,4 +83,14 @@ Language Settings_Store::Chosen_Language() const {
 
 void Settings_Store::Set_Chosen_Language(Language language) {
     settings_.setValue(Language_Key, Language_Code(language));
+}
+
+Report_Author Settings_Store::Last_Report_Author() const {
+    return {settings_.value(Student_Key).toString().left(Report_Author_Length),
+            settings_.value(Group_Key).toString().left(Report_Author_Length)};
+}
+
+void Settings_Store::Set_Last_Report_Author(const Report_Author& author) {
+    settings_.setValue(Student_Key, author.Student);
+    settings_.setValue(Group_Key, author.Group);
 }

@@ -1,14 +1,16 @@
 #pragma once
 
 // What the program keeps between sessions: the last files opened or saved,
-// each method dialog's last choices and the language of the windows, in
-// QSettings. The store reads and writes through the QSettings it is given, so
-// tests hand it one over a file of their own.
+// each method dialog's last choices, the language of the windows and whom the
+// reports name as their author, in QSettings. The store reads and writes
+// through the QSettings it is given, so tests hand it one over a file of
+// their own.
 
 #include <QString>
 #include <QStringList>
 #include <optional>
 
+#include "ui/files/Lab_Report.h"
 #include "ui/files/Problem_File.h"
 #include "ui/toolkit/Language.h"
 
@@ -42,6 +44,11 @@ public:
     // chosen or what is stored is no language the program knows.
     Language Chosen_Language() const;
     void Set_Chosen_Language(Language language);
+
+    // The student's name and group the last report was made with ("" before
+    // any), each cut to Report_Author_Length.
+    Report_Author Last_Report_Author() const;
+    void Set_Last_Report_Author(const Report_Author& author);
 
 private:
     QSettings& settings_;

@@ -174,20 +174,23 @@ void TBenchmark_Form::Save_Table() {
 
 void TBenchmark_Form::Report() {
     Guarded([this] {
-        const QString path =
+        const Report_Choice choice =
             Choose_Report_File(this, File_Name_Of(windowTitle(), tr("сравнение")));
-        if (path.isEmpty()) return;
+        if (choice.Path.isEmpty()) return;
         const QStringList labels = Row_Labels();
+        // The grids' times are whole milliseconds of the tick count.
+        const QStringList units{QString(), QString(), tr("мс")};
         Report_Content content;
         content.Title = tr("Сравнение методов");
+        content.Author = choice.Author;
         content.Problem = Report_Problem_Of(run_settings_);
-        content.Tables = {{tr(Heading_2), &Table_2_Data(), labels, true},
-                          {tr(Heading_3), &Table_3_Data(), labels, true}};
+        content.Tables = {{tr(Heading_2), &Table_2_Data(), labels, true, units},
+                          {tr(Heading_3), &Table_3_Data(), labels, true, units}};
         // The diagram, as «Диаграмма» shows it, drawn off the screen.
         Diagram_Window diagram(results_, this);
         Lay_Out_Offscreen(diagram);
-        content.Charts = {diagram.Chart()};
-        Write_Report(this, content, path);
+        content.Charts = {Offscreen_Figure(diagram, {diagram.Chart()})};
+        Write_Report(this, content, choice.Path);
     });
 }
 

@@ -167,24 +167,25 @@ void Result_Window::Save_Table() {
 void Result_Window::Report() {
     Guarded([this] {
         Work_Table->Finish_Edit();
-        const QString path =
+        const Report_Choice choice =
             Choose_Report_File(&form_, File_Name_Of(form_.windowTitle(), tr("отчёт")));
-        if (path.isEmpty()) return;
+        if (choice.Path.isEmpty()) return;
         const TProblem_Settings& s = run_settings_;
         const QString step = QString::fromStdString(FloatToStr(Extended(s.Step)));
         Report_Content content;
         content.Title = form_.windowTitle();
+        content.Author = choice.Author;
         content.Problem = Report_Problem_Of(s);
         content.Method = {
             Report_Order(Table().Kind(), s.Order),
             {tr("Шаг:"), s.Const_Step ? tr("постоянный, h = ") + step
                                       : tr("с автоматическим выбором, начальный h = ") + step}};
         content.Tables = {{tr("Таблица"), &Table(), {}, false}};
-        // The plot of the run, as «График» shows it, drawn off the screen.
+        // The plot of the run, as «График» shows it (both panes), drawn off the screen.
         Plot_Window plot(Table(), s.Xn, s.Yn, form_.windowTitle(), &form_);
         Lay_Out_Offscreen(plot);
-        content.Charts = {plot.Chart()};
-        Write_Report(&form_, content, path);
+        content.Charts = {Offscreen_Figure(plot, {plot.Lab()->Upper(), plot.Lab()->Lower()})};
+        Write_Report(&form_, content, choice.Path);
     });
 }
 

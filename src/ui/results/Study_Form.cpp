@@ -320,8 +320,10 @@ void TStudy_Form::Show_Result() {
     Report_Button->setEnabled(!result_.Rows.empty());
 }
 
-bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
+bool TStudy_Form::Write_Report(const QString& path, const Report_Author& author,
+                               QString& error) const {
     Report_Content content;
+    content.Author = author;
     content.Title = tr("Порядок сходимости: %1, порядок точности %2")
                         .arg(Method_Name(request_.Method))
                         .arg(request_.Order);
@@ -343,16 +345,16 @@ bool TStudy_Form::Write_Report(const QString& path, QString& error) const {
         "нужно. «≈ округление»: погрешность не больше %1 единиц последнего разряда Yn, порядок "
         "там уже не читается.")
                          .arg(Rounding_Ulps);
-    content.Charts = {Chart()};
+    content.Charts = {{Chart()}};
     return Write_Lab_Report(content, path, error) > 0;
 }
 
 void TStudy_Form::Report_ButtonClick() {
     Guarded([this] {
         // The file dialog of every report (Window_Files.h).
-        const QString path = Choose_Report_File(this, tr("Порядок сходимости"));
-        if (path.isEmpty()) return;
+        const Report_Choice choice = Choose_Report_File(this, tr("Порядок сходимости"));
+        if (choice.Path.isEmpty()) return;
         QString error;
-        if (!Write_Report(path, error)) Show_Error_Message(error, this);
+        if (!Write_Report(choice.Path, choice.Author, error)) Show_Error_Message(error, this);
     });
 }

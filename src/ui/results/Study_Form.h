@@ -23,6 +23,7 @@ class QLineEdit;
 class QPushButton;
 class Result_Model;
 class Result_Table;
+struct Report_Author;
 
 // Under the chart when Yn is the program's reference value, not a typed one.
 // Shown in the windows' language.
@@ -85,8 +86,8 @@ public:
     // «Посчитать»: reads the choices, runs the study with a progress window
     // and shows it; a refused choice gets its warning and changes nothing.
     void Work_ButtonClick();
-    // The report of the last study into path; false with error set.
-    bool Write_Report(const QString& path, QString& error) const;
+    // The report of the last study into path, made by author; false with error set.
+    bool Write_Report(const QString& path, const Report_Author& author, QString& error) const;
 
 protected:
     void FormShow() override;

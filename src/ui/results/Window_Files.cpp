@@ -1,14 +1,19 @@
 #include "ui/results/Window_Files.h"
 
+#include <QChart>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDialog>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "platform/Numbers.h"
 #include "problem/Exact_Solution.h"
 #include "problem/Parameters.h"
 #include "ui/files/File_Dialogs.h"
+#include "ui/files/Report_Author_Dialog.h"
 #include "ui/results/Progress_Window.h"
 #include "ui/toolkit/Error_Display.h"
 
@@ -47,12 +52,15 @@ Export_Outcome Save_Table_Command(QWidget* window, const std::vector<Csv_Part>& 
     return outcome;
 }
 
-QString Choose_Report_File(QWidget* window, const QString& suggested_name) {
-    return Choose_File_To_Save(window, QCoreApplication::translate("Window_Files", "Отчёт"),
-                               suggested_name + QStringLiteral(".pdf"),
-                               {QCoreApplication::translate("Window_Files", "Отчёт PDF (*.pdf)")},
-                               QStringLiteral(".pdf"))
-        .Path;
+Report_Choice Choose_Report_File(QWidget* window, const QString& suggested_name) {
+    const std::optional<Report_Author> author = Ask_Report_Author(window);
+    if (!author) return {};
+    return {Choose_File_To_Save(window, QCoreApplication::translate("Window_Files", "Отчёт"),
+                                suggested_name + QStringLiteral(".pdf"),
+                                {QCoreApplication::translate("Window_Files", "Отчёт PDF (*.pdf)")},
+                                QStringLiteral(".pdf"))
+                .Path,
+            *author};
 }
 
 bool Write_Report(QWidget* window, Report_Content content, const QString& path) {
@@ -69,4 +77,16 @@ void Lay_Out_Offscreen(QWidget& window) {
     // The charts lay themselves out on the events their new size posted.
     QCoreApplication::sendPostedEvents();
     window.hide();
+}
+
+Report_Figure Offscreen_Figure(QWidget& window, std::vector<QChart*> charts) {
+    auto stacked = [charts] {
+        qreal height = 0;
+        for (const QChart* chart : charts) height += chart->size().height();
+        return static_cast<int>(std::lround(height));
+    };
+    return {charts, [&window, stacked](int height) {
+                window.resize(window.width(), std::max(1, window.height() + height - stacked()));
+                Lay_Out_Offscreen(window);
+            }};
 }

@@ -2,8 +2,8 @@
 
 // What «Сохранить таблицу…» and «Отчёт…» of the result windows and the
 // comparison share: the file dialog, the CSV written with the progress window
-// and its «Отмена», the PDF with the window's charts, and a message box that
-// says why when a file could not be written.
+// and its «Отмена», the report's author and the PDF with the window's charts,
+// and a message box that says why when a file could not be written.
 
 #include <QString>
 #include <vector>
@@ -34,8 +34,14 @@ void Note_Yn_Typed(bool typed);
 Export_Outcome Save_Table_Command(QWidget* window, const std::vector<Csv_Part>& parts,
                                   const QString& suggested_name);
 
-// Asks for a PDF file for the report; "" when the user cancels.
-QString Choose_Report_File(QWidget* window, const QString& suggested_name);
+// What «Отчёт…» asks before it writes: the student's name and group
+// (Report_Author_Dialog), then the PDF file; the path is "" when the user
+// cancels either.
+struct Report_Choice {
+    QString Path;
+    Report_Author Author;
+};
+Report_Choice Choose_Report_File(QWidget* window, const QString& suggested_name);
 // Writes the report dated now; false after the message box has said why.
 bool Write_Report(QWidget* window, Report_Content content, const QString& path);
 
@@ -46,3 +52,7 @@ Report_Problem Report_Problem_Of(const TProblem_Settings& settings);
 // Lays a chart window out at its own size without showing it on the screen,
 // so that its charts can be drawn into a report.
 void Lay_Out_Offscreen(QWidget& window);
+// The charts of such a window as a figure of its report, which the report may
+// lay out flatter: the window, laid out off the screen again, grows or
+// shrinks by as much as the charts are to.
+Report_Figure Offscreen_Figure(QWidget& window, std::vector<QChart*> charts);

@@ -143,7 +143,7 @@ private slots:
                  content.Date = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
                  content.Problem = Report_Problem_Of(Problem_Settings, Yn_Source::Typed, {});
                  content.Tables = {{QStringLiteral("Таблица"), &run_, {}, false}};
-                 content.Charts = {plot_->Chart()};
+                 content.Charts = {{plot_->Lab()->Upper(), plot_->Lab()->Lower()}};
                  return Write_Lab_Report(content, path, error) > 0;
              }},
         };

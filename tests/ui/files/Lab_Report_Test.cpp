@@ -1,7 +1,9 @@
 // The lab report: which rows of a table it shows, and the PDF itself, read
 // back by poppler's tools: its pages, its text (Russian included: real text,
-// not pictures of it), the formula, Y(Xn), the table's last rows, the
-// comparison's two grids, and charts drawn as vectors (no raster image in it).
+// not pictures of it), the author, the formula, Y(Xn), the table's rows (all
+// of them up to 60), the comparison's two grids with their times' unit, and
+// charts drawn as vectors (no raster image in it): the plot with its error
+// pane, and a chart under the tables when it can be laid out to fit there.
 
 #include "ui/files/Lab_Report.h"
 
@@ -15,6 +17,7 @@
 
 #include "Pdf_Text.h"
 #include "Sample_Tables.h"
+#include "problem/Exact_Solution.h"
 #include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 
@@ -24,7 +27,7 @@ QString Cell(const Result_Table& table, int col, int row) {
     return QString::fromStdString(table.Cell(col, row));
 }
 
-Report_Content Run_Report(const Result_Table& table, std::vector<QChart*> charts) {
+Report_Content Run_Report(const Result_Table& table, std::vector<Report_Figure> charts) {
     Report_Content content;
     content.Title = QString::fromStdString(table.Title);
     content.Date = QDateTime(QDate(2024, 3, 5), QTime(14, 7));
@@ -53,34 +56,105 @@ private slots:
 
     void rows_of_a_long_table_are_cut() {
         Result_Table table;
-        Long_Table(table, 40);  // header, 40 data rows, the summary row
-        const std::vector<int> cut{0, 1, 2, 3, 4, 5, -1, 36, 37, 38, 39, 40, 41};
+        Long_Table(table, 61);  // header, 61 data rows, the summary row
+        const std::vector<int> cut{0, 1, 2, 3, 4, 5, -1, 57, 58, 59, 60, 61, 62};
         QVERIFY(Report_Rows(table, false) == cut);
-        QCOMPARE(Report_Rows(table, true).size(), std::size_t(42));
+        QCOMPARE(Report_Rows(table, true).size(), std::size_t(63));
 
-        Result_Table short_table;
-        Long_Table(short_table, Short_Table_Rows);
-        QCOMPARE(Report_Rows(short_table, false).size(), std::size_t(Short_Table_Rows + 2));
+        for (int rows : {53, Short_Table_Rows}) {
+            Result_Table short_table;
+            Long_Table(short_table, rows);
+            QCOMPARE(Report_Rows(short_table, false).size(), std::size_t(rows + 2));
+        }
+        QCOMPARE(Short_Table_Rows, 60);
 
         // A run that failed has no summary row: its last row is data.
         Result_Table failed;
-        Long_Table(failed, 40);
-        failed.Set_Row_Count(41);
-        const std::vector<int> failed_cut{0, 1, 2, 3, 4, 5, -1, 36, 37, 38, 39, 40};
+        Long_Table(failed, 61);
+        failed.Set_Row_Count(62);
+        const std::vector<int> failed_cut{0, 1, 2, 3, 4, 5, -1, 57, 58, 59, 60, 61};
         QVERIFY(Report_Rows(failed, false) == failed_cut);
+    }
+
+    // The PDF: a table of 53 rows whole, over its pages; one of 61 cut as ever.
+    void table_of_up_to_sixty_rows_is_whole() {
+        Set_Decimal_Separator(',');
+        Set_Sample_Problem(',');
+        const QString pdf = dir_.filePath(QStringLiteral("rows.pdf"));
+        QString error;
+        Result_Table whole;
+        Long_Table(whole, 53);
+        QVERIFY2(Write_Lab_Report(Run_Report(whole, {}), pdf, error) == 2, qPrintable(error));
+        QString text = Text_Of(pdf);
+        QVERIFY(!text.contains(QStringLiteral("Показаны первые и последние строки")));
+        for (int row = 1; row < whole.Row_Count(); ++row)
+            QVERIFY2(text.contains(Cell(whole, 2, row)), qPrintable(Cell(whole, 2, row)));
+
+        Result_Table cut;
+        Long_Table(cut, 61);
+        QCOMPARE(Write_Lab_Report(Run_Report(cut, {}), pdf, error), 1);
+        text = Text_Of(pdf);
+        QVERIFY(
+            text.contains(QStringLiteral("Показаны первые и последние строки таблицы (всего "
+                                         "строк: 63).")));
+        QVERIFY(text.contains(Cell(cut, 2, 57)));
+        QVERIFY(!text.contains(Cell(cut, 2, 56)));
+    }
+
+    // The head names the student and the group when given, each alone too.
+    void author_is_in_the_head() {
+        Result_Table table;
+        Sample_Run(table, ',');
+        const QString pdf = dir_.filePath(QStringLiteral("author.pdf"));
+        QString error;
+        struct Case {
+            Report_Author author;
+            QStringList shown, not_shown;
+        };
+        const Case cases[] = {
+            {{QStringLiteral("Иванова Мария"), QStringLiteral("ПМ-21")},
+             {QStringLiteral("Студент: Иванова Мария"), QStringLiteral("Группа: ПМ-21")},
+             {}},
+            {{QStringLiteral("Иванова <b>Мария</b>"), QString()},
+             {QStringLiteral("Студент: Иванова <b>Мария</b>")},
+             {QStringLiteral("Группа")}},
+            {{QString(), QStringLiteral(" ПМ-21 ")},
+             {QStringLiteral("Группа: ПМ-21")},
+             {QStringLiteral("Студент")}},
+            {{}, {}, {QStringLiteral("Студент"), QStringLiteral("Группа")}},
+        };
+        for (const Case& c : cases) {
+            Report_Content content = Run_Report(table, {});
+            content.Author = c.author;
+            QCOMPARE(Write_Lab_Report(content, pdf, error), 1);
+            const QString text = Text_Of(pdf);
+            for (const QString& part : c.shown) QVERIFY2(text.contains(part), qPrintable(text));
+            for (const QString& part : c.not_shown)
+                QVERIFY2(!text.contains(part), qPrintable(part));
+            // Under the title, before the date.
+            if (!c.shown.isEmpty()) {
+                const qsizetype at = text.indexOf(c.shown[0]);
+                QVERIFY(at > text.indexOf(content.Title));
+                QVERIFY(at < text.indexOf(QStringLiteral("Дата: 05.03.2024 14:07")));
+            }
+        }
     }
 
     // A result window's report: the text page, then the page of its chart.
     void run_report_holds_the_problem_the_table_and_the_chart() {
         Result_Table table;
         Sample_Run(table, ',');
-        Plot_Window plot(table, Problem_Settings.Xn, Problem_Settings.Yn, QString::fromStdString(table.Title));
+        Exact_Solution = "2*x/3 - 2/9 + 11/9*exp(-3*x)";  // the plot's lower pane: the error
+        Plot_Window plot(table, Problem_Settings.Xn, Problem_Settings.Yn,
+                         QString::fromStdString(table.Title));
+        Exact_Solution.clear();
         plot.show();
         QVERIFY(QTest::qWaitForWindowExposed(&plot));
 
         const QString pdf = dir_.filePath(QStringLiteral("run.pdf"));
         QString error;
-        const int pages = Write_Lab_Report(Run_Report(table, {plot.Chart()}), pdf, error);
+        const int pages = Write_Lab_Report(
+            Run_Report(table, {{plot.Lab()->Upper(), plot.Lab()->Lower()}}), pdf, error);
         QVERIFY2(pages == 2, qPrintable(error));
         QCOMPARE(Page_Count(pdf), 2);
         QVERIFY2(Page_Size(pdf).startsWith(QStringLiteral("595")),
@@ -100,10 +174,17 @@ private slots:
             for (int col = 0; col < table.Col_Count(); ++col)
                 QVERIFY2(text.contains(Cell(table, col, row)), qPrintable(Cell(table, col, row)));
 
-        // The chart's page holds its words as text and no raster image.
+        // The chart's page, its own (the table leaves too little room under
+        // it), holds its words as text and no raster image: both panes, the
+        // error's under the curve.
         const QString chart_page = Text_Of(pdf, 2, 2);
         QVERIFY2(chart_page.contains(QStringLiteral("График")), qPrintable(chart_page));
+        QVERIFY2(!text.contains(QStringLiteral("График")), qPrintable(text));
         QVERIFY(chart_page.contains(QStringLiteral("y(x)")));
+        QCOMPARE(plot.Lab()->Pane(), Lower_Pane::Error);
+        const QString lower_title = plot.Lab()->Lower_Y_Axis()->titleText();
+        QVERIFY(lower_title.contains(QStringLiteral("Y(x)")));
+        QVERIFY2(Squeezed(chart_page).contains(Squeezed(lower_title)), qPrintable(chart_page));
         QCOMPARE(Raster_Images(pdf), 0);
     }
 
@@ -153,12 +234,35 @@ private slots:
         const QStringList labels = Sample_Row_Labels();
         content.Tables = {{QStringLiteral("Порядок точности 2"), &order_2, labels, true},
                           {QStringLiteral("Порядок точности 3"), &order_3, labels, true}};
-        content.Charts = {diagram.Chart()};
+        content.Tables[0].Column_Units =
+            content.Tables[1].Column_Units = {{}, {}, QStringLiteral("мс")};
+        // The diagram as it is needs more room than the grids leave on
+        // their page: it takes a page of its own.
+        content.Charts = {{diagram.Chart()}};
         const QString pdf = dir_.filePath(QStringLiteral("comparison.pdf"));
         QString error;
         QCOMPARE(Write_Lab_Report(content, pdf, error), 2);
         QCOMPARE(Page_Count(pdf), 2);
+        QVERIFY(Text_Of(pdf, 2, 2).contains(QStringLiteral("число вызовов")));
+        // Laid out flatter by its window, it stays under the grids, as wide
+        // as the text: the window is asked once, for less than its height.
+        const int shown_height = qRound(diagram.Chart()->size().height());
+        std::vector<int> asked;
+        content.Charts = {Report_Figure({diagram.Chart()}, [&](int height) {
+            asked.push_back(height);
+            diagram.resize(diagram.width(),
+                           diagram.height() + height - qRound(diagram.Chart()->size().height()));
+            QTest::qWait(0);
+            QCoreApplication::sendPostedEvents();
+        })};
+        QCOMPARE(Write_Lab_Report(content, pdf, error), 1);
+        QCOMPARE(asked.size(), std::size_t(1));
+        QVERIFY2(asked[0] < shown_height && asked[0] > shown_height / 2,
+                 qPrintable(QString::number(asked[0])));
+        QCOMPARE(qRound(diagram.Chart()->size().height()), asked[0]);
         const QString text = Text_Of(pdf, 1, 1);
+        QVERIFY(text.contains(QStringLiteral("число вызовов")));
+        QCOMPARE(text.count(QStringLiteral("время, мс")), 2);
         QVERIFY(text.contains(QStringLiteral("Сравнение методов")));
         QVERIFY(
             text.contains(QStringLiteral("1.11414069710481 (вычислено программой как эталонное")));
@@ -185,7 +289,8 @@ private slots:
         QString error;
         QCOMPARE(Write_Lab_Report(content, pdf, error), 1);
         const QString text = Text_Of(pdf);
-        const qsizetype first = text.indexOf(QStringLiteral("Первое замечание: p = log2(|e(2h)| / |e(h)|)."));
+        const qsizetype first =
+            text.indexOf(QStringLiteral("Первое замечание: p = log2(|e(2h)| / |e(h)|)."));
         const qsizetype second = text.indexOf(QStringLiteral("Второе <b>замечание</b> & знаки"));
         QVERIFY2(first >= 0 && second > first, qPrintable(text));
         const qsizetype last_row = text.indexOf(Cell(table, 1, table.Row_Count() - 1));

@@ -2,9 +2,12 @@
 // таблицу…» of every result window and of the comparison writes the grid as
 // shown (an edit still open in a cell included), with the progress window
 // whose «Отмена» leaves no file; «Отчёт…» writes the PDF with the problem, the
-// table and the window's chart; «Сохранить изображение…» of the plot and the
-// diagram writes what the window shows; and the buttons fit their windows.
-// The file dialog is replaced by answers the tests give.
+// table and the window's chart, after the dialog of the student's name and
+// group; «Сохранить изображение…» of the plot, the comparison's charts and the
+// diagram writes what the window shows (the plot lab's panes under the
+// title); and the buttons fit their windows.
+// The file dialog and, but in its own test, the author's dialog are replaced
+// by answers the tests give.
 
 #include "ui/results/Window_Files.h"
 
@@ -20,6 +23,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QSvgRenderer>
@@ -27,7 +31,9 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
+#include "../forms/Key_Typing.h"
 #include "../support/Modal_Watch.h"
 #include "../support/Progress_Seam.h"
 #include "Csv_Reader.h"
@@ -35,10 +41,14 @@
 #include "Sample_Tables.h"
 #include "problem/Exact_Solution.h"
 #include "ui/charts/Diagram_Window.h"
+#include "ui/charts/Lab_Chart.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/files/Chart_Image.h"
 #include "ui/files/File_Dialogs.h"
+#include "ui/files/Program_Settings.h"
+#include "ui/files/Report_Author_Dialog.h"
 #include "ui/files/Save_Image_Button.h"
+#include "ui/files/Settings_Store.h"
 #include "ui/forms/Start_Up.h"
 #include "ui/results/Adams_Form.h"
 #include "ui/results/Adams_PK_Form.h"
@@ -113,6 +123,15 @@ class Window_Files_Test : public QObject {
     QTemporaryDir dir_;
     Save_Choice save_answer_;
     int save_asked_ = 0;
+    std::optional<Report_Author> author_answer_;
+    int author_asked_ = 0;
+
+    void Answer_Author() {
+        Set_Author_Dialog([this](QWidget*, const Report_Author&) {
+            ++author_asked_;
+            return author_answer_;
+        });
+    }
 
     QString Path(const QString& name) const { return dir_.filePath(name); }
     void Answer(const QString& name, const QString& filter = QString()) {
@@ -127,6 +146,7 @@ private slots:
             ++save_asked_;
             return save_answer_;
         });
+        Answer_Author();
         Create_Forms();
     }
     void init() {
@@ -135,12 +155,15 @@ private slots:
         Exact_Solution.clear();
         save_answer_ = {};
         save_asked_ = 0;
+        author_answer_ = Report_Author{QStringLiteral("Петров Пётр"), QStringLiteral("ПМ-12")};
+        author_asked_ = 0;
     }
 
     void result_windows_save_their_tables_with_the_open_edit();
     void cancelled_export_leaves_no_file();
     void result_window_report_holds_the_problem_the_table_and_the_plot();
     void improved_euler_report_names_its_order_as_its_dialog_does();
+    void report_asks_for_the_author_and_keeps_it();
     void comparison_saves_both_grids_and_its_report();
     void chart_windows_save_what_they_show();
     void convergence_window_saves_its_chart_and_report();
@@ -248,8 +271,16 @@ void Window_Files_Test::result_window_report_holds_the_problem_the_table_and_the
             const QString cell = QString::fromStdString(table.Cell(col, row));
             QVERIFY2(text.contains(cell), qPrintable(cell));
         }
+    QCOMPARE(author_asked_, 1);
+    QVERIFY(text.contains(QStringLiteral("Студент: Петров Пётр")));
+    QVERIFY(text.contains(QStringLiteral("Группа: ПМ-12")));
+    // The plot as «График» shows it: both panes, the error's under the curve.
     const QString chart_page = Text_Of(pdf, 2, 2);
     QVERIFY2(chart_page.contains(QStringLiteral("y(x)")), qPrintable(chart_page));
+    Plot_Window plot(table, Problem_Settings.Xn, Problem_Settings.Yn, QString());
+    const QString lower_title = plot.Lab()->Lower_Y_Axis()->titleText();
+    QCOMPARE(plot.Lab()->Pane(), Lower_Pane::Error);
+    QVERIFY2(Squeezed(chart_page).contains(Squeezed(lower_title)), qPrintable(chart_page));
 
     // Where no file can be written, a box says why.
     Set_Sample_Problem(',', 3, 0.1);
@@ -290,6 +321,75 @@ void Window_Files_Test::improved_euler_report_names_its_order_as_its_dialog_does
     }
 }
 
+// The author's dialog itself: typed and taken with Enter, kept through a
+// restart (the settings read anew from their file), offered the next time,
+// and Escape there makes no report and asks for no file.
+void Window_Files_Test::report_asks_for_the_author_and_keeps_it() {
+    if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
+    const QString ini = Path(QStringLiteral("author.ini"));
+    Use_Settings_File(ini);
+    Set_Author_Dialog({});  // the dialog itself
+    Set_Sample_Problem(',', 3, 0.1);
+    bool timed_out = false;
+    std::vector<Modal_Seen> boxes;
+    QString title;
+    While_Shown(RK_Form,
+                {[&](QWidget*) {
+                     Answer(QStringLiteral("author"));
+                     RK_Form->Window().Report_Button->click();
+                 },
+                 [&](QWidget* window) {
+                     auto* dialog = qobject_cast<Report_Author_Dialog*>(window);
+                     QVERIFY(dialog);
+                     title = dialog->windowTitle();
+                     QCOMPARE(save_asked_, 0);  // before the file dialog
+                     QCOMPARE(QApplication::focusWidget(), dialog->Student_Edit);
+                     Type_Text(dialog->Student_Edit, QStringLiteral("  Сидорова Анна "));
+                     QTest::keyClick(dialog->Student_Edit, Qt::Key_Tab);
+                     QCOMPARE(QApplication::focusWidget(), dialog->Group_Edit);
+                     Type_Text(dialog->Group_Edit, QStringLiteral("МТ-31"));
+                     QTest::keyClick(dialog->Group_Edit, Qt::Key_Return);
+                     QVERIFY(dialog->isHidden());
+                     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+                 }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QVERIFY(boxes.empty());
+    QCOMPARE(title, QStringLiteral("Отчёт"));
+    QCOMPARE(save_asked_, 1);
+    const QString text = Text_Of(Path(QStringLiteral("author.pdf")), 1, 1);
+    QVERIFY2(text.contains(QStringLiteral("Студент: Сидорова Анна")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Группа: МТ-31")));
+
+    // The program started again: its settings read from the file anew.
+    Use_Settings_File(ini);
+    const Report_Author kept{QStringLiteral("Сидорова Анна"), QStringLiteral("МТ-31")};
+    QCOMPARE(Program_Settings().Last_Report_Author(), kept);
+    QSettings file(ini, QSettings::IniFormat);
+    QCOMPARE(Settings_Store(file).Last_Report_Author(), kept);
+
+    // Offered again; Escape makes no report.
+    Report_Author offered;
+    While_Shown(RK_Form,
+                {[&](QWidget*) {
+                     Answer(QStringLiteral("not made"));
+                     RK_Form->Window().Report_Button->click();
+                 },
+                 [&](QWidget* window) {
+                     auto* dialog = qobject_cast<Report_Author_Dialog*>(window);
+                     QVERIFY(dialog);
+                     offered = dialog->Author();
+                     QTest::keyClick(dialog->Student_Edit, Qt::Key_Escape);
+                     QVERIFY(dialog->isHidden());
+                 }},
+                &timed_out, &boxes);
+    QVERIFY(!timed_out);
+    QCOMPARE(offered, kept);
+    QCOMPARE(save_asked_, 1);  // no file asked for
+    QVERIFY(!QFile::exists(Path(QStringLiteral("not made.pdf"))));
+    Answer_Author();
+}
+
 void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
     if (!Have_Poppler()) QSKIP("poppler-utils (pdftotext, pdfinfo) are not installed");
     Note_Yn_Typed(false);  // the reference gave Y(Xn)
@@ -321,8 +421,9 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
     QCOMPARE(rows[2][0], std::string("метод Рунге-Кутта, с постоянным шагом"));
 
     const QString pdf = Path(QStringLiteral("comparison.pdf"));
-    QCOMPARE(Page_Count(pdf), 2);  // the grids, then the diagram
+    QCOMPARE(Page_Count(pdf), 1);  // the grids, the diagram under them
     const QString text = Text_Of(pdf, 1, 1);
+    QCOMPARE(text.count(QStringLiteral("время, мс")), 2);  // the unit of both grids' times
     QVERIFY2(text.contains(QStringLiteral("Сравнение методов")), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("(вычислено программой как эталонное")));
     QVERIFY(text.contains(QStringLiteral("МЕТОДЫ 3-его ПОРЯДКА")));
@@ -335,23 +436,32 @@ void Window_Files_Test::comparison_saves_both_grids_and_its_report() {
             }
     QVERIFY(
         Squeezed(text).contains(QStringLiteral("усовершенствованныйметодЭйлера,спостояннымшагом")));
-    QVERIFY(Text_Of(pdf, 2, 2).contains(QStringLiteral("число вызовов")));
+    QVERIFY(text.contains(QStringLiteral("число вызовов")));
+    QVERIFY(text.contains(QStringLiteral("Студент: Петров Пётр")));
 }
 
 void Window_Files_Test::chart_windows_save_what_they_show() {
     const QStringList filters = Image_Filters();
     struct Saved {
-        QSize area, png, png_double, svg, named_svg;
+        QSize window, area, png, png_double, svg, named_svg;
         bool png_as_shown = false;
+        bool captioned = false;  // the title's letters in the strip above the charts
         std::vector<Modal_Seen> boxes;
     };
+    // The plot lab's windows picture their two panes under the title; the
+    // diagram all it shows above the button.
     auto save_all = [&](QWidget* chart, const QString& stem, Saved& saved) {
         auto* button = chart->findChild<QPushButton*>(QStringLiteral("Save_Image_Button"));
         QVERIFY(button);
         QCOMPARE(button->text(), QStringLiteral("Сохранить изображение…"));
         QVERIFY(button->width() >= button->sizeHint().width());
         QApplication::processEvents();
-        saved.area = Image_Area(*chart).size();
+        auto* lab = chart->findChild<Lab_Chart*>();
+        QWidget* pictured = lab != nullptr ? lab->Panes() : chart;
+        const QRect area = lab != nullptr ? pictured->rect() : Image_Area(*chart);
+        saved.window = chart->size();
+        saved.area =
+            Picture_Size(*pictured, area, lab != nullptr ? chart->windowTitle() : QString());
         // The name gets the extension of the filter chosen.
         const QString kinds[] = {stem, stem + QStringLiteral("@2x"), stem};
         for (int k = 0; k < 3; ++k) {
@@ -360,8 +470,13 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
         }
         const QImage png(Path(stem + QStringLiteral(".png")));
         saved.png = png.size();
-        saved.png_as_shown =
-            png == chart->grab(Image_Area(*chart)).toImage().convertToFormat(png.format());
+        const int strip = png.height() - area.height();
+        const QImage shown = pictured->grab(area).toImage().convertToFormat(png.format());
+        saved.png_as_shown = png.copy(0, strip, png.width(), area.height()) == shown;
+        int dark = 0;
+        for (int y = 0; y < strip; ++y)
+            for (int x = 0; x < png.width(); ++x) dark += qGray(png.pixel(x, y)) < 100 ? 1 : 0;
+        saved.captioned = dark > 150;
         saved.png_double = QImage(Path(stem + QStringLiteral("@2x.png"))).size();
         saved.svg = QSvgRenderer(Path(stem + QStringLiteral(".svg"))).viewBox().size();
         // A name's own extension wins over the filter.
@@ -373,7 +488,7 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
         button->click();
     };
 
-    Saved plot, diagram;
+    Saved plot, diagram, runs;
     bool timed_out = false;
     While_Shown(RK_Form,
                 {[&](QWidget*) { RK_Form->Window().Plot_Button->click(); },
@@ -385,11 +500,16 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
                  [&](QWidget* window) { save_all(window, QStringLiteral("diagram"), diagram); }},
                 &timed_out, &diagram.boxes);
     QVERIFY(!timed_out);
+    While_Shown(Benchmark_Form,
+                {[&](QWidget*) { Benchmark_Form->Charts_Button->click(); },
+                 [&](QWidget* window) { save_all(window, QStringLiteral("runs"), runs); }},
+                &timed_out, &runs.boxes);
+    QVERIFY(!timed_out);
 
-    for (const Saved* s : {&plot, &diagram}) {
+    for (const Saved* s : {&plot, &diagram, &runs}) {
         QVERIFY(s->area.width() > 600 && s->area.height() > 400);
         QCOMPARE(s->png, s->area);
-        QVERIFY(s->png_as_shown);  // all the window shows above the button, not the button
+        QVERIFY(s->png_as_shown);  // what the window shows, not the button
         QCOMPARE(s->png_double, s->area * 2);
         QCOMPARE(s->svg, s->area);
         QCOMPARE(s->named_svg, s->area);
@@ -398,6 +518,14 @@ void Window_Files_Test::chart_windows_save_what_they_show() {
                      QStringLiteral("Не удалось сохранить изображение в файл «")),
                  qPrintable(s->boxes[0].Text));
     }
+    // The plot and the comparison's charts: without the row of the lab's
+    // controls and the button's bar, with the title above.
+    for (const Saved* s : {&plot, &runs}) {
+        QCOMPARE(s->area.width(), s->window.width());
+        QVERIFY(s->area.height() < s->window.height());
+        QVERIFY(s->captioned);
+    }
+    QVERIFY(diagram.area.height() < diagram.window.height());  // less the bar
 }
 
 // The convergence-order window: its chart pane as a picture, its report

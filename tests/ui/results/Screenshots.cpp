@@ -1,10 +1,11 @@
 // Writes a picture of each result window, the comparison window, a plot and
 // the work-precision diagram for the main window's default problem, to look
-// at by eye, and the lab reports of a run and of the comparison as their
-// buttons write them; then a result window at a fine precision, a selection
-// across the coloured cells, cells edited by hand, two with exponents of four
-// digits, a comparison after a failing showing, the diagram of one where every
-// run failed, and one at many digits.
+// at by eye, and the lab reports of a run (a short and a long table) and of
+// the comparison as their buttons write them (the dialog of the student's name
+// and group answered), and that dialog; then a result window at a fine
+// precision, a selection across the coloured cells, cells edited by hand, two
+// with exponents of four digits, a comparison after a failing showing, the
+// diagram of one where every run failed, and one at many digits.
 // Usage: result_screenshots [folder]   (QT_QPA_PLATFORM=offscreen, or under
 // an X server, where the pictures of tool tips show the whole screen)
 
@@ -29,6 +30,7 @@
 #include "problem/Problem_Book.h"
 #include "runs/Run_Guard.h"
 #include "ui/files/File_Dialogs.h"
+#include "ui/files/Report_Author_Dialog.h"
 #include "ui/charts/Diagram_Window.h"
 #include "ui/charts/Plot_Window.h"
 #include "ui/results/Adams_Form.h"
@@ -143,6 +145,10 @@ void Write_Report(TForm& form, QPushButton* report, const QString& name) {
     Set_Save_Dialog([name](QWidget*, const QString&, const QString&, const QStringList&) {
         return Save_Choice{QDir(folder).filePath(name), QString()};
     });
+    Set_Author_Dialog([](QWidget*, const Report_Author&) {
+        return std::optional<Report_Author>(
+            Report_Author{QStringLiteral("Иванова Мария"), QStringLiteral("ПМ-21")});
+    });
     Modal_Watch driver([&](QWidget* window) {
         if (window != &form) return true;
         report->click();
@@ -151,6 +157,7 @@ void Write_Report(TForm& form, QPushButton* report, const QString& name) {
     });
     form.ShowModal();
     Set_Save_Dialog({});
+    Set_Author_Dialog({});
 }
 
 }  // namespace
@@ -204,9 +211,20 @@ int main(int argc, char** argv) {
     Note_Yn_Typed(true);
     Exact_Solution = "2*x/3 - 2/9 + 11/9*exp(-3*x)";
     Write_Report(*RK_Form, RK_Form->Window().Report_Button, "report_run.pdf");
+    // The dialog's step: a long table, cut, and the plot on the same page.
+    Default_Problem(2, true, 0.001);
+    Write_Report(*RK_Form, RK_Form->Window().Report_Button, "report_run_long.pdf");
     Exact_Solution.clear();
     Default_Problem(2, true, 0.001);
     Write_Report(*Benchmark_Form, Benchmark_Form->Report_Button, "report_comparison.pdf");
+    {
+        // The dialog each report asks first, with what the last one was made by.
+        Report_Author_Dialog author(
+            Report_Author{QStringLiteral("Иванова Мария"), QStringLiteral("ПМ-21")});
+        author.show();
+        QApplication::processEvents();
+        Save(&author, "Report_author");
+    }
 
     // A fine precision: twelve digits and exponents in the k columns.
     Set_Problem({.Func = "2 * x - 3 * y",

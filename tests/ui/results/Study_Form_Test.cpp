@@ -34,6 +34,7 @@
 #include "ui/charts/Study_Chart.h"
 #include "ui/results/Cell_Delegate.h"
 #include "ui/results/Grid_View.h"
+#include "ui/files/Report_Author_Dialog.h"
 #include "ui/results/Study_Form.h"
 #include "ui/toolkit/Form.h"
 
@@ -469,6 +470,11 @@ private slots:
         bool dialog_seen = false;
         {
             Modal_Watch driver([&](QWidget* window) {
+                // The student's name and group first: taken as they are, by Enter.
+                if (auto* author = qobject_cast<Report_Author_Dialog*>(window)) {
+                    QTest::keyClick(author->Student_Edit, Qt::Key_Return);
+                    return false;
+                }
                 auto* dialog = qobject_cast<QFileDialog*>(window);
                 if (!dialog) return true;
                 dialog_seen = true;
