@@ -420,13 +420,6 @@
     </message>
 </context>
 <context>
-    <name>Result_Model</name>
-    <message>
-        <source>изменено вручную</source>
-        <translation>edited by hand</translation>
-    </message>
-</context>
-<context>
     <name>Report_Author_Dialog</name>
     <message>
         <source>Отчёт</source>
@@ -451,6 +444,13 @@
     <message>
         <source>Группа:</source>
         <translation>Group:</translation>
+    </message>
+</context>
+<context>
+    <name>Result_Model</name>
+    <message>
+        <source>изменено вручную</source>
+        <translation>edited by hand</translation>
     </message>
 </context>
 <context>
