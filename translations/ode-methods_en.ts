@@ -866,10 +866,6 @@ Study group: numerical methods</translation>
         <translation>Method</translation>
     </message>
     <message>
-        <source>Порядок точности</source>
-        <translation>Order of accuracy</translation>
-    </message>
-    <message>
         <source>Первый шаг h0</source>
         <translation>First step h0</translation>
     </message>
@@ -912,6 +908,10 @@ Study group: numerical methods</translation>
     <message>
         <source>Разгон этого метода идёт шагами %1 при любом h, поэтому его погрешность не убывает как h%2 и наблюдаемый порядок не достигает %3.</source>
         <translation>The start of this method takes steps of %1 whatever h is, so its error does not decrease as h%2 and the observed order does not reach %3.</translation>
+    </message>
+    <message>
+        <source>Порядок сходимости: %1, проходов коррекции %2</source>
+        <translation>Order of convergence: %1, corrector passes %2</translation>
     </message>
 </context>
 <context>

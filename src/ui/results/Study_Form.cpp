@@ -320,11 +320,27 @@ void TStudy_Form::Show_Result() {
     Report_Button->setEnabled(!result_.Rows.empty());
 }
 
+namespace {
+
+// The order's row as the run's report gives it, in this report's style of
+// names (without a colon).
+std::pair<QString, QString> Study_Report_Order(Table_Kind method, int order) {
+    auto row = Report_Order(method, order);
+    if (row.first.endsWith(u':')) row.first.chop(1);
+    return row;
+}
+
+}  // namespace
+
 bool TStudy_Form::Write_Report(const QString& path, const Report_Author& author,
                                QString& error) const {
     Report_Content content;
     content.Author = author;
-    content.Title = tr("Порядок сходимости: %1, порядок точности %2")
+    // The improved Euler method's order in the dialog is its number of corrector
+    // passes: the report names it so, as the run's report does.
+    const bool passes = request_.Method == Table_Kind::Eiler;
+    content.Title = (passes ? tr("Порядок сходимости: %1, проходов коррекции %2")
+                            : tr("Порядок сходимости: %1, порядок точности %2"))
                         .arg(Method_Name(request_.Method))
                         .arg(request_.Order);
     content.Date = QDateTime::currentDateTime();
@@ -332,7 +348,7 @@ bool TStudy_Form::Write_Report(const QString& path, const Report_Author& author,
         !Yn_Is_Set() ? Yn_Source::None : (yn_typed_ ? Yn_Source::Typed : Yn_Source::Computed);
     content.Problem = Report_Problem_Of(Problem_Settings, source, Text(Exact_Solution));
     content.Method = {{tr("Метод"), Method_Name(request_.Method)},
-                      {tr("Порядок точности"), QString::number(request_.Order)},
+                      Study_Report_Order(request_.Method, request_.Order),
                       {tr("Первый шаг h0"), h0_text_},
                       {tr("Число делений шага k"), QString::number(request_.Halvings)}};
     content.Tables = {{tr("Прогоны с шагами h0, h0/2, …, h0/2^k"), &model_->Table(), {}, true}};

@@ -461,12 +461,9 @@ private slots:
         QCOMPARE(form_->Report_Button->isEnabled(), run > 1);
     }
 
-    void report_button_writes_a_pdf() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("study"));  // the extension is added
-        Exact_Solution = "2 * x / 3 - 2 / 9 + 11 / 9 * exp(-3 * x)";
-        Choose(0, 2, {}, QStringLiteral("3"));
-        QVERIFY(Press_Work().empty());
+    // The text of the report the button writes for the study shown (null
+    // when pdftotext is missing).
+    QString Report_Text(const QString& path) {
         bool dialog_seen = false;
         {
             Modal_Watch driver([&](QWidget* window) {
@@ -483,13 +480,24 @@ private slots:
                 return false;
             });
             QTest::mouseClick(form_->Report_Button, Qt::LeftButton);
-            for (const Modal_Seen& s : driver.Seen) QVERIFY2(!s.Message_Box, qPrintable(s.Text));
+            for (const Modal_Seen& seen : driver.Seen)
+                if (seen.Message_Box) return QStringLiteral("message: ") + seen.Text;
         }
-        QVERIFY(dialog_seen);
+        if (!dialog_seen) return QStringLiteral("no file dialog");
         const QString pdf = path + QStringLiteral(".pdf");
-        QVERIFY(QFileInfo(pdf).size() > 0);
-        const QString text = Run_Tool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        if (QFileInfo(pdf).size() == 0) return QStringLiteral("no report");
+        return Run_Tool("pdftotext", {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    }
+
+    void report_button_writes_a_pdf() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("study"));  // the extension is added
+        Exact_Solution = "2 * x / 3 - 2 / 9 + 11 / 9 * exp(-3 * x)";
+        Choose(0, 2, {}, QStringLiteral("3"));
+        QVERIFY(Press_Work().empty());
+        const QString text = Report_Text(path);
         if (text.isNull()) QSKIP("pdftotext (poppler-utils) is not installed");
+        const QString pdf = path + QStringLiteral(".pdf");
         QVERIFY2(text.contains(QStringLiteral("Порядок сходимости: Рунге–Кутта, порядок точности 2")),
                  qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Число делений шага k")));
@@ -501,6 +509,20 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("наклон 3")));  // the chart's legend, as text
         const QString images = Run_Tool("pdfimages", {QStringLiteral("-list"), pdf});
         if (!images.isNull()) QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 2);  // no raster
+    }
+
+    // The improved Euler method's «3» is its corrector passes, not its order:
+    // the report names it as the dialog's choice, as the run's report does.
+    void improved_euler_report_names_its_passes() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("euler"));
+        Choose(3, 3, {}, QStringLiteral("2"));
+        QVERIFY(Press_Work().empty());
+        const QString text = Report_Text(path);
+        if (text.isNull()) QSKIP("pdftotext (poppler-utils) is not installed");
+        QVERIFY2(text.contains(QStringLiteral("проходов коррекции 3")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("метод второго порядка")));
+        QVERIFY(!text.contains(QStringLiteral("порядок точности 3")));
     }
 
     // Under the table: where Y(Xn) came from, by precedence the typed value,
