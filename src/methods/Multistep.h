@@ -28,16 +28,14 @@ struct History_F3 {
     Extended fA, fB, fC;
 };
 
-inline History_F2 F_Of_History2(const std::string& F) {
-    const TAdams_History& s = Adams_History;
+inline History_F2 F_Of_History2(const TAdams_History& s, const std::string& F) {
     History_F2 f;
     f.fA = step_rules::F_At(F, s.xA, s.yA);
     f.fB = step_rules::F_At(F, s.xB, s.yB);
     return f;
 }
 
-inline History_F3 F_Of_History3(const std::string& F) {
-    const TAdams_History& s = Adams_History;
+inline History_F3 F_Of_History3(const TAdams_History& s, const std::string& F) {
     History_F3 f;
     f.fA = step_rules::F_At(F, s.xA, s.yA);
     f.fB = step_rules::F_At(F, s.xB, s.yB);
@@ -45,16 +43,14 @@ inline History_F3 F_Of_History3(const std::string& F) {
     return f;
 }
 
-inline void Shift2(Extended x, Extended y) {
-    TAdams_History& s = Adams_History;
+inline void Shift2(TAdams_History& s, Extended x, Extended y) {
     s.xA = s.xB;
     s.yA = s.yB;
     s.xB = x;
     s.yB = y;
 }
 
-inline void Shift3(Extended x, Extended y) {
-    TAdams_History& s = Adams_History;
+inline void Shift3(TAdams_History& s, Extended x, Extended y) {
     s.xA = s.xB;
     s.yA = s.yB;
     s.xB = s.xC;
@@ -76,8 +72,7 @@ inline void Start_Step(const std::string& F, Extended& x, Extended& y, double h,
 // The starts of both multistep methods: A at (x, y), then one Runge-Kutta step
 // to B (order 2), or two steps to B and C (order 3); B is also the point an
 // order-3 start passes on the way.
-inline void Start2(const std::string& F, Extended& x, Extended& y, double h) {
-    TAdams_History& s = Adams_History;
+inline void Start2(TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
     s.xA = x;
     s.yA = y;
     Start_Step(F, x, y, h, 2);
@@ -85,8 +80,7 @@ inline void Start2(const std::string& F, Extended& x, Extended& y, double h) {
     s.yB = y;
 }
 
-inline void Start3(const std::string& F, Extended& x, Extended& y, double h) {
-    TAdams_History& s = Adams_History;
+inline void Start3(TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
     s.xA = x;
     s.yA = y;
     Start_Step(F, x, y, h, 4);

@@ -174,8 +174,7 @@ void TBenchmark_Form::Save_Table() {
 
 void TBenchmark_Form::Report() {
     Guarded([this] {
-        const QString path =
-            Choose_Report_File(this, File_Name_Of(windowTitle(), tr("сравнение")));
+        const QString path = Choose_Report_File(this, File_Name_Of(windowTitle(), tr("сравнение")));
         if (path.isEmpty()) return;
         const QStringList labels = Row_Labels();
         Report_Content content;
@@ -278,6 +277,8 @@ void TBenchmark_Form::FormShow() {
     } fit{*this};
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark));
     Change_Guard guard(*model_2_, *model_3_);
-    points_ = std::make_unique<Run_Points_Keeper>(Problem_Settings.X0, Problem_Settings.Xn);
-    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_, points_.get());
+    const Ode_Problem problem = Stored_Problem();  // read once, as the showing starts
+    points_ = std::make_unique<Run_Points_Keeper>(problem.X0, problem.Xn);
+    Run_Benchmark(problem, model_2_->Table(), model_3_->Table(), &progress, &results_,
+                  points_.get());
 }
