@@ -1,5 +1,5 @@
 // Explicit Adams steps of order 2 and 3, constant and automatic, and their
-// starting routines, over a history given (with_history) and by name over
+// starting routines, over a history given (stepper) and by name over
 // Adams_History, which the predictor-corrector shares.
 
 #include "methods/Adams.h"
@@ -12,18 +12,18 @@ TAdams_History Adams_History;
 using multistep::Adams2_Y;
 using multistep::Adams3_Y;
 
-void with_history::Adams2_Start(TAdams_History& hist, const std::string& F, Extended& x,
+void stepper::Adams2_Start(TAdams_History& hist, const std::string& F, Extended& x,
                                 Extended& y, double h, Extended& fxy) {
     multistep::Start2(hist, F, x, y, h);
     fxy = step_rules::F_At(F, x, y);
 }
 
-void with_history::Adams3_Start(TAdams_History& hist, const std::string& F, Extended& x,
+void stepper::Adams3_Start(TAdams_History& hist, const std::string& F, Extended& x,
                                 Extended& y, double h) {
     multistep::Start3(hist, F, x, y, h);
 }
 
-bool with_history::Adams2_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+bool stepper::Adams2_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
                                double& h, Extended& fxy, double Xn, double eps) {
     x = x + h;
     const auto f = multistep::F_Of_History2(hist, F);
@@ -33,7 +33,7 @@ bool with_history::Adams2_Step(TAdams_History& hist, const std::string& F, Exten
     return step_rules::Tolerant_End(x, h, Xn, eps);
 }
 
-bool with_history::Adams3_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+bool stepper::Adams3_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
                                double& h, Extended& fxy, double Xn, double eps) {
     x = x + h;
     const auto f = multistep::F_Of_History3(hist, F);
@@ -52,7 +52,7 @@ void Grow_Step(Extended y, Extended y_half, double& h, double eps) {
 }
 }  // namespace
 
-bool with_history::Adams2_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
+bool stepper::Adams2_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
                                     Extended& y, double& h, Extended& fxy, double Xn, double eps) {
     x = x + h;
     const auto f = multistep::F_Of_History2(hist, F);
@@ -65,7 +65,7 @@ bool with_history::Adams2_Auto_Step(TAdams_History& hist, const std::string& F, 
     return step_rules::Tolerant_End(x, h, Xn, eps);
 }
 
-bool with_history::Adams3_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
+bool stepper::Adams3_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
                                     Extended& y, double& h, Extended& fxy, double Xn, double eps) {
     x = x + h;
     const auto f = multistep::F_Of_History3(hist, F);
@@ -81,29 +81,29 @@ bool with_history::Adams3_Auto_Step(TAdams_History& hist, const std::string& F, 
 // The routines by name, on Adams_History.
 
 void Adams2_Start(const std::string& F, Extended& x, Extended& y, double h, Extended& fxy) {
-    with_history::Adams2_Start(Adams_History, F, x, y, h, fxy);
+    stepper::Adams2_Start(Adams_History, F, x, y, h, fxy);
 }
 
 void Adams3_Start(const std::string& F, Extended& x, Extended& y, double h) {
-    with_history::Adams3_Start(Adams_History, F, x, y, h);
+    stepper::Adams3_Start(Adams_History, F, x, y, h);
 }
 
 bool Adams2_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
                  double Xn, double eps) {
-    return with_history::Adams2_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
+    return stepper::Adams2_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
 }
 
 bool Adams3_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
                  double Xn, double eps) {
-    return with_history::Adams3_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
+    return stepper::Adams3_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
 }
 
 bool Adams2_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
                       double Xn, double eps) {
-    return with_history::Adams2_Auto_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
+    return stepper::Adams2_Auto_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
 }
 
 bool Adams3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
                       double Xn, double eps) {
-    return with_history::Adams3_Auto_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
+    return stepper::Adams3_Auto_Step(Adams_History, F, x, y, h, fxy, Xn, eps);
 }

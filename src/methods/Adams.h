@@ -13,7 +13,7 @@ struct TAdams_History {
     Extended xA, yA, xB, yB, xC, yC;
 };
 // The history of the routines by name (the runs keep their own: see
-// with_history below).
+// stepper below).
 extern TAdams_History Adams_History;
 
 void Adams2_Start(const std::string& F, Extended& x, Extended& y, double h, Extended& fxy);
@@ -29,7 +29,7 @@ bool Adams3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h,
 
 // The same routines over a history of the caller's: a run keeps its own
 // in its Step_State.
-namespace with_history {
+namespace stepper {
 void Adams2_Start(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double h,
                   Extended& fxy);
 bool Adams2_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double& h,
@@ -42,4 +42,4 @@ bool Adams3_Step(TAdams_History& history, const std::string& F, Extended& x, Ext
                  Extended& fxy, double Xn, double eps);
 bool Adams3_Auto_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y,
                       double& h, Extended& fxy, double Xn, double eps);
-}  // namespace with_history
+}  // namespace stepper

@@ -54,20 +54,20 @@ bool Finish(const Prediction& p, int D, Extended x, Extended& y, double& h, doub
 
 }  // namespace
 
-void with_history::PK2_Start(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+void stepper::PK2_Start(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
                              double h) {
     multistep::Start2(hist, F, x, y, h);
 }
 
 // The same start as the Adams method's; the point after the first step is B.
-void with_history::PK3_Start(TAdams_History& hist, const std::string& F, Extended& x1, Extended& y1,
+void stepper::PK3_Start(TAdams_History& hist, const std::string& F, Extended& x1, Extended& y1,
                              Extended& x, Extended& y, double h) {
     multistep::Start3(hist, F, x, y, h);
     x1 = hist.xB;
     y1 = hist.yB;
 }
 
-bool with_history::PK2_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+bool stepper::PK2_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
                             double& h, double Xn, double eps) {
     x = x + h;
     const Prediction p = Predict_Correct2(hist, F, x, multistep::F_Of_History2(hist, F), h);
@@ -75,7 +75,7 @@ bool with_history::PK2_Step(TAdams_History& hist, const std::string& F, Extended
     return Finish(p, D2, x, y, h, Xn, eps);
 }
 
-bool with_history::PK3_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+bool stepper::PK3_Step(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
                             double& h, double Xn, double eps) {
     x = x + h;
     const Prediction p = Predict_Correct3(hist, F, x, multistep::F_Of_History3(hist, F), h);
@@ -86,7 +86,7 @@ bool with_history::PK3_Step(TAdams_History& hist, const std::string& F, Extended
 // The automatic routines halve the step until the estimate falls below eps;
 // every try starts again from the entry point, and the next call starts from
 // the entry step.
-bool with_history::PK2_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
+bool stepper::PK2_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
                                  Extended& y, double& h, double Xn, double eps) {
     const double hs = h;
     const Extended xs = x;
@@ -104,7 +104,7 @@ bool with_history::PK2_Auto_Step(TAdams_History& hist, const std::string& F, Ext
     return Finish(p, D2, x, y, h, Xn, eps);
 }
 
-bool with_history::PK3_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
+bool stepper::PK3_Auto_Step(TAdams_History& hist, const std::string& F, Extended& x,
                                  Extended& y, double& h, double Xn, double eps) {
     const double hs = h;
     const Extended xs = x;
@@ -125,28 +125,28 @@ bool with_history::PK3_Auto_Step(TAdams_History& hist, const std::string& F, Ext
 // The routines by name, on Adams_History.
 
 void PK2_Start(const std::string& F, Extended& x, Extended& y, double h) {
-    with_history::PK2_Start(Adams_History, F, x, y, h);
+    stepper::PK2_Start(Adams_History, F, x, y, h);
 }
 
 void PK3_Start(const std::string& F, Extended& x1, Extended& y1, Extended& x, Extended& y,
                double h) {
-    with_history::PK3_Start(Adams_History, F, x1, y1, x, y, h);
+    stepper::PK3_Start(Adams_History, F, x1, y1, x, y, h);
 }
 
 bool PK2_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn, double eps) {
-    return with_history::PK2_Step(Adams_History, F, x, y, h, Xn, eps);
+    return stepper::PK2_Step(Adams_History, F, x, y, h, Xn, eps);
 }
 
 bool PK3_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn, double eps) {
-    return with_history::PK3_Step(Adams_History, F, x, y, h, Xn, eps);
+    return stepper::PK3_Step(Adams_History, F, x, y, h, Xn, eps);
 }
 
 bool PK2_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn,
                    double eps) {
-    return with_history::PK2_Auto_Step(Adams_History, F, x, y, h, Xn, eps);
+    return stepper::PK2_Auto_Step(Adams_History, F, x, y, h, Xn, eps);
 }
 
 bool PK3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, double Xn,
                    double eps) {
-    return with_history::PK3_Auto_Step(Adams_History, F, x, y, h, Xn, eps);
+    return stepper::PK3_Auto_Step(Adams_History, F, x, y, h, Xn, eps);
 }

@@ -21,7 +21,7 @@ bool PK3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, do
 
 // The same routines over a history of the caller's: a run keeps its own
 // in its Step_State.
-namespace with_history {
+namespace stepper {
 void PK2_Start(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double h);
 bool PK2_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double& h,
               double Xn, double eps);
@@ -33,4 +33,4 @@ bool PK3_Step(TAdams_History& history, const std::string& F, Extended& x, Extend
               double Xn, double eps);
 bool PK3_Auto_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y,
                    double& h, double Xn, double eps);
-}  // namespace with_history
+}  // namespace stepper

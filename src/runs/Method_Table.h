@@ -37,9 +37,10 @@ constexpr int Order_At(int index) { return index + 2; }
 // It belongs to the run: what a step carries to the next lives here.
 struct Step_State {
     Extended x, y;
-    Extended k1, k2, k3;     // the stages of a Runge-Kutta step
-    Extended fxy;            // f at the point an Adams step reaches
-    TAdams_History History;  // of a multistep method
+    Extended k1, k2, k3;              // the stages of a Runge-Kutta step
+    Extended fxy;                     // f at the point an Adams step reaches
+    TAdams_History History;           // of a multistep method
+    step_rules::Handed_Point Handed;  // the point the order-2 Runge-Kutta step hands on
 };
 
 // One step from (state.x, state.y): every step routine behind one signature.
@@ -117,9 +118,9 @@ struct Method {
 
 // Each routine behind the table's signature, by the shape of its parameters.
 namespace method_steps {
-template <auto Routine>  // F, k1, k2, x, y, h, Xn
-bool Two_Stages(const std::string& F, Step_State& s, double& h, double Xn, double) {
-    return Routine(F, s.k1, s.k2, s.x, s.y, h, Xn);
+template <auto Routine>  // handed point, F, k1, k2, x, y, h, Xn
+bool Two_Stages_Handed(const std::string& F, Step_State& s, double& h, double Xn, double) {
+    return Routine(s.Handed, F, s.k1, s.k2, s.x, s.y, h, Xn);
 }
 template <auto Routine>  // F, k1, k2, x, y, h, Xn, eps
 bool Two_Stages_Eps(const std::string& F, Step_State& s, double& h, double Xn, double eps) {
@@ -147,17 +148,17 @@ bool Eiler_Passes(const std::string& F, Step_State& s, double& h, double Xn, dou
 }
 
 inline void Adams2_Start_Of(const std::string& F, Step_State& s, double h) {
-    with_history::Adams2_Start(s.History, F, s.x, s.y, h, s.fxy);
+    stepper::Adams2_Start(s.History, F, s.x, s.y, h, s.fxy);
 }
 inline void Adams3_Start_Of(const std::string& F, Step_State& s, double h) {
-    with_history::Adams3_Start(s.History, F, s.x, s.y, h);
+    stepper::Adams3_Start(s.History, F, s.x, s.y, h);
 }
 inline void PK2_Start_Of(const std::string& F, Step_State& s, double h) {
-    with_history::PK2_Start(s.History, F, s.x, s.y, h);
+    stepper::PK2_Start(s.History, F, s.x, s.y, h);
 }
 inline void PK3_Start_Of(const std::string& F, Step_State& s, double h) {
     Extended x1, y1;  // the point after the first step; the comparison does not show it
-    with_history::PK3_Start(s.History, F, x1, y1, s.x, s.y, h);
+    stepper::PK3_Start(s.History, F, x1, y1, s.x, s.y, h);
 }
 }  // namespace method_steps
 
@@ -181,7 +182,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
              {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 2 порядка"),
-              .Steps = {{{"RK2_Step", Two_Stages<RK2_Step>},
+              .Steps = {{{"RK2_Step", Two_Stages_Handed<stepper::RK2_Step>},
                          {"RK2_Auto_Step", Two_Stages_Eps<RK2_Auto_Step>}}},
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 3 порядка"),
@@ -203,16 +204,16 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
              {.Title = TRANSLATABLE("core", "Метод Адамса 2 порядка"),
-              .Steps = {{{"Adams2_Step", With_F<with_history::Adams2_Step>},
-                         {"Adams2_Auto_Step", With_F<with_history::Adams2_Auto_Step>}}},
+              .Steps = {{{"Adams2_Step", With_F<stepper::Adams2_Step>},
+                         {"Adams2_Auto_Step", With_F<stepper::Adams2_Auto_Step>}}},
               .Start = Adams2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              // Each start call takes two steps; the comparison starts with 0.01.
              {.Title = TRANSLATABLE("core", "Метод Адамса 3 порядка"),
               .Dialog_Root = Eps_Root::Cube,
-              .Steps = {{{"Adams3_Step", With_F<with_history::Adams3_Step>},
-                         {"Adams3_Auto_Step", With_F<with_history::Adams3_Auto_Step>}}},
+              .Steps = {{{"Adams3_Step", With_F<stepper::Adams3_Step>},
+                         {"Adams3_Auto_Step", With_F<stepper::Adams3_Auto_Step>}}},
               .Start = Adams3_Start_Of,
               .Start_Calls = 2,
               .Comparison = {{{Hundredth, Cbrt_Eps}, {Hundredth, Cbrt_Eps}}}},
@@ -231,16 +232,16 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Orders = {{
              {.Title = TRANSLATABLE(
                  "core", "Метод прогноза и коррекции на основе формул Адамса 2 порядка"),
-              .Steps = {{{"PK2_Step", Point_Only<with_history::PK2_Step>},
-                         {"PK2_Auto_Step", Point_Only<with_history::PK2_Auto_Step>}}},
+              .Steps = {{{"PK2_Step", Point_Only<stepper::PK2_Step>},
+                         {"PK2_Auto_Step", Point_Only<stepper::PK2_Auto_Step>}}},
               .Start = PK2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE(
                  "core", "Метод прогноза и коррекции на основе формул Адамса 3 порядка"),
               .Dialog_Root = Eps_Root::Cube,
-              .Steps = {{{"PK3_Step", Point_Only<with_history::PK3_Step>},
-                         {"PK3_Auto_Step", Point_Only<with_history::PK3_Auto_Step>}}},
+              .Steps = {{{"PK3_Step", Point_Only<stepper::PK3_Step>},
+                         {"PK3_Auto_Step", Point_Only<stepper::PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
               .Start_Calls = 1,
               .Fixed_Start_Step = 0.01,

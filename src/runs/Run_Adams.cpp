@@ -14,9 +14,9 @@ void Start_Order_3(const Ode_Problem& p, double h, Result_Table& table, Step_Sta
     table.Set_Row_Count(table.Row_Count() + 2);
     table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));
     // Each start takes two steps: rows "1" and "2" are 2 and 4 steps from x0.
-    with_history::Adams3_Start(st.History, p.Formula, st.x, st.y, h);
+    stepper::Adams3_Start(st.History, p.Formula, st.x, st.y, h);
     run_frame::Write_Point(table, 2, st.x, st.y);
-    with_history::Adams3_Start(st.History, p.Formula, st.x, st.y, h);
+    stepper::Adams3_Start(st.History, p.Formula, st.x, st.y, h);
     run_frame::Write_Point(table, 3, st.x, st.y);
 }
 
@@ -24,7 +24,7 @@ void Start_Order_2(const Ode_Problem& p, double h, Result_Table& table, Step_Sta
     table.Set_Row_Count(table.Row_Count() + 1);
     table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));
     Extended fxy;
-    with_history::Adams2_Start(st.History, p.Formula, st.x, st.y, h, fxy);
+    stepper::Adams2_Start(st.History, p.Formula, st.x, st.y, h, fxy);
     run_frame::Write_Point(table, 2, st.x, st.y);
     table.Set_Number(3, 2, fxy);
 }

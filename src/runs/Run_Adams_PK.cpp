@@ -37,13 +37,13 @@ void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
         table.Title = pk.Order(3).Title;
         // The third-order start always takes two steps of 0.01, whatever the step.
         Extended x1, y1;
-        with_history::PK3_Start(st.History, p.Formula, x1, y1, st.x, st.y,
+        stepper::PK3_Start(st.History, p.Formula, x1, y1, st.x, st.y,
                                 pk.Order(3).Fixed_Start_Step);
         Write_Point_Row(p, table, 2, x1, y1);
         Write_Point_Row(p, table, 3, st.x, st.y);
         row = 3;
     } else {
-        with_history::PK2_Start(st.History, p.Formula, st.x, st.y, c.Step);
+        stepper::PK2_Start(st.History, p.Formula, st.x, st.y, c.Step);
         Write_Point_Row(p, table, 2, st.x, st.y);
         row = 2;
     }
