@@ -195,3 +195,115 @@ void BM_Odeint_Heun_Native(benchmark::State& state) {
 BENCHMARK(BM_Odeint_Heun_Native)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The other steppers of the runs beside the order-2 one, each over the same
+// 2,000,000 steps of the long run (or, for the automatic step, over the same
+// interval from the same first step), each as a run's state takes it
+// (Step_State, through the table of methods), and against Odeint with the
+// same tableau where Odeint has one.
+namespace {
+
+long Table_Steps(Table_Kind kind, int order, Step_Mode mode, double eps, long double& y_end) {
+    const Method& m = Method_Of(kind);
+    const Method_Order& o = m.Order(order);
+    const Method_Step step = m.Step(order, mode);
+    const std::string func = bench::Default_Func;
+    Step_State s;
+    s.x = bench::Default_X0;
+    s.y = bench::Default_Y0;
+    double h = Long_Run_Step;
+    for (int call = 0; call < o.Start_Calls; ++call) o.Start(func, s, h);
+    long steps = o.Start_Calls;
+    bool go_on = true;
+    while (go_on) {
+        go_on = step(func, s, h, bench::Default_Xn, eps);
+        ++steps;
+    }
+    y_end = s.y.Value();
+    return steps;
+}
+
+template <Table_Kind Kind, int Order, Step_Mode Mode>
+void BM_Table_Steps(benchmark::State& state) {
+    // The automatic step compares the full step with one half step from the
+    // same point, which differ by about h f / 2: at eps = 1e-12 it would halve
+    // the step without end; at the default precision it moves it as its rule
+    // allows (about 590,000 steps over the interval).
+    const double eps = Mode == Step_Mode::Automatic ? bench::Default_Precision : Long_Run_Precision;
+    long steps = 0;
+    long double y_end = 0;
+    for (auto _ : state) {
+        steps = Table_Steps(Kind, Order, Mode, eps, y_end);
+        benchmark::DoNotOptimize(y_end);
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    state.counters["error"] = static_cast<double>(std::fabs(y_end - bench::Default_Yn));
+}
+
+// The order-2 step as a run takes it, for the rows beside it.
+BENCHMARK(BM_Table_Steps<Table_Kind::RK, 2, Step_Mode::Constant>)
+    ->Name("BM_RK2_Table_Steps")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table_Steps<Table_Kind::RK, 3, Step_Mode::Constant>)
+    ->Name("BM_RK3_Table_Steps")
+    ->Unit(benchmark::kMillisecond);
+// From the long run's first step, eps = 1e-6.
+BENCHMARK(BM_Table_Steps<Table_Kind::RK, 2, Step_Mode::Automatic>)
+    ->Name("BM_RK2_Auto_Table_Steps")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Table_Steps<Table_Kind::Adams, 2, Step_Mode::Constant>)
+    ->Name("BM_Adams2_Table_Steps")
+    ->Unit(benchmark::kMillisecond);
+
+// Kutta's third-order tableau, the step of RK3_Step: k2 = f(x + h/2, y + h k1 / 2),
+// k3 = f(x + h, y - h k1 + 2 h k2), y + h (k1 + 4 k2 + k3) / 6.
+using Kutta3_Stepper = odeint::explicit_generic_rk<3, 3, State, long double, State, long double>;
+
+Kutta3_Stepper Make_Kutta3() {
+    const boost::array<long double, 1> a1 = {{0.5L}};
+    const boost::array<long double, 2> a2 = {{-1.0L, 2.0L}};
+    const Kutta3_Stepper::coef_a_type a(a1, a2);
+    const Kutta3_Stepper::coef_b_type b = {{1.0L / 6, 4.0L / 6, 1.0L / 6}};
+    const Kutta3_Stepper::coef_c_type c = {{0.0L, 0.5L, 1.0L}};
+    return Kutta3_Stepper(a, b, c);
+}
+
+void BM_Odeint_Kutta3_Native(benchmark::State& state) {
+    Kutta3_Stepper stepper = Make_Kutta3();
+    State y{};
+    for (auto _ : state) {
+        y[0] = bench::Default_Y0;
+        odeint::integrate_n_steps(
+            stepper,
+            [](const State& s, State& dyds, long double t) {
+                dyds[0] = bench::Formulas[0].Native(t, s[0]);
+            },
+            y, static_cast<long double>(bench::Default_X0), static_cast<long double>(Long_Run_Step),
+            Long_Run_Steps);
+        benchmark::DoNotOptimize(y);
+    }
+    state.counters["error"] = static_cast<double>(std::fabs(y[0] - bench::Default_Yn));
+}
+BENCHMARK(BM_Odeint_Kutta3_Native)->Unit(benchmark::kMillisecond);
+
+// The explicit two-step Adams formula; Odeint starts it with its own
+// Runge-Kutta stepper of order 4 rather than a Heun step.
+void BM_Odeint_Adams2_Native(benchmark::State& state) {
+    State y{};
+    for (auto _ : state) {
+        odeint::adams_bashforth<2, State, long double, State, long double> stepper;
+        y[0] = bench::Default_Y0;
+        odeint::integrate_n_steps(
+            stepper,
+            [](const State& s, State& dyds, long double t) {
+                dyds[0] = bench::Formulas[0].Native(t, s[0]);
+            },
+            y, static_cast<long double>(bench::Default_X0), static_cast<long double>(Long_Run_Step),
+            Long_Run_Steps);
+        benchmark::DoNotOptimize(y);
+    }
+    state.counters["error"] = static_cast<double>(std::fabs(y[0] - bench::Default_Yn));
+}
+BENCHMARK(BM_Odeint_Adams2_Native)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -12,6 +12,8 @@
 struct TAdams_History {
     Extended xA, yA, xB, yB, xC, yC;
 };
+// The history of the routines by name (the runs keep their own: see
+// stepper below).
 extern TAdams_History Adams_History;
 
 void Adams2_Start(const std::string& F, Extended& x, Extended& y, double h, Extended& fxy);
@@ -24,3 +26,20 @@ bool Adams3_Step(const std::string& F, Extended& x, Extended& y, double& h, Exte
                  double Xn, double eps);
 bool Adams3_Auto_Step(const std::string& F, Extended& x, Extended& y, double& h, Extended& fxy,
                       double Xn, double eps);
+
+// The same routines over a history of the caller's: a run keeps its own
+// in its Step_State.
+namespace stepper {
+void Adams2_Start(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double h,
+                  Extended& fxy);
+bool Adams2_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double& h,
+                 Extended& fxy, double Xn, double eps);
+bool Adams2_Auto_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y,
+                      double& h, Extended& fxy, double Xn, double eps);
+void Adams3_Start(TAdams_History& history, const std::string& F, Extended& x, Extended& y,
+                  double h);
+bool Adams3_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y, double& h,
+                 Extended& fxy, double Xn, double eps);
+bool Adams3_Auto_Step(TAdams_History& history, const std::string& F, Extended& x, Extended& y,
+                      double& h, Extended& fxy, double Xn, double eps);
+}  // namespace stepper

@@ -28,16 +28,14 @@ struct History_F3 {
     Extended fA, fB, fC;
 };
 
-inline History_F2 F_Of_History2(const std::string& F) {
-    const TAdams_History& s = Adams_History;
+inline History_F2 F_Of_History2(const TAdams_History& s, const std::string& F) {
     History_F2 f;
     f.fA = step_rules::F_At(F, s.xA, s.yA);
     f.fB = step_rules::F_At(F, s.xB, s.yB);
     return f;
 }
 
-inline History_F3 F_Of_History3(const std::string& F) {
-    const TAdams_History& s = Adams_History;
+inline History_F3 F_Of_History3(const TAdams_History& s, const std::string& F) {
     History_F3 f;
     f.fA = step_rules::F_At(F, s.xA, s.yA);
     f.fB = step_rules::F_At(F, s.xB, s.yB);
@@ -45,16 +43,14 @@ inline History_F3 F_Of_History3(const std::string& F) {
     return f;
 }
 
-inline void Shift2(Extended x, Extended y) {
-    TAdams_History& s = Adams_History;
+inline void Shift2(TAdams_History& s, Extended x, Extended y) {
     s.xA = s.xB;
     s.yA = s.yB;
     s.xB = x;
     s.yB = y;
 }
 
-inline void Shift3(Extended x, Extended y) {
-    TAdams_History& s = Adams_History;
+inline void Shift3(TAdams_History& s, Extended x, Extended y) {
     s.xA = s.xB;
     s.yA = s.yB;
     s.xB = s.xC;
@@ -65,34 +61,36 @@ inline void Shift3(Extended x, Extended y) {
 
 // One RK2_Step of the full length h: its end point lies `steps_ahead` steps
 // beyond x, so that the end-of-interval rule does not shorten it. The step is a
-// copy; the flag does not matter here.
-inline void Start_Step(const std::string& F, Extended& x, Extended& y, double h, int steps_ahead) {
+// copy; the flag does not matter here. The start hands its points on by
+// `handed`, its own.
+inline void Start_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& x,
+                       Extended& y, double h, int steps_ahead) {
     Extended k1, k2;
     double step = h;
     const double end = To_Double(x + steps_ahead * Extended(h));
-    RK2_Step(F, k1, k2, x, y, step, end);
+    stepper::RK2_Step(handed, F, k1, k2, x, y, step, end);
 }
 
 // The starts of both multistep methods: A at (x, y), then one Runge-Kutta step
 // to B (order 2), or two steps to B and C (order 3); B is also the point an
 // order-3 start passes on the way.
-inline void Start2(const std::string& F, Extended& x, Extended& y, double h) {
-    TAdams_History& s = Adams_History;
+inline void Start2(TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
+    step_rules::Handed_Point handed;
     s.xA = x;
     s.yA = y;
-    Start_Step(F, x, y, h, 2);
+    Start_Step(handed, F, x, y, h, 2);
     s.xB = x;
     s.yB = y;
 }
 
-inline void Start3(const std::string& F, Extended& x, Extended& y, double h) {
-    TAdams_History& s = Adams_History;
+inline void Start3(TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
+    step_rules::Handed_Point handed;
     s.xA = x;
     s.yA = y;
-    Start_Step(F, x, y, h, 4);
+    Start_Step(handed, F, x, y, h, 4);
     s.xB = x;
     s.yB = y;
-    Start_Step(F, x, y, h, 4);
+    Start_Step(handed, F, x, y, h, 4);
     s.xC = x;
     s.yC = y;
 }

@@ -11,16 +11,16 @@ namespace {
 // One order-2 step of length s from (x, y) with k1 = f(x, y) given: sets k2 and
 // returns the new y. Inline, so that the values stay in FPU registers (an
 // extended value passed to a function goes through memory, which is slow).
-[[gnu::always_inline]] inline Extended Heun_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
-                Extended& k2) {
+[[gnu::always_inline]] inline Extended Heun_Y(const std::string& F, Extended x, Extended y,
+                                              Extended s, Extended k1, Extended& k2) {
     k2 = F_At(F, x + s, y + k1 * s);
     return y + ((k1 + k2) * s) / 2;
 }
 
 // One order-3 step of length s from (x, y) with k1 = f(x, y) given: sets k2, k3
 // and returns the new y. Inline for the same reason.
-[[gnu::always_inline]] inline Extended RK3_Y(const std::string& F, Extended x, Extended y, Extended s, Extended k1,
-               Extended& k2, Extended& k3) {
+[[gnu::always_inline]] inline Extended RK3_Y(const std::string& F, Extended x, Extended y,
+                                             Extended s, Extended k1, Extended& k2, Extended& k3) {
     k2 = F_At(F, x + s / 2, y + (k1 * s) / 2);
     k3 = F_At(F, x + s, (y - k1 * s) + (2 * s) * k2);
     return y + ((4 * k2 + k1) + k3) * (s / 6);
@@ -35,8 +35,8 @@ void Adapt_Step(Extended d, double& h, double eps) {
         h = step_rules::Halved(h);
 }
 
-// The point the last order-2 step of this thread ended at.
-thread_local step_rules::Handed_Point Handed;
+// The point the last order-2 step by name of this thread ended at.
+thread_local step_rules::Handed_Point Handed_By_Name;
 
 }  // namespace
 
@@ -49,9 +49,9 @@ thread_local step_rules::Handed_Point Handed;
 // faulty operation raises); the new x is that same x + h; the new y is
 // checked once (Overflow_Checked). The point goes on to the next step with
 // its doubles (step_rules::Handed_Point).
-bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
-              double& h, double Xn) {
-    k1 = Func_Value_Of_Bits(F, Handed.x.Double_Bits_Of(x), Handed.y.Double_Bits_Of(y));
+bool stepper::RK2_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& k1,
+                       Extended& k2, Extended& x, Extended& y, double& h, double Xn) {
+    k1 = Func_Value_Of_Bits(F, handed.x.Double_Bits_Of(x), handed.y.Double_Bits_Of(y));
     const Extended x_stage = x.Value() + h;
     const Extended y_stage = y.Value() + k1.Value() * h;
     k2 = F_At(F, x_stage, y_stage);
@@ -60,10 +60,15 @@ bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Ext
     // Each kept right after it is stored, so that nothing the step writes
     // later can change the 80 bits it was kept with.
     x = x_new;
-    Handed.x.Keep(x, x_new);
+    handed.x.Keep(x, x_new);
     y = y_new;
-    Handed.y.Keep(y, y_new);
+    handed.y.Keep(y, y_new);
     return step_rules::One_Step_End(x_new, h, Xn);
+}
+
+bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y, double& h,
+              double Xn) {
+    return stepper::RK2_Step(Handed_By_Name, F, k1, k2, x, y, h, Xn);
 }
 
 bool RK3_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,

@@ -9,13 +9,21 @@
 
 #include <string>
 
+#include "methods/Handed_Point.h"
 #include "platform/Extended.h"
 
-bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
-              double& h, double Xn);
+bool RK2_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y, double& h,
+              double Xn);
 bool RK2_Auto_Step(const std::string& F, Extended& k1, Extended& k2, Extended& x, Extended& y,
                    double& h, double Xn, double eps);
 bool RK3_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,
               Extended& y, double& h, double Xn);
 bool RK3_Auto_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,
                    Extended& y, double& h, double Xn, double eps);
+
+// The order-2 step over the point handed on of the caller's: a run keeps its
+// own in its Step_State (RK2_Step keeps one for each thread).
+namespace stepper {
+bool RK2_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& k1, Extended& k2,
+              Extended& x, Extended& y, double& h, double Xn);
+}  // namespace stepper

@@ -103,7 +103,7 @@ bool Check_Input(const Main_Fields& fields, std::string& warning, Progress_Sink*
     if (Func_Changed || !Memo_Matches(s)) {
         Extended reference;
         try {
-            reference = Reference_Yn(s.Func, s.X0, s.Xn, s.Precision, progress);
+            reference = Reference_Yn(Stored_Problem(), progress);
         } catch (const EReference_Step_Too_Small&) {
             warning = Warning_Reference_Step_Too_Small;
             return false;

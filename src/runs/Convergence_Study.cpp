@@ -17,32 +17,6 @@
 
 namespace {
 
-// The run that the method's window makes, with the settings as they stand.
-void Run_Method(Table_Kind method, Result_Table& table, Progress_Sink* progress) {
-    Method_Of(method).Run(table, progress);
-}
-
-// What a dialog writes, kept and put back however the study ends.
-class Dialog_Choices_Kept {
-public:
-    Dialog_Choices_Kept()
-        : step_(Problem_Settings.Step),
-          order_(Problem_Settings.Order),
-          const_step_(Problem_Settings.Const_Step) {}
-    ~Dialog_Choices_Kept() {
-        Problem_Settings.Step = step_;
-        Problem_Settings.Order = order_;
-        Problem_Settings.Const_Step = const_step_;
-    }
-    Dialog_Choices_Kept(const Dialog_Choices_Kept&) = delete;
-    Dialog_Choices_Kept& operator=(const Dialog_Choices_Kept&) = delete;
-
-private:
-    double step_;
-    std::uint8_t order_;
-    bool const_step_;
-};
-
 // The progress of one run as a share of the whole study: run i weighs 2^i,
 // about its share of the steps.
 class Study_Progress : public Progress_Sink {
@@ -125,16 +99,16 @@ void Derive_Columns(const Study_Yn& yn, std::vector<Study_Row>& rows) {
 
 }  // namespace
 
-Study_Yn Choose_Study_Yn(bool yn_typed) {
+Study_Yn Choose_Study_Yn(const Ode_Problem& problem, bool yn_typed) {
     Study_Yn yn;
-    if (yn_typed && Yn_Is_Set()) {
+    if (yn_typed && problem.Yn_Set()) {
         yn.Source = Study_Yn_Source::Typed;
-        yn.Value = Problem_Settings.Yn;
+        yn.Value = problem.Yn;
         return yn;
     }
     if (Exact_Solution_Known()) {
         try {
-            const long double value = Exact_Value(Exact_Solution, Problem_Settings.Xn).Value();
+            const long double value = Exact_Value(Exact_Solution, problem.Xn).Value();
             if (std::isfinite(value)) {
                 yn.Source = Study_Yn_Source::Exact;
                 yn.Value = value;
@@ -145,12 +119,14 @@ Study_Yn Choose_Study_Yn(bool yn_typed) {
             yn.Exact_Failure = e.what();
         }
     }
-    if (!yn_typed && Yn_Is_Set()) {
+    if (!yn_typed && problem.Yn_Set()) {
         yn.Source = Study_Yn_Source::Reference;
-        yn.Value = Problem_Settings.Yn;
+        yn.Value = problem.Yn;
     }
     return yn;
 }
+
+Study_Yn Choose_Study_Yn(bool yn_typed) { return Choose_Study_Yn(Stored_Problem(), yn_typed); }
 
 std::string Study_Request_Refusal(const Study_Request& request) {
     if (!(request.H0 > 0) || !std::isfinite(request.H0)) return Message_Study_Bad_Step;
@@ -190,8 +166,12 @@ bool Read_Study_Request(Table_Kind method, int order, const std::string& h0_text
     return true;
 }
 
+double Default_Study_Step(Table_Kind method, int order, double eps) {
+    return Default_Step(method, order, eps);
+}
+
 double Default_Study_Step(Table_Kind method, int order) {
-    return Default_Step(method, order, Problem_Settings.Precision);
+    return Default_Study_Step(method, order, Problem_Settings.Precision);
 }
 
 std::string Study_Cell(const Study_Row& row, int column, int digits) {
@@ -247,27 +227,26 @@ void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& tabl
     }
 }
 
-Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* progress) {
+Study_Result Run_Convergence_Study(const Ode_Problem& problem, const Study_Request& request,
+                                   Progress_Sink* progress) {
     Study_Result result;
     result.Message = Study_Request_Refusal(request);
     if (!result.Message.empty()) return result;
-    result.Yn = Choose_Study_Yn(request.Yn_Typed);
+    result.Yn = Choose_Study_Yn(problem, request.Yn_Typed);
 
-    const Dialog_Choices_Kept kept;
     std::optional<Study_Progress> study_progress;
     if (progress != nullptr) study_progress.emplace(*progress, request.Halvings);
 
     for (int i = 0; i <= request.Halvings; ++i) {
         Study_Row row;
         row.H = std::ldexp(request.H0, -i);
-        TProblem_Settings& s = Problem_Settings;
-        s.Const_Step = true;
-        s.Order = static_cast<std::uint8_t>(request.Order);
-        s.Step = row.H;
+        // The run that the method's window makes, with a constant step of its own.
+        Run_Choices choices{static_cast<std::uint8_t>(request.Order), Step_Mode::Constant, row.H};
         Result_Table table;
         try {
             if (study_progress) study_progress->Begin_Run(i, row.H);
-            Run_Method(request.Method, table, study_progress ? &*study_progress : nullptr);
+            Method_Of(request.Method)
+                .Run(problem, choices, table, study_progress ? &*study_progress : nullptr);
         } catch (const ECancelled& e) {
             result.Message = e.what();
             result.Cancelled = true;
@@ -288,4 +267,8 @@ Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* 
     }
     Derive_Columns(result.Yn, result.Rows);
     return result;
+}
+
+Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* progress) {
+    return Run_Convergence_Study(Stored_Problem(), request, progress);
 }

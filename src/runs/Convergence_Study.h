@@ -17,6 +17,7 @@
 
 #include "platform/Progress.h"
 #include "platform/Translatable.h"
+#include "problem/Problem.h"
 #include "runs/Table_Kind.h"
 
 inline constexpr int Min_Halvings = 1;
@@ -60,20 +61,22 @@ struct Study_Yn {
 // Y(x) at Xn when the exact solution is known and gives a finite number there
 // (in extended precision, as the plots evaluate it), rather than the computed
 // reference, which is good only to about the precision; else the reference.
-// Reads Problem_Settings.Yn as the input check left it and Exact_Solution.
+// Reads the problem's Yn as the input check left it and Exact_Solution.
+Study_Yn Choose_Study_Yn(const Ode_Problem& problem, bool yn_typed);
+// The same on the problem of the windows' store (Stored_Problem).
 Study_Yn Choose_Study_Yn(bool yn_typed);
 
 struct Study_Row {
     double H = 0;
-    bool Done = false;        // the run reached its end; otherwise Message says why not
+    bool Done = false;  // the run reached its end; otherwise Message says why not
     std::string Message;
-    long Steps = 0;           // steps from x0 to the last point, the start's included
-    long double Y = 0;        // the y of the run's last point
-    std::optional<long double> Error;  // Yn - Y, when the study has a Yn
-    std::optional<long double> Ratio;  // |e(h_{i-1})| / |e(h_i)|
-    std::optional<double> Order;       // p
+    long Steps = 0;                     // steps from x0 to the last point, the start's included
+    long double Y = 0;                  // the y of the run's last point
+    std::optional<long double> Error;   // Yn - Y, when the study has a Yn
+    std::optional<long double> Ratio;   // |e(h_{i-1})| / |e(h_i)|
+    std::optional<double> Order;        // p
     std::optional<double> Runge_Order;  // p*
-    bool Rounding = false;             // |Error| <= Rounding_Ulps ulps of Yn as a double
+    bool Rounding = false;              // |Error| <= Rounding_Ulps ulps of Yn as a double
 };
 
 struct Study_Result {
@@ -93,7 +96,8 @@ bool Read_Study_Request(Table_Kind method, int order, const std::string& h0_text
                         std::string& warning);
 
 // The default first step: the constant step the method's dialog stores for
-// the current precision.
+// the precision eps (by default the store's).
+double Default_Study_Step(Table_Kind method, int order, double eps);
 double Default_Study_Step(Table_Kind method, int order);
 
 // The study's table as texts: one column per value, h, y and the error in
@@ -104,8 +108,7 @@ double Default_Study_Step(Table_Kind method, int order);
 // last column the rounding mark or the error of a run that failed.
 inline constexpr int Study_Columns = 8;
 inline constexpr const char* Study_Headers[Study_Columns] = {
-    "h", TRANSLATABLE("core", "число шагов"), "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*",
-    ""};
+    "h", TRANSLATABLE("core", "число шагов"), "y(Xn)", "Yn − y(Xn)", "e(2h) / e(h)", "p", "p*", ""};
 inline constexpr const char* Text_No_Value = "—";
 inline constexpr const char* Text_Rounding = TRANSLATABLE("core", "≈ округление");
 std::string Study_Cell(const Study_Row& row, int column, int digits);
@@ -118,13 +121,15 @@ inline constexpr const char* Hint_Rounding =
 class Result_Table;
 void Fill_Study_Table(const Study_Result& result, int digits, Result_Table& table);
 
-// Runs the study on Problem_Settings (Func, X0, Y0, Xn, Precision, Digits, Yn
-// as the input check left them), against the Yn of Choose_Study_Yn with
-// request.Yn_Typed, which the result keeps. Step, Order and Const_Step are set for each
-// run and restored afterwards. A run that fails, or that the runs' guards
-// refuse (a step with certainly more rows than the bound is refused before
-// marching), stops the study there: its row records the message, the rows
-// done stay. ECancelled from progress ends the study with the rows done and
-// Cancelled set.
-Study_Result Run_Convergence_Study(const Study_Request& request,
+// Runs the study on the problem (Formula, X0, Y0, Xn, Eps, Digits, Yn as
+// the input check left them), against the Yn of Choose_Study_Yn with
+// request.Yn_Typed, which the result keeps. Each run has choices of its own
+// (the order, a constant step h_i); nothing shared is written. A run that
+// fails, or that the runs' guards refuse (a step with certainly more rows
+// than the bound is refused before marching), stops the study there: its row
+// records the message, the rows done stay. ECancelled from progress ends the
+// study with the rows done and Cancelled set.
+Study_Result Run_Convergence_Study(const Ode_Problem& problem, const Study_Request& request,
                                    Progress_Sink* progress = nullptr);
+// The same on the problem of the windows' store (Stored_Problem).
+Study_Result Run_Convergence_Study(const Study_Request& request, Progress_Sink* progress = nullptr);

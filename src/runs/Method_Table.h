@@ -15,20 +15,17 @@
 #include "platform/Progress.h"
 #include "platform/Translatable.h"
 #include "problem/Default_Step.h"
+#include "problem/Problem.h"
 #include "runs/Result_Table.h"
 #include "runs/Run_Adams.h"
 #include "runs/Run_Adams_PK.h"
 #include "runs/Run_Eiler.h"
 #include "runs/Run_RK.h"
 #include "runs/Step_Rule.h"
+#include "runs/Stored_Runs.h"
 #include "runs/Table_Kind.h"
 
-enum class Step_Mode : std::uint8_t { Constant, Automatic };
-inline constexpr int Step_Mode_Count = 2;
-
-constexpr Step_Mode Mode_Of(bool const_step) {
-    return const_step ? Step_Mode::Constant : Step_Mode::Automatic;
-}
+// Step_Mode, with Mode_Of and Step_Mode_Count, is in problem/Problem.h.
 
 // Every method has the orders 2 and 3; a run takes any Order but 3 as 2.
 inline constexpr int Order_Count = 2;
@@ -37,10 +34,13 @@ constexpr int Order_At(int index) { return index + 2; }
 
 // What a step routine of the table works on: the point it advances, and what
 // the result row shows of the step.
+// It belongs to the run: what a step carries to the next lives here.
 struct Step_State {
     Extended x, y;
-    Extended k1, k2, k3;  // the stages of a Runge-Kutta step
-    Extended fxy;         // f at the point an Adams step reaches
+    Extended k1, k2, k3;              // the stages of a Runge-Kutta step
+    Extended fxy;                     // f at the point an Adams step reaches
+    TAdams_History History;           // of a multistep method
+    step_rules::Handed_Point Handed;  // the point the order-2 Runge-Kutta step hands on
 };
 
 // One step from (state.x, state.y): every step routine behind one signature.
@@ -62,11 +62,11 @@ struct Comparison_Steps {
 };
 
 struct Method_Order {
-    const char* Title = nullptr;                               // of the result table
-    Eps_Root Dialog_Root = Eps_Root::Square;                   // the dialog's step from eps
-    std::array<Step_Entry, Step_Mode_Count> Steps{};           // by Step_Mode
-    Method_Start Start = nullptr;                              // nullptr: no start
-    int Start_Calls = 0;                                       // calls of Start before marching
+    const char* Title = nullptr;                      // of the result table
+    Eps_Root Dialog_Root = Eps_Root::Square;          // the dialog's step from eps
+    std::array<Step_Entry, Step_Mode_Count> Steps{};  // by Step_Mode
+    Method_Start Start = nullptr;                     // nullptr: no start
+    int Start_Calls = 0;                              // calls of Start before marching
     // The step of the window's start when it does not scale with the run's
     // step h (0: the start steps by h). Its error stays whatever h is, so the
     // order study cannot see the order fall out of its runs.
@@ -80,8 +80,9 @@ enum class Column_Colours : std::uint8_t {
     Column_3_Green,  // column 3 green, the others blue
 };
 
-// A method's run into its result window's table (Run_RK, ...).
-using Method_Run = void (*)(Result_Table& table, Progress_Sink* progress);
+// A method's run into its result window's table (Run_RK, ...), on a problem
+// with its own choices.
+using Method_Run = Problem_Run;
 
 struct Method {
     Table_Kind Kind = Table_Kind::RK;
@@ -97,7 +98,9 @@ struct Method {
     Column_Colours Colours = Column_Colours::Odd_Green;
     std::array<Method_Order, Order_Count> Orders{};  // orders 2 and 3
 
-    constexpr const Method_Order& Order(int order) const { return Orders[static_cast<std::size_t>(Order_Index(order))]; }
+    constexpr const Method_Order& Order(int order) const {
+        return Orders[static_cast<std::size_t>(Order_Index(order))];
+    }
     // Told by the routine's name: the address of a function is no constant
     // that a constant expression may compare where null checks are kept
     // (as under the undefined-behaviour sanitizer).
@@ -115,9 +118,9 @@ struct Method {
 
 // Each routine behind the table's signature, by the shape of its parameters.
 namespace method_steps {
-template <auto Routine>  // F, k1, k2, x, y, h, Xn
-bool Two_Stages(const std::string& F, Step_State& s, double& h, double Xn, double) {
-    return Routine(F, s.k1, s.k2, s.x, s.y, h, Xn);
+template <auto Routine>  // handed point, F, k1, k2, x, y, h, Xn
+bool Two_Stages_Handed(const std::string& F, Step_State& s, double& h, double Xn, double) {
+    return Routine(s.Handed, F, s.k1, s.k2, s.x, s.y, h, Xn);
 }
 template <auto Routine>  // F, k1, k2, x, y, h, Xn, eps
 bool Two_Stages_Eps(const std::string& F, Step_State& s, double& h, double Xn, double eps) {
@@ -131,13 +134,13 @@ template <auto Routine>  // F, k1, k2, k3, x, y, h, Xn, eps
 bool Three_Stages_Eps(const std::string& F, Step_State& s, double& h, double Xn, double eps) {
     return Routine(F, s.k1, s.k2, s.k3, s.x, s.y, h, Xn, eps);
 }
-template <auto Routine>  // F, x, y, h, fxy, Xn, eps
+template <auto Routine>  // history, F, x, y, h, fxy, Xn, eps
 bool With_F(const std::string& F, Step_State& s, double& h, double Xn, double eps) {
-    return Routine(F, s.x, s.y, h, s.fxy, Xn, eps);
+    return Routine(s.History, F, s.x, s.y, h, s.fxy, Xn, eps);
 }
-template <auto Routine>  // F, x, y, h, Xn, eps
+template <auto Routine>  // history, F, x, y, h, Xn, eps
 bool Point_Only(const std::string& F, Step_State& s, double& h, double Xn, double eps) {
-    return Routine(F, s.x, s.y, h, Xn, eps);
+    return Routine(s.History, F, s.x, s.y, h, Xn, eps);
 }
 template <std::uint8_t Passes>  // Eiler_Step with this many corrector passes
 bool Eiler_Passes(const std::string& F, Step_State& s, double& h, double Xn, double eps) {
@@ -145,17 +148,17 @@ bool Eiler_Passes(const std::string& F, Step_State& s, double& h, double Xn, dou
 }
 
 inline void Adams2_Start_Of(const std::string& F, Step_State& s, double h) {
-    Adams2_Start(F, s.x, s.y, h, s.fxy);
+    stepper::Adams2_Start(s.History, F, s.x, s.y, h, s.fxy);
 }
 inline void Adams3_Start_Of(const std::string& F, Step_State& s, double h) {
-    Adams3_Start(F, s.x, s.y, h);
+    stepper::Adams3_Start(s.History, F, s.x, s.y, h);
 }
 inline void PK2_Start_Of(const std::string& F, Step_State& s, double h) {
-    PK2_Start(F, s.x, s.y, h);
+    stepper::PK2_Start(s.History, F, s.x, s.y, h);
 }
 inline void PK3_Start_Of(const std::string& F, Step_State& s, double h) {
     Extended x1, y1;  // the point after the first step; the comparison does not show it
-    PK3_Start(F, x1, y1, s.x, s.y, h);
+    stepper::PK3_Start(s.History, F, x1, y1, s.x, s.y, h);
 }
 }  // namespace method_steps
 
@@ -179,7 +182,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
              {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 2 порядка"),
-              .Steps = {{{"RK2_Step", Two_Stages<RK2_Step>},
+              .Steps = {{{"RK2_Step", Two_Stages_Handed<stepper::RK2_Step>},
                          {"RK2_Auto_Step", Two_Stages_Eps<RK2_Auto_Step>}}},
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE("core", "Метод Рунге-Кутта 3 порядка"),
@@ -201,16 +204,16 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Colours = Column_Colours::Odd_Green,
          .Orders = {{
              {.Title = TRANSLATABLE("core", "Метод Адамса 2 порядка"),
-              .Steps = {{{"Adams2_Step", With_F<Adams2_Step>},
-                         {"Adams2_Auto_Step", With_F<Adams2_Auto_Step>}}},
+              .Steps = {{{"Adams2_Step", With_F<stepper::Adams2_Step>},
+                         {"Adams2_Auto_Step", With_F<stepper::Adams2_Auto_Step>}}},
               .Start = Adams2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              // Each start call takes two steps; the comparison starts with 0.01.
              {.Title = TRANSLATABLE("core", "Метод Адамса 3 порядка"),
               .Dialog_Root = Eps_Root::Cube,
-              .Steps = {{{"Adams3_Step", With_F<Adams3_Step>},
-                         {"Adams3_Auto_Step", With_F<Adams3_Auto_Step>}}},
+              .Steps = {{{"Adams3_Step", With_F<stepper::Adams3_Step>},
+                         {"Adams3_Auto_Step", With_F<stepper::Adams3_Auto_Step>}}},
               .Start = Adams3_Start_Of,
               .Start_Calls = 2,
               .Comparison = {{{Hundredth, Cbrt_Eps}, {Hundredth, Cbrt_Eps}}}},
@@ -229,16 +232,16 @@ inline constexpr std::array<Method, 4> Methods = [] {
          .Orders = {{
              {.Title = TRANSLATABLE(
                  "core", "Метод прогноза и коррекции на основе формул Адамса 2 порядка"),
-              .Steps = {{{"PK2_Step", Point_Only<PK2_Step>},
-                         {"PK2_Auto_Step", Point_Only<PK2_Auto_Step>}}},
+              .Steps = {{{"PK2_Step", Point_Only<stepper::PK2_Step>},
+                         {"PK2_Auto_Step", Point_Only<stepper::PK2_Auto_Step>}}},
               .Start = PK2_Start_Of,
               .Start_Calls = 1,
               .Comparison = {{From_Sqrt, From_Sqrt}}},
              {.Title = TRANSLATABLE(
                  "core", "Метод прогноза и коррекции на основе формул Адамса 3 порядка"),
               .Dialog_Root = Eps_Root::Cube,
-              .Steps = {{{"PK3_Step", Point_Only<PK3_Step>},
-                         {"PK3_Auto_Step", Point_Only<PK3_Auto_Step>}}},
+              .Steps = {{{"PK3_Step", Point_Only<stepper::PK3_Step>},
+                         {"PK3_Auto_Step", Point_Only<stepper::PK3_Auto_Step>}}},
               .Start = PK3_Start_Of,
               .Start_Calls = 1,
               .Fixed_Start_Step = 0.01,

@@ -1,63 +1,67 @@
 #include "runs/Run_Adams_PK.h"
 
-#include "problem/Parameters.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
+#include "runs/Stored_Runs.h"
 
 namespace {
 
 // A row is counted only once its f cell is written: a point where f fails is
 // left out of the table.
-void Write_Point_Row(Result_Table& table, int row, Extended x, Extended y) {
+void Write_Point_Row(const Ode_Problem& p, Result_Table& table, int row, Extended x, Extended y) {
     run_frame::Write_Point(table, row, x, y);
-    table.Set_Number(3, row, run_frame::F_At(x, y));
+    table.Set_Number(3, row, run_frame::F_At(p, x, y));
     table.Set_Row_Count(table.Row_Count() + 1);
 }
 
 }  // namespace
 
-void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
-    TProblem_Settings& s = Problem_Settings;
+void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
+                  Progress_Sink* progress) {
     const Method& pk = Method_Of(Table_Kind::Adams_PK);
     Step_State st;
-    st.x = s.X0;
-    st.y = s.Y0;
-    run_frame::Start_Table(table, pk.Kind, pk.Order(2).Title, {"i", "x", "y", "f(x,y)"});
+    st.x = p.X0;
+    st.y = p.Y0;
+    run_frame::Start_Table(table, p, pk.Kind, pk.Order(2).Title, {"i", "x", "y", "f(x,y)"});
     run_frame::Write_Point(table, 1, st.x, st.y);
-    run_guard::Check_Step(s.Step);
+    run_guard::Check_Step(c.Step);
+    const bool constant = c.Mode == Step_Mode::Constant;
     // With a precision of zero or below the automatic step would halve without end.
-    if (!s.Const_Step) run_guard::Check_Step(s.Precision);
-    table.Set_Number(3, 1, run_frame::F_At(st.x, st.y));  // row 1 is counted already
+    if (!constant) run_guard::Check_Step(p.Eps);
+    table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));  // row 1 is counted already
 
-    const bool order_3 = s.Order == 3;
-    int c = 0;
+    const bool order_3 = c.Order == 3;
+    int row = 0;
     if (order_3) {
         table.Title = pk.Order(3).Title;
         // The third-order start always takes two steps of 0.01, whatever the step.
         Extended x1, y1;
-        PK3_Start(s.Func, x1, y1, st.x, st.y, pk.Order(3).Fixed_Start_Step);
-        Write_Point_Row(table, 2, x1, y1);
-        Write_Point_Row(table, 3, st.x, st.y);
-        c = 3;
+        stepper::PK3_Start(st.History, p.Formula, x1, y1, st.x, st.y,
+                                pk.Order(3).Fixed_Start_Step);
+        Write_Point_Row(p, table, 2, x1, y1);
+        Write_Point_Row(p, table, 3, st.x, st.y);
+        row = 3;
     } else {
-        PK2_Start(s.Func, st.x, st.y, s.Step);
-        Write_Point_Row(table, 2, st.x, st.y);
-        c = 2;
+        stepper::PK2_Start(st.History, p.Formula, st.x, st.y, c.Step);
+        Write_Point_Row(p, table, 2, st.x, st.y);
+        row = 2;
     }
-    if (s.Const_Step)
-        run_guard::Check_Constant_March(table.Row_Count() - 1, st.x, s.Step, s.Xn, s.Precision);
+    if (constant) run_guard::Check_Constant_March(table.Row_Count() - 1, st.x, c.Step, p.Xn, p.Eps);
 
-    const Method_Step step = pk.Step(s.Order, Mode_Of(s.Const_Step));
+    const Method_Step step = pk.Step(c.Order, c.Mode);
     bool go_on = true;
     while (go_on) {
-        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, st.x, [&] {
-            return step(s.Func, st, s.Step, s.Xn, s.Precision);
-        });
+        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, st.x,
+                                        [&] { return step(p.Formula, st, c.Step, p.Xn, p.Eps); });
 
-        Write_Point_Row(table, c + 1, st.x, st.y);
-        ++c;
-        run_frame::Report(progress, st.x);
+        Write_Point_Row(p, table, row + 1, st.x, st.y);
+        ++row;
+        run_frame::Report(progress, p, st.x);
     }
-    run_frame::Add_Summary_Row(table, st.y, /*has_step_row=*/false);
+    run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/false);
+}
+
+void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {
+    Run_On_Store(Run_Adams_PK, table, progress);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 // The predictor-corrector run of order 2 or 3, constant or automatic step.
-// It reads Problem_Settings, fills the table passed in and leaves it as it
-// stood when an error ends the run (the error propagates).
+// It runs the problem with the choices given (which it alone uses: it moves
+// their step along), fills the table passed in and leaves it as it stood
+// when an error ends the run (the error propagates).
 
 #include "platform/Progress.h"
+#include "problem/Problem.h"
 #include "runs/Result_Table.h"
 
+void Run_Adams_PK(const Ode_Problem& problem, Run_Choices& choices, Result_Table& table,
+                  Progress_Sink* progress = nullptr);
+// The same on the windows' store (Run_On_Store).
 void Run_Adams_PK(Result_Table& table, Progress_Sink* progress = nullptr);

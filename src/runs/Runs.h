@@ -8,3 +8,4 @@
 #include "runs/Method_Table.h"
 #include "runs/Run_Benchmark.h"
 #include "runs/Run_Guard.h"
+#include "runs/Stored_Runs.h"

@@ -40,15 +40,21 @@ bool Same(const Step_Result& a, const Step_Result& b) {
            a.h == b.h && a.go_on == b.go_on;
 }
 
+// The routine by name keeps its history in Adams_History, the table's cell
+// in the run's state.
+enum class Kept_In : bool { Adams_History, State };
+
 // One step from a fixed point with a history of three distinct points.
-Step_Result After(const std::function<bool(Step_State&, double&)>& step) {
-    Adams_History = {0.2L, 1.1L, 0.3L, 1.15L, 0.4L, 1.18L};
+Step_Result After(Kept_In kept, const std::function<bool(Step_State&, double&)>& step) {
+    const TAdams_History start = {0.2L, 1.1L, 0.3L, 1.15L, 0.4L, 1.18L};
+    Adams_History = start;
     Step_Result r;
+    r.state.History = start;
     r.state.x = 0.4L;
     r.state.y = 1.18L;
     r.h = 0.1;
     r.go_on = step(r.state, r.h);
-    r.history = Adams_History;
+    r.history = kept == Kept_In::State ? r.state.History : Adams_History;
     return r;
 }
 
@@ -124,15 +130,18 @@ TEST(Method_Table, EachStepCellIsTheRoutineOfItsName) {
         ASSERT_NE(entry.Step, nullptr);
         EXPECT_EQ(m.Step(c.order, c.mode), entry.Step);
         const Step_Result want =
-            After([&](Step_State& s, double& h) { return c.routine(s, h, c.eps); });
+            After(Kept_In::Adams_History,
+                  [&](Step_State& s, double& h) { return c.routine(s, h, c.eps); });
         const Step_Result got =
-            After([&](Step_State& s, double& h) { return entry.Step(F, s, h, Xn, c.eps); });
+            After(Kept_In::State,
+                  [&](Step_State& s, double& h) { return entry.Step(F, s, h, Xn, c.eps); });
         EXPECT_TRUE(Same(got, want));
         // The other mode of the order, where there is one, does something else here.
         const Step_Mode other = c.mode == Constant ? Automatic : Constant;
         if (const Method_Step other_step = m.Step(c.order, other)) {
             const Step_Result other_result =
-                After([&](Step_State& s, double& h) { return other_step(F, s, h, Xn, c.eps); });
+                After(Kept_In::State,
+                      [&](Step_State& s, double& h) { return other_step(F, s, h, Xn, c.eps); });
             EXPECT_FALSE(Same(other_result, want)) << "the modes cannot be told apart here";
         }
         ++cells;
@@ -176,11 +185,11 @@ TEST(Method_Table, EachStartIsTheRoutineOfItsMethod) {
         ASSERT_NE(o.Start, nullptr);
         EXPECT_EQ(o.Start_Calls, c.calls);
         EXPECT_EQ(o.Fixed_Start_Step, c.fixed_step);
-        const Step_Result want = After([&](Step_State& s, double&) {
+        const Step_Result want = After(Kept_In::Adams_History, [&](Step_State& s, double&) {
             c.routine(s);
             return true;
         });
-        const Step_Result got = After([&](Step_State& s, double&) {
+        const Step_Result got = After(Kept_In::State, [&](Step_State& s, double&) {
             o.Start(F, s, h);
             return true;
         });

@@ -108,7 +108,7 @@ TEST_F(Problem_Book_Runs_Test, EveryRunIsTheSameByTheTextRoad) {
                     Problem_Settings.Step = span / 500;
                     Expect_Same_By_Both_Roads([&](Result_Table& table) {
                         Problem_Settings.Step = span / 500;
-                        method.Run(table, nullptr);
+                        Run_On_Store(method.Run, table, nullptr);
                     });
                 }
         // The comparison: its errors and counts (its cells hold its times).

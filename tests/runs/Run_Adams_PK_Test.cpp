@@ -46,6 +46,7 @@ Expected PK_Expected() {
         }
         const Method_Step step = Table_Step(Table_Kind::Adams_PK);
         Step_State state;
+        state.History = Adams_History;  // the start's: a run keeps it in its state
         bool go_on = true;
         while (go_on && e.rows.size() < 1000) {
             state.x = x;

@@ -50,6 +50,7 @@ Expected Adams_Expected() {
         }
         const Method_Step step = Table_Step(Table_Kind::Adams);
         Step_State state;
+        state.History = Adams_History;  // the start's: a run keeps it in its state
         bool go_on = true;
         while (go_on && e.rows.size() < 1000) {
             state.x = x;

@@ -180,7 +180,10 @@ TEST_F(Run_Benchmark_Test, MakesTheFourteenRunsInTheirOrder) {
         const bool cube = expected[k].order == 3 && expected[k].row <= 6;
         EXPECT_NEAR(expected[k].marching_step, cube ? 0.01 : 0.001, 1e-15) << k + 1;
     }
-    EXPECT_EQ(Problem_Settings.Step, expected.back().final_step) << "Step is what the last run left";
+    // Each run has choices of its own: the dialog's stay as they were.
+    EXPECT_EQ(Problem_Settings.Step, 0.5);
+    EXPECT_EQ(Problem_Settings.Order, 2);
+    EXPECT_TRUE(Problem_Settings.Const_Step);
 }
 
 TEST_F(Run_Benchmark_Test, TheYnIsNotTestedForNoExactValue) {
@@ -220,7 +223,8 @@ TEST_F(Run_Benchmark_Test, AFailingRunLeavesItsRowAndLaterRowsAsTheyWere) {
             EXPECT_EQ(t2.Cell(col, row), is_new ? fresh_2.Cell(col, row) : first_2[row][col]);
             EXPECT_EQ(t3.Cell(col, row), is_new ? fresh_3.Cell(col, row) : first_3[row][col]);
         }
-    EXPECT_NE(first_2[1][0], fresh_2.Cell(0, 1)) << "the two showings must differ to tell them apart";
+    EXPECT_NE(first_2[1][0], fresh_2.Cell(0, 1))
+        << "the two showings must differ to tell them apart";
     EXPECT_EQ(t2.Hint(2, 4), Hint_Earlier_Value) << "the old time is marked as such";
     for (std::size_t k = 0; k < results.size(); ++k) EXPECT_EQ(results[k].Done, k < 4) << k + 1;
 

@@ -127,8 +127,9 @@ TEST_F(Run_Guard_Test, ConstantRunsAtTheRowBoundAreNotRefusedEarly) {
         SCOPED_TRACE(m.name);
         // The order-3 predictor-corrector start takes two steps of 0.01, the
         // order-3 Adams start four steps of h, the others a step of h a row.
-        const bool pk3 = m.run == Run_Adams_PK && m.order == 3;
-        const int start_steps = m.run == Run_Adams && m.order == 3 ? 4 : m.start_rows - 1;
+        const bool pk3 = m.run == Run_Function{Run_Adams_PK} && m.order == 3;
+        const int start_steps =
+            m.run == Run_Function{Run_Adams} && m.order == 3 ? 4 : m.start_rows - 1;
         const int room = 40 - m.start_rows;  // marching steps that fit
         for (const double extra : {0.0, 1.5}) {
             SCOPED_TRACE(testing::Message() << "steps beyond the room: " << extra);

@@ -281,6 +281,8 @@ void TBenchmark_Form::FormShow() {
     } fit{*this};
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Benchmark));
     Change_Guard guard(*model_2_, *model_3_);
-    points_ = std::make_unique<Run_Points_Keeper>(Problem_Settings.X0, Problem_Settings.Xn);
-    Run_Benchmark(model_2_->Table(), model_3_->Table(), &progress, &results_, points_.get());
+    const Ode_Problem problem = Stored_Problem();  // read once, as the showing starts
+    points_ = std::make_unique<Run_Points_Keeper>(problem.X0, problem.Xn);
+    Run_Benchmark(problem, model_2_->Table(), model_3_->Table(), &progress, &results_,
+                  points_.get());
 }

@@ -93,7 +93,8 @@ void Result_Window::Show_Run(Run run) {
     run_settings_ = Problem_Settings;
     Progress_Window progress(QString::fromUtf8(Progress_Window::Work_Run));
     Show_Guard guard(form_, *model_, *Work_Table);
-    run(model_->Table(), &progress);
+    // The problem and the choices are read from the store here, once.
+    Run_On_Store(run, model_->Table(), &progress);
 }
 
 void Result_Window::Place(QSize client) {

@@ -12,6 +12,7 @@
 #include "platform/Progress.h"
 #include "problem/Parameters.h"
 #include "runs/Result_Table.h"
+#include "runs/Stored_Runs.h"
 
 class Grid_View;
 class QPushButton;
@@ -40,7 +41,7 @@ public:
 
     Grid_View* Work_Table = nullptr;
     QPushButton* Close_Form_Button = nullptr;
-    QPushButton* Plot_Button = nullptr;  // "График", left of the close button
+    QPushButton* Plot_Button = nullptr;    // "График", left of the close button
     QPushButton* Report_Button = nullptr;  // "Отчёт…", left of the plot button
     QPushButton* Save_Table_Button = nullptr;  // "Сохранить таблицу…", left of the report
 
@@ -49,7 +50,7 @@ public:
 
     // The show step: runs the method into the table and sets the caption to the
     // table's title. An error of the run propagates, with the table as it stood.
-    using Run = void (*)(Result_Table&, Progress_Sink*);
+    using Run = Problem_Run;
     void Show_Run(Run run);
 
 protected:

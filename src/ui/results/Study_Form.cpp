@@ -269,7 +269,7 @@ void TStudy_Form::Work_ButtonClick() {
         Study_Result result;
         {
             Progress_Window progress(QString::fromUtf8(Work_Study));
-            result = Run_Convergence_Study(request, &progress);
+            result = Run_Convergence_Study(Stored_Problem(), request, &progress);
         }
         result_ = std::move(result);
         request_ = request;

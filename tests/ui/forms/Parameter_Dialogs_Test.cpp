@@ -178,7 +178,7 @@ QStringList Core_Run(Table_Kind kind, int order, bool const_step, double step) {
     Problem_Settings.Const_Step = const_step;
     Problem_Settings.Step = step;
     Result_Table table;
-    Method_Of(kind).Run(table, nullptr);
+    Run_On_Store(Method_Of(kind).Run, table, nullptr);
     Problem_Settings = kept;
     return Cells(table);
 }
