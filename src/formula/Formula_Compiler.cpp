@@ -292,7 +292,10 @@ private:
     }
 
     // '(' expression ')' | function '(' expression ')': the expression read,
-    // the level closes; a function's value before its ')' is looked at.
+    // the level closes; a function's value before its ')' is looked at. A
+    // function's one argument is the level's expression, as in
+    // TRxMathParser::Close_Level, where a function of two would go.
+    static_assert(Max_Function_Arity == 1, "the readers read one argument of a function");
     void Close_Level() {
         const Pending top = pending_.back();
         if (top.what == Waiting::Function) Emit(Code::Function, static_cast<std::int32_t>(top.id));
