@@ -1,9 +1,11 @@
 // Fuzzes the compiled form of formulas against the text road: the first byte
 // chooses how the next 16 make x and y (two raw doubles, or ordinary values,
-// or values on and next to the 15-digit half-way points), the rest is the
-// formula. With each decimal separator the compiled program of the text, when
-// it takes the text, must give what Formula_XY gives at (x, y) and at
-// (-x, -y), bit for bit or error type and message alike. (Func_Value, which
+// or values on and next to the 15-digit half-way points) and with which table
+// of variables the text is compiled (the equation's, or one with the slots of
+// x and y swapped), the rest is the formula. With each decimal separator the
+// compiled program of the text, when it takes the text, must give what
+// Formula_XY gives at (x, y) and at (-x, -y), bit for bit or error type and
+// message alike. (Func_Value, which
 // reads what the compiled form does not take as text, is fuzzed against
 // Formula_XY by fuzz_func_value.)
 
@@ -58,10 +60,15 @@ double Value(const std::uint8_t* bytes, int mode) {
     }
 }
 
-void Compare(Compiled_Formula& compiled, const std::string& formula, double x, double y) {
+// The rows of the equation's variables the other way round: y in slot 0.
+constexpr Variable_Entry Swapped_Rows[] = {{'y', 0}, {'x', 1}};
+constexpr Variable_Table Swapped{Swapped_Rows};
+
+void Compare(Compiled_Formula& compiled, bool swapped, const std::string& formula, double x, double y) {
     const fuzz::Outcome text = fuzz::Evaluate_Checked(
         [&] { return Formula_XY(formula, 'x', 'y', Extended(x), Extended(y)); });
-    if (compiled.Modelled() && compiled.Set_Variables(x, y)) {
+    if (!compiled.Modelled()) return;
+    if (swapped ? compiled.Set_Variable(0, y) && compiled.Set_Variable(1, x) : compiled.Set_Variables(x, y)) {
         const fuzz::Outcome program = fuzz::Evaluate_Checked([&] { return compiled.Run(); });
         if (!(program == text))
             fuzz::Finding("the compiled form differs from Formula_XY",
@@ -76,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool reported = std::atexit(Report) == 0;
     (void)reported;
     const int mode = data[0] & 3;
+    const bool swapped = (data[0] & 4) != 0;
     const double x = Value(data + 1, mode);
     const double y = Value(data + 9, mode);
     if (!std::isfinite(x) || !std::isfinite(y)) return 0;
@@ -84,11 +92,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static Compiled_Formula compiled;
     for (const char separator : {'.', ','}) {
         Set_Decimal_Separator(separator);
-        compiled.Compile(formula);
+        compiled.Compile(formula, swapped ? Swapped : Equation_Variables);
         ++Texts;
         if (!compiled.Modelled()) ++Not_Modelled;
-        Compare(compiled, formula, x, y);
-        Compare(compiled, formula, -x, -y);
+        Compare(compiled, swapped, formula, x, y);
+        Compare(compiled, swapped, formula, -x, -y);
     }
     return 0;
 }

@@ -3,7 +3,8 @@
 // A formula text read once into a short program, which then gives f(x, y) for
 // any x and y without writing and reading their number texts: the same value,
 // bit for bit, or the same error (type and message) as substituting the texts
-// and reading the result (Formula_XY), for every text it takes.
+// and reading the result (Formula_XY), for every text it takes. The variables
+// are those of a table (formula/Variables.h), each value in its slot.
 //
 // The program is built by a reader that follows the evaluator's grammar step
 // by step (formula/Formula_Compiler.cpp) over the prepared text, with a
@@ -18,8 +19,8 @@
 // program. A text where a value would become part of another number (2E-x) is
 // not taken: Modelled() is false and the caller reads the text.
 //
-// A program belongs to one thread (it keeps the values of x and y of the
-// current call in its own pool). The values of the pool are pairs of doubles
+// A program belongs to one thread (it keeps the values of the variables of
+// the current call in its own pool). The values of the pool are pairs of doubles
 // that add up to the extended value exactly; a text with a constant that no
 // such pair holds (beyond the range of a double) is not taken either.
 
@@ -27,6 +28,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "formula/Variables.h"
 #include "platform/Extended.h"
 #include "platform/Fifteen_Digits.h"
 #include "platform/Float_Text.h"
@@ -35,7 +37,8 @@
 namespace compiled_formula {
 
 // One step: acc is the value being computed, the stack holds the operands
-// still waiting for it, pool[a] is a constant or a variable (0 is x, 1 is y).
+// still waiting for it, pool[a] is a variable (the first Max_Variables
+// entries, by slot: x is 0, y is 1) or a constant.
 // The operations come in four forms, in this order: on the stack's top and
 // acc; on acc and pool[a]; on pool[a] and pool[b] into acc (the first operand:
 // nothing to keep); the same after pushing acc.
@@ -95,10 +98,9 @@ struct Step {
     std::int32_t B;
 };
 
-inline constexpr int X_Slot = 0;
-inline constexpr int Y_Slot = 1;
-
 }  // namespace compiled_formula
+
+static_assert(X_Slot == 0 && Y_Slot == 1, "Set_Variables puts x and y in slots 0 and 1");
 
 class Compiled_Formula {
 public:
@@ -106,24 +108,28 @@ public:
     Compiled_Formula(const Compiled_Formula&) = delete;
     Compiled_Formula& operator=(const Compiled_Formula&) = delete;
 
-    // Reads text with the decimal separator now in force; the previous
-    // program is dropped, its room kept.
-    void Compile(std::string_view text);
+    // Reads text with the decimal separator now in force, its variables
+    // those of the table (their letters, each loaded from its slot); the
+    // previous program is dropped, its room kept.
+    void Compile(std::string_view text, const Variable_Table& variables = Equation_Variables);
 
     // False when the text is one the program cannot stand for: it must be read
     // as text. Then neither of the two below may be called.
     bool Modelled() const { return modelled_; }
 
-    // Puts the values of x and y in place; false when one of them (as the
-    // program uses them) cannot be: not finite (no number text), or too tiny
-    // for the pool. Then the text must be read.
+    // Puts the values of x and y (slots 0 and 1) in place; false when one of
+    // them (as the program uses them) cannot be: not finite (no number text),
+    // or too tiny for the pool. Then the text must be read.
     bool Set_Variables(double x, double y) {
         return Set_Variables_Of_Bits(std::bit_cast<std::uint64_t>(x), std::bit_cast<std::uint64_t>(y));
     }
     // The same for the doubles whose bit patterns are given.
     bool Set_Variables_Of_Bits(std::uint64_t x, std::uint64_t y) {
-        return (!uses_[compiled_formula::X_Slot] || Set(compiled_formula::X_Slot, x)) &&
-               (!uses_[compiled_formula::Y_Slot] || Set(compiled_formula::Y_Slot, y));
+        return (!uses_[X_Slot] || Set(X_Slot, x)) && (!uses_[Y_Slot] || Set(Y_Slot, y));
+    }
+    // The value of one slot (below Max_Variables), in the same way.
+    bool Set_Variable(int slot, double value) {
+        return !uses_[slot] || Set(slot, std::bit_cast<std::uint64_t>(value));
     }
 
     // f at the values put in place.
@@ -156,15 +162,15 @@ private:
     static constexpr int Stack_In_Place = 64;
 
     bool modelled_ = false;
-    bool uses_[2] = {false, false};
-    std::uint64_t last_[2] = {0, 0};  // the bits of the values in the pool's x and y
+    bool uses_[Max_Variables] = {};
+    std::uint64_t last_[Max_Variables] = {};  // the bits of the values in the pool's slots
     // The exponent field of each slot's last value and its binade of the
     // read-back table (nullptr: none, the general way).
-    unsigned exponent_[2] = {0, 0};
-    const fifteen_digits_detail::Read_Back_Binade* binade_[2] = {nullptr, nullptr};
+    unsigned exponent_[Max_Variables] = {};
+    const fifteen_digits_detail::Read_Back_Binade* binade_[Max_Variables] = {};
     int max_height_ = 0;  // the most operands waiting at once, acc included
     Small_Buffer<compiled_formula::Step, 64> steps_;
-    Small_Buffer<Operand, 32> pool_;        // x, y, then the constants
+    Small_Buffer<Operand, 32> pool_;        // the slots, then the constants
     Small_Buffer<long double, 1> scratch_;  // the stack, when it outgrows the C stack's
 };
 

@@ -27,6 +27,18 @@ Extended Formula_XY(const std::string& formula, char letter1, char letter2, Exte
     return Formula_Value(second);
 }
 
+Extended Formula_Of_Variables(const std::string& formula, const Variable_Table& variables,
+                              std::span<const Extended> values) {
+    std::string text = formula;
+    for (int i = 0; i < variables.Count(); ++i) {
+        const Variable_Entry& v = variables[i];
+        std::string substituted;
+        Replace_Var(text, v.Name, substituted, values[static_cast<std::size_t>(v.Slot)]);
+        text = std::move(substituted);
+    }
+    return Formula_Value(text);
+}
+
 Extended Formula_Value(const std::string& text) {
     TRxMathParser parser;
     return parser.Evaluate(text);

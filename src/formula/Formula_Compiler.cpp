@@ -5,7 +5,8 @@
 // routines (Parser_Access). Where the evaluator fails, the program gets a step
 // that fails in the same way and the reading ends there.
 //
-// In the prepared text each standalone x or y is one marker character. Since
+// In the prepared text each standalone variable (a letter of the table the
+// formula is compiled with) is one marker character, which tells its slot. Since
 // a variable's neighbours never join it to a word or a number, the number
 // text that replaces it is read as a whole: as a number (a value >= 0, with
 // the sign before it if the evaluator reads that sign as the number's) or as
@@ -36,8 +37,12 @@ struct End_Of_Program {};
 // The text is none the program can stand for.
 struct Not_Modelled {};
 
-constexpr char X_Marker = '\x01';
-constexpr char Y_Marker = '\x02';
+// The marker of slot s is the character s + 1: a blank, which the
+// preparation drops from the formula itself, so that only a variable's place
+// holds one.
+constexpr char Marker_Of(int slot) { return static_cast<char>(slot + 1); }
+constexpr int Slot_Of_Marker(char c) { return static_cast<unsigned char>(c) - 1; }
+static_assert(Marker_Of(Max_Variables - 1) < ' ', "every marker is a blank");
 
 // What waits for the operand being read, as in the evaluator's reading: at
 // the bottom the end of the text; an open parenthesis or function argument;
@@ -60,7 +65,7 @@ struct Pending {
     Function_Id id;  // Function: which one
 };
 
-bool Is_Marker(char c) { return c == X_Marker || c == Y_Marker; }
+bool Is_Marker(char c) { return c >= Marker_Of(0) && c <= Marker_Of(Max_Variables - 1); }
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // The fault that an error of the evaluator's reading routines stands for.
@@ -88,14 +93,18 @@ class Formula_Compiler {
 public:
     explicit Formula_Compiler(Compiled_Formula& program) : program_(program) {}
 
-    void Compile(std::string_view formula) {
+    void Compile(std::string_view formula, const Variable_Table& variables) {
         const char separator = Decimal_Separator();
         // The number texts use the separator; any other than these two could
         // mean something else to the reading.
         if (separator != '.' && separator != ',') throw Not_Modelled{};
-        const Variable_Text markers[] = {Variable_Text::Marker('x', X_Marker),
-                                         Variable_Text::Marker('y', Y_Marker)};
-        const Prepared_Text text(formula, markers);
+        Variable_Text markers[Max_Variables];
+        const auto count = static_cast<std::size_t>(variables.Count());
+        for (std::size_t i = 0; i < count; ++i) {
+            const Variable_Entry& v = variables[static_cast<int>(i)];
+            markers[i] = Variable_Text::Marker(v.Name, Marker_Of(v.Slot));
+        }
+        const Prepared_Text text(formula, {markers, count});
         Check_Markers(text.Start(), separator);
         try {
             if (text.Balance() != 0) Stop(Fault::No_Cramp);
@@ -292,7 +301,10 @@ private:
     }
 
     // '(' expression ')' | function '(' expression ')': the expression read,
-    // the level closes; a function's value before its ')' is looked at.
+    // the level closes; a function's value before its ')' is looked at. A
+    // function's one argument is the level's expression, as in
+    // TRxMathParser::Close_Level, where a function of two would go.
+    static_assert(Max_Function_Arity == 1, "the readers read one argument of a function");
     void Close_Level() {
         const Pending top = pending_.back();
         if (top.what == Waiting::Function) Emit(Code::Function, static_cast<std::int32_t>(top.id));
@@ -390,8 +402,7 @@ private:
     // The variable at Current_, its sign (if any) read; load is how its value
     // is loaded: as it is, or negated after a minus.
     void Read_Variable(Code load) {
-        const std::int32_t slot = *Current_ == X_Marker ? compiled_formula::X_Slot
-                                                        : compiled_formula::Y_Slot;
+        const std::int32_t slot = Slot_Of_Marker(*Current_);
         program_.uses_[slot] = true;
         // A value >= 0 is a number: an operand end must follow. A value < 0 is
         // a parenthesis: it needs one level more, and then what follows is
@@ -416,19 +427,24 @@ private:
     int height_ = 0;  // operands computed and waiting, acc included
 };
 
-void Compiled_Formula::Compile(std::string_view text) {
+void Compiled_Formula::Compile(std::string_view text, const Variable_Table& variables) {
     steps_.clear();
     pool_.clear();
-    pool_.resize(2);  // x and y
-    pool_[0] = pool_[1] = Operand{0, 0};
-    last_[0] = last_[1] = 0;  // +0, whose value is +0
-    exponent_[0] = exponent_[1] = 0;  // zero's, which has no binade
-    binade_[0] = binade_[1] = nullptr;
-    uses_[0] = uses_[1] = false;
+    pool_.resize(Max_Variables);  // the slots
+    for (int slot = 0; slot < Max_Variables; ++slot) {
+        pool_[static_cast<std::size_t>(slot)] = Operand{0, 0};
+        last_[slot] = 0;         // +0, whose value is +0
+        exponent_[slot] = 0;     // zero's, which has no binade
+        binade_[slot] = nullptr;
+        uses_[slot] = false;
+    }
     max_height_ = 0;
     modelled_ = false;
     try {
-        Formula_Compiler(*this).Compile(text);
+        // More variables than there are slots (the text road takes no more
+        // either), or a table whose slots are not its rows': no program.
+        if (variables.Count() > Max_Variables || !variables.Well_Formed()) throw Not_Modelled{};
+        Formula_Compiler(*this).Compile(text, variables);
         modelled_ = true;
     } catch (const Not_Modelled&) {
         steps_.clear();

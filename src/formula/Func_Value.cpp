@@ -1,8 +1,10 @@
 #include "formula/Func_Value.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "formula/Compiled_Formula.h"
 #include "formula/Prepared_Text.h"
@@ -64,8 +66,22 @@ void Set_Func_Value_By_Text_Only(bool on) { By_Text_Only = on; }
 // text, as Formula_XY does, but the substituted and prepared text is built in
 // one pass in a buffer on the stack.
 Extended Func_Value_By_Text(const std::string& formula, double x, double y) {
-    const Variable_Text variables[] = {Variable_Text('x', x), Variable_Text('y', y)};
+    const Variable_Text variables[] = {Variable_Text(Equation_Variables[X_Slot].Name, x),
+                                       Variable_Text(Equation_Variables[Y_Slot].Name, y)};
     const Prepared_Text text(formula, variables);
+    TRxMathParser parser;
+    return Parser_Access::Read(parser, text);
+}
+
+Extended Value_By_Text(std::string_view formula, const Variable_Table& variables,
+                       std::span<const double> values) {
+    Variable_Text texts[Max_Variables];
+    const std::size_t count = std::min(static_cast<std::size_t>(variables.Count()), std::size(texts));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Variable_Entry& v = variables[static_cast<int>(i)];
+        texts[i] = Variable_Text(v.Name, values[static_cast<std::size_t>(v.Slot)]);
+    }
+    const Prepared_Text text(formula, {texts, count});
     TRxMathParser parser;
     return Parser_Access::Read(parser, text);
 }

@@ -35,20 +35,24 @@ enum class Function_Id : std::uint8_t {
 struct Function_Entry {
     const char* Name;  // upper case; the evaluator ignores the case of what it reads
     Function_Id Id;
+    // The number of its arguments. Every function takes one: the readers
+    // read name '(' expression ')' and hold Max_Function_Arity to 1 (see
+    // Close_Level in formula/Parsing.cpp and formula/Formula_Compiler.cpp).
+    int Arity;
 };
 
 // The names in the order the evaluator tries them (SQRT before SQR), which is
 // the order of Function_Id.
 inline constexpr Function_Entry Function_Table[] = {
-    {"ARCTAN", Function_Id::ArcTan}, {"COS", Function_Id::Cos},
-    {"SIN", Function_Id::Sin},       {"TAN", Function_Id::Tan},
-    {"ABS", Function_Id::Abs},       {"EXP", Function_Id::Exp},
-    {"LN", Function_Id::Ln},         {"LOG", Function_Id::Log},
-    {"SQRT", Function_Id::Sqrt},     {"SQR", Function_Id::Sqr},
-    {"INT", Function_Id::Int},       {"FRAC", Function_Id::Frac},
-    {"TRUNC", Function_Id::Trunc},   {"ROUND", Function_Id::Round},
-    {"ARCSIN", Function_Id::ArcSin}, {"ARCCOS", Function_Id::ArcCos},
-    {"SIGN", Function_Id::Sign},     {"NOT", Function_Id::Not},
+    {"ARCTAN", Function_Id::ArcTan, 1}, {"COS", Function_Id::Cos, 1},
+    {"SIN", Function_Id::Sin, 1},       {"TAN", Function_Id::Tan, 1},
+    {"ABS", Function_Id::Abs, 1},       {"EXP", Function_Id::Exp, 1},
+    {"LN", Function_Id::Ln, 1},         {"LOG", Function_Id::Log, 1},
+    {"SQRT", Function_Id::Sqrt, 1},     {"SQR", Function_Id::Sqr, 1},
+    {"INT", Function_Id::Int, 1},       {"FRAC", Function_Id::Frac, 1},
+    {"TRUNC", Function_Id::Trunc, 1},   {"ROUND", Function_Id::Round, 1},
+    {"ARCSIN", Function_Id::ArcSin, 1}, {"ARCCOS", Function_Id::ArcCos, 1},
+    {"SIGN", Function_Id::Sign, 1},     {"NOT", Function_Id::Not, 1},
 };
 inline constexpr int Function_Count = static_cast<int>(std::size(Function_Table));
 
@@ -64,6 +68,22 @@ static_assert(
 constexpr const char* Function_Name(Function_Id id) {
     return Function_Table[static_cast<std::size_t>(id)].Name;
 }
+
+constexpr int Function_Arity(Function_Id id) { return Function_Table[static_cast<std::size_t>(id)].Arity; }
+
+// The most arguments any function takes; every row takes at least one.
+inline constexpr int Max_Function_Arity = [] {
+    int most = 0;
+    for (const Function_Entry& f : Function_Table) most = f.Arity > most ? f.Arity : most;
+    return most;
+}();
+static_assert(
+    [] {
+        for (const Function_Entry& f : Function_Table)
+            if (f.Arity < 1) return false;
+        return true;
+    }(),
+    "every function takes an argument");
 
 // The functions that are not taken inline, each with its own fault rules (see
 // Function_Value), and the domain error of SQRT.

@@ -290,6 +290,15 @@ Extended TRxMathParser::Read_Expression() {
 // level closes. A function's value is computed before its ')' is looked at;
 // only computing it is guarded, errors while reading the argument are left as
 // they are.
+//
+// A function takes as many arguments as its row of Function_Table says, and
+// every row says one: its level holds one expression, v. A function of two
+// would be read here: its first argument kept on the stack, the second read
+// as the level's next expression, after a separator that is no expression's
+// part today and never a decimal point (',' may be one, so not ','; ';'
+// would have to join Is_Expression_Stop), the value computed when the second
+// closes. Formula_Compiler::Close_Level is the same place.
+static_assert(Max_Function_Arity == 1, "the readers read one argument of a function");
 [[gnu::always_inline]] inline void TRxMathParser::Close_Level(Pending_Stack& pending, Extended& v) {
     const Pending& top = pending.Top();
     if (top.what == Waiting::Function) v = Guarded_Function_Value(top.id, v);

@@ -39,19 +39,27 @@ constexpr std::size_t Copy_Block = Float_Text_Capacity;
 }  // namespace
 
 Prepared_Text::Prepared_Text(std::string_view text, std::span<const Variable_Text> variables) {
-    // At most two variables. A letter is matched as an unsigned char value;
-    // -1 (no variable) never matches, and neither does a blank, which the
-    // preparation drops before it could be a variable.
-    const Variable_Text* const first = variables.size() > 0 ? &variables[0] : nullptr;
-    const Variable_Text* const second = variables.size() > 1 ? &variables[1] : nullptr;
-    const auto letter_of = [](const Variable_Text* v) {
-        return v != nullptr && !Is_Blank(v->Letter()) ? int{static_cast<unsigned char>(v->Letter())} : -1;
-    };
-    const int letter1 = letter_of(first);
-    const int letter2 = letter_of(second);
+    // At most Max_Variables variables. A letter is matched as an unsigned
+    // char value; -1 (no variable) never matches, and neither does a blank,
+    // which the preparation drops before it could be a variable. The loops
+    // over the letters have a constant bound, so that they unroll into the
+    // comparisons of a letter with each.
+    int letters[Max_Variables];
     std::size_t longest = 0;
-    for (const Variable_Text& v : variables)
-        longest = std::max(longest, static_cast<std::size_t>(v.Length()));
+    for (std::size_t k = 0; k < static_cast<std::size_t>(Max_Variables); ++k) {
+        const Variable_Text* const v = k < variables.size() ? &variables[k] : nullptr;
+        letters[k] = v != nullptr && !Is_Blank(v->Letter())
+                         ? int{static_cast<unsigned char>(v->Letter())}
+                         : -1;
+        if (v != nullptr) longest = std::max(longest, static_cast<std::size_t>(v->Length()));
+    }
+    // The variable whose letter u is, or -1.
+    const auto variable_of = [&letters](int u) {
+        int which = -1;
+        for (int k = Max_Variables - 1; k >= 0; --k)
+            if (u == letters[k]) which = k;
+        return which;
+    };
 
     // Room for the "0" before a leading sign, every character, the number
     // texts that may replace letters (the last block copy reaching up to
@@ -60,10 +68,8 @@ Prepared_Text::Prepared_Text(std::string_view text, std::span<const Variable_Tex
     std::size_t room = text.size() + 2 + text.size() * longest + Copy_Block;
     if (room > Inline_Capacity) {
         room = text.size() + 2 + Copy_Block;
-        for (const char c : text) {
-            const int u = static_cast<unsigned char>(c);
-            if (u == letter1 || u == letter2) room += longest;
-        }
+        for (const char c : text)
+            if (variable_of(static_cast<unsigned char>(c)) >= 0) room += longest;
     }
 
     char* const out = room <= Inline_Capacity ? inline_ : (long_.resize(room), long_.data());
@@ -74,8 +80,9 @@ Prepared_Text::Prepared_Text(std::string_view text, std::span<const Variable_Tex
     const char* const chars = text.data();
     for (std::size_t i = 0; i < size; ++i) {
         const int u = static_cast<unsigned char>(chars[i]);
-        if ((u == letter1 || u == letter2) && Is_Standalone(text, i, separator)) {
-            const Variable_Text& v = u == letter1 ? *first : *second;
+        const int which = variable_of(u);
+        if (which >= 0 && Is_Standalone(text, i, separator)) {
+            const Variable_Text& v = variables[static_cast<std::size_t>(which)];
             const auto length = static_cast<std::size_t>(v.Length());
             if (length <= Copy_Block)
                 std::memcpy(p, v.Data(), Copy_Block);

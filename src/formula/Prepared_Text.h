@@ -17,10 +17,12 @@
 
 #include "formula/Parsing.h"
 #include "formula/Substitution.h"
+#include "formula/Variables.h"
 
 class Prepared_Text {
 public:
-    // At most two variables, each with its own letter.
+    // At most Max_Variables variables (formula/Variables.h), each with its own
+    // letter.
     explicit Prepared_Text(std::string_view text, std::span<const Variable_Text> variables = {});
     Prepared_Text(const Prepared_Text&) = delete;
     Prepared_Text& operator=(const Prepared_Text&) = delete;

@@ -25,6 +25,9 @@ public:
         Enclose(Double_To_Chars(value, text_ + 1));
     }
 
+    // No variable: a blank letter, which matches no character of a formula.
+    Variable_Text() : Variable_Text(' ') {}
+
     // A one-character stand-in for the number text, for the compiled form:
     // its place in the prepared text marks where the value goes.
     static Variable_Text Marker(char letter, char marker) {

@@ -467,6 +467,107 @@ TEST_P(Compiled_Formula_Test, TheLastValuesKeptAreThoseOfTheLastPoint) {
     }
 }
 
+// The equation's variables by name: x and y, in slots 0 and 1, and no other
+// letter, in another case neither; a letter that is none (the equation's z)
+// is read as the text reads it, a syntax error by every road.
+TEST_P(Compiled_Formula_Test, TheEquationsVariablesAreXAndY) {
+    struct Name_Case {
+        char name;
+        int slot;  // -1: no variable
+    };
+    const Name_Case names[] = {{'x', 0}, {'y', 1}, {'X', -1}, {'Y', -1}, {'z', -1}, {'Z', -1}};
+    for (const Name_Case& c : names) EXPECT_EQ(Equation_Variables.Slot_Of(c.name), c.slot) << c.name;
+    EXPECT_EQ(Equation_Variables.Count(), 2);
+
+    const double x = -2.5;
+    const double y = 4;
+    const Result syntax_error = Result_Of([] { return Formula_Value("*"); });
+    ASSERT_EQ(syntax_error.error, "ERxParserError: " + std::string(Message_Syntax_Error));
+    const std::pair<const char*, Result> cases[] = {
+        {"x", Result_Of([&] { return Extended(x); })},
+        {"y", Result_Of([&] { return Extended(y); })},
+        {"x^2 - y", Result_Of([&] { return Extended(2.25L); })},
+        {"X", syntax_error},
+        {"Y", syntax_error},
+        {"z", syntax_error},
+        {"Z", syntax_error},
+        {"x + z", syntax_error},
+        {"sin(z)*y", syntax_error},
+        {"2*x - 3*y + z", syntax_error},
+    };
+    for (const auto& [text, want] : cases) {
+        const std::string formula = text;
+        Compiled_Formula compiled;
+        compiled.Compile(formula);
+        ASSERT_TRUE(compiled.Modelled()) << formula;
+        ASSERT_TRUE(compiled.Set_Variables(x, y)) << formula;
+        EXPECT_EQ(Result_Of([&] { return compiled.Run(); }), want) << formula << ": compiled";
+        EXPECT_EQ(By_Text(formula, x, y), want) << formula << ": Formula_XY";
+        EXPECT_EQ(Result_Of([&] { return Func_Value_By_Text(formula, x, y); }), want)
+            << formula << ": Func_Value_By_Text";
+        EXPECT_EQ(Result_Of([&] { return Func_Value(formula, x, y); }), want) << formula << ": Func_Value";
+    }
+}
+
+// Both readers take the variables from the table they are given: with the
+// slots swapped the random texts give what the text road gives with the
+// values swapped, by the compiled form and by the text road of that table;
+// a table of a letter of its own takes that letter and no other.
+TEST_P(Compiled_Formula_Test, TheVariablesAreTheRowsOfTheTableGiven) {
+    static constexpr Variable_Entry swapped_rows[] = {{'y', 0}, {'x', 1}};
+    static constexpr Variable_Table swapped{swapped_rows};
+    static_assert(swapped.Well_Formed());
+    random_formulas::Generator g(GetParam() == ',' ? 271 : 314);
+    Compiled_Formula compiled;
+    int failures = 0;
+    long modelled = 0;
+    for (int n = 0; n < 3000 && failures < 10; ++n) {
+        const std::string formula = g.Formula();
+        compiled.Compile(formula, swapped);
+        if (compiled.Modelled()) ++modelled;
+        for (int i = 0; i < 8; ++i) {
+            const double x = g.Value();
+            const double y = g.Value();
+            const Result want = By_Text(formula, x, y);
+            const double values[] = {y, x};
+            const Extended extended_values[] = {y, x};
+            const Result by_text = Result_Of([&] { return Value_By_Text(formula, swapped, values); });
+            const Result by_replacing =
+                Result_Of([&] { return Formula_Of_Variables(formula, swapped, extended_values); });
+            const bool taken = compiled.Modelled() && compiled.Set_Variable(0, y) && compiled.Set_Variable(1, x);
+            const Result got = taken ? Result_Of([&] { return compiled.Run(); }) : by_text;
+            if (got == want && by_text == want && by_replacing == want) continue;
+            ++failures;
+            ADD_FAILURE() << "\"" << Printable(formula) << "\" at " << Point_Text(x, y) << "\n  compiled: "
+                          << Describe(got) << "\n  by text: " << Describe(by_text)
+                          << "\n  by replacing: " << Describe(by_replacing) << "\n  Formula_XY: " << Describe(want);
+        }
+    }
+    EXPECT_GT(modelled, 2000);
+
+    static constexpr Variable_Entry t_rows[] = {{'t', 0}};
+    static constexpr Variable_Table t_only{t_rows};
+    const Result syntax_error = Result_Of([] { return Formula_Value("*"); });
+    const std::pair<const char*, Result> cases[] = {
+        {"t^2 - 2*t", Result_Of([] { return Extended(15); })},  // (-3)^2 - 2*(-3)
+        {"T", syntax_error},
+        {"t*x", syntax_error},
+        {"y", syntax_error},
+    };
+    for (const auto& [text, want] : cases) {
+        const std::string formula = text;
+        compiled.Compile(formula, t_only);
+        ASSERT_TRUE(compiled.Modelled()) << formula;
+        ASSERT_TRUE(compiled.Set_Variable(0, -3)) << formula;
+        EXPECT_EQ(Result_Of([&] { return compiled.Run(); }), want) << formula << ": compiled";
+        const double value[] = {-3};
+        EXPECT_EQ(Result_Of([&] { return Value_By_Text(formula, t_only, value); }), want) << formula;
+        const Extended extended_value[] = {-3};
+        EXPECT_EQ(Result_Of([&] { return Formula_Of_Variables(formula, t_only, extended_value); }), want)
+            << formula;
+    }
+}
+
 // Func_Value keeps the last formula of each thread compiled: other formulas,
 // another separator and other threads in between change nothing.
 TEST(Func_Value_Cache, FollowsTheFormulaTheSeparatorAndTheThread) {

@@ -136,6 +136,23 @@ TEST_P(Functions_Test, NamesAreFoundInTableOrderAndNeedAParenthesis) {
     for (const Case& c : cases) Check(c);
 }
 
+// Every function takes one argument, and the readers read no more: what
+// stands after a first argument is read as today, a separator included.
+TEST_P(Functions_Test, EveryFunctionTakesOneArgument) {
+    for (int i = 0; i < Function_Count; ++i) {
+        EXPECT_EQ(Function_Table[i].Arity, 1) << Function_Table[i].Name;
+        EXPECT_EQ(Function_Arity(Function_Table[i].Id), 1) << Function_Table[i].Name;
+    }
+    EXPECT_EQ(Max_Function_Arity, 1);
+    const Case cases[] = {
+        {"SIN(1;2)", Syntax_Error},
+        {"SIN((1);(2))", Syntax_Error},
+        {"SIN((1),(2))", No_Cramp},  // ',' ends the argument, and no ')' follows
+        {"ABS(1#5)", 1.5},  // the separator inside an argument is the number's
+    };
+    for (const Case& c : cases) Check(c);
+}
+
 TEST(Function_Names, EveryNameOfTheTableIsAFunction) {
     const char* const expected[Function_Count] = {
         "ARCTAN", "COS", "SIN",  "TAN",   "ABS",   "EXP",    "LN",     "LOG",  "SQRT",
