@@ -23,6 +23,7 @@
 #include "formula/Functions.h"
 #include "formula/Parsing.h"
 #include "formula/Prepared_Text.h"
+#include "formula/Reading_Stack.h"
 #include "formula/Substitution.h"
 #include "platform/Numbers.h"
 #include "platform/Small_Buffer.h"
@@ -44,22 +45,6 @@ constexpr char Marker_Of(int slot) { return static_cast<char>(slot + 1); }
 constexpr int Slot_Of_Marker(char c) { return static_cast<unsigned char>(c) - 1; }
 static_assert(Marker_Of(Max_Variables - 1) < ' ', "every marker is a blank");
 
-// What waits for the operand being read, as in the evaluator's reading: at
-// the bottom the end of the text; an open parenthesis or function argument;
-// an operation for its right operand; a sign for its operand. Within a level
-// in this order, each kind at most once.
-enum class Waiting : std::uint8_t {
-    End,
-    Parenthesis,
-    Function,
-    Sum,
-    Difference,
-    Product,
-    Quotient,
-    Power,
-    Plus_Sign,
-    Minus_Sign,
-};
 struct Pending {
     Waiting what;
     Function_Id id;  // Function: which one

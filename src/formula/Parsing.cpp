@@ -9,6 +9,7 @@
 
 #include "formula/Functions.h"
 #include "formula/Prepared_Text.h"
+#include "formula/Reading_Stack.h"
 #include "platform/Decimal_Reader.h"
 #include "platform/Numbers.h"
 
@@ -71,23 +72,6 @@ Extended E_Value() {
 // The value of constant 1 (E) or 2 (PI), as Read_Constant tells them.
 Extended Constant_Value(int constant) { return constant == 1 ? E_Value() : Pi_Value; }
 
-// What waits on the reading's stack: at the bottom the end of the text; an
-// open parenthesis or function argument; an operation whose right operand is
-// being read, with its left one; a sign before its operand. Within a level
-// they stand in this order, each kind at most once, so that what an operand
-// completes is always on top, the most binding first.
-enum class Waiting : std::uint8_t {
-    End,
-    Parenthesis,
-    Function,
-    Sum,
-    Difference,
-    Product,
-    Quotient,
-    Power,
-    Plus_Sign,
-    Minus_Sign,
-};
 }  // namespace
 
 // Plain data, so that the stack's room in place is left as it is, not filled
