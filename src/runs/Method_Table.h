@@ -245,7 +245,9 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Start = PK3_Start_Of,
               .Start_Calls = 1,
               .Fixed_Start_Step = 0.01,
-              .Comparison = {{{Hundredth, Cbrt_Eps}, {Thousandth, Cbrt_Eps}}}},
+              // The constant run of the comparison starts as the window does;
+              // the automatic one with a step of 0.001.
+              .Comparison = {{{Start_Step, Cbrt_Eps}, {Thousandth, Cbrt_Eps}}}},
          }}},
         // The order is the number of corrector passes; the step is always constant.
         {.Kind = Table_Kind::Eiler,
@@ -340,6 +342,15 @@ struct Comparison_Run {
     constexpr Method_Step Step() const { return Of->Step(Order, Mode); }
     constexpr const Comparison_Steps& Steps() const {
         return Order_Row().Comparison[static_cast<std::size_t>(Mode)];
+    }
+    // The step before the start, from the precision and the step the run
+    // before left.
+    double Initial_Step(double eps, double step_left) const {
+        return Rule_Step(Steps().Initial, eps, step_left, Order_Row().Fixed_Start_Step);
+    }
+    // The marching step, from the precision and the step of the start.
+    double Marching_Step(double eps, double start_step) const {
+        return Rule_Step(Steps().Marching, eps, start_step, Order_Row().Fixed_Start_Step);
     }
 };
 

@@ -39,7 +39,6 @@ struct Run_Outcome {
 Run_Outcome Make_Run(const Ode_Problem& p, const Comparison_Run& run, double& step_left, int index,
                      Progress_Sink* progress, Run_Point_Sink* points) {
     const Method_Order& order = run.Order_Row();
-    const Comparison_Steps& steps = run.Steps();
     const Method_Step step = run.Step();
     Run_Choices c{static_cast<std::uint8_t>(run.Order), run.Mode, step_left};
     struct Step_Left {
@@ -51,13 +50,13 @@ Run_Outcome Make_Run(const Ode_Problem& p, const Comparison_Run& run, double& st
     state.x = p.X0;
     state.y = p.Y0;
     if (points != nullptr) points->Point(index, state.x, state.y);
-    c.Step = Rule_Step(steps.Initial, p.Eps, c.Step);
+    c.Step = run.Initial_Step(p.Eps, c.Step);
     run_guard::Check_Step(c.Step);
     // One count per start-routine call, each with h = Step.
     for (int call = 0; call < order.Start_Calls; ++call) order.Start(p.Formula, state, c.Step);
     if (points != nullptr && order.Start_Calls > 0) points->Point(index, state.x, state.y);
     long count = order.Start_Calls;
-    c.Step = Rule_Step(steps.Marching, p.Eps, c.Step);
+    c.Step = run.Marching_Step(p.Eps, c.Step);
     run_guard::Check_Step(c.Step);
     if (progress != nullptr) progress->Stage(index + 1, c.Step);
     if (run.Mode == Step_Mode::Constant)
