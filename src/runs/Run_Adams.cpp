@@ -1,5 +1,6 @@
 #include "runs/Run_Adams.h"
 
+#include "runs/March.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -49,21 +50,22 @@ void Run_Adams(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progre
         Start_Order_2(p, c.Step, table, st);
         row = 2;
     }
-    if (c.Mode == Step_Mode::Constant)
-        run_guard::Check_Constant_March(table.Row_Count() - 1, st.x, c.Step, p.Xn, p.Eps);
+    struct Rows {
+        Result_Table& table;
+        const Ode_Problem& p;
+        Progress_Sink* progress;
+        int row;  // the last row written
 
-    const Method_Step step = adams.Step(c.Order, c.Mode);
-    bool go_on = true;
-    while (go_on) {
-        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, st.x,
-                                        [&] { return step(p.Formula, st, c.Step, p.Xn, p.Eps); });
-
-        run_frame::Write_Point(table, row + 1, st.x, st.y);
-        table.Set_Number(3, row + 1, st.fxy);
-        ++row;
-        table.Set_Row_Count(table.Row_Count() + 1);
-        run_frame::Report(progress, p, st.x);
-    }
+        long Made() const { return table.Row_Count() - 1; }
+        void Point(const Step_State& st) {
+            run_frame::Write_Point(table, row + 1, st.x, st.y);
+            table.Set_Number(3, row + 1, st.fxy);
+            ++row;
+            table.Set_Row_Count(table.Row_Count() + 1);
+            run_frame::Report(progress, p, st.x);
+        }
+    } rows{table, p, progress, row};
+    run_march::March(adams.Step(c.Order, c.Mode), c.Mode, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/true);
 }
 

@@ -1,5 +1,6 @@
 #include "runs/Run_Adams_PK.h"
 
+#include "runs/March.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -47,18 +48,20 @@ void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
         Write_Point_Row(p, table, 2, st.x, st.y);
         row = 2;
     }
-    if (constant) run_guard::Check_Constant_March(table.Row_Count() - 1, st.x, c.Step, p.Xn, p.Eps);
+    struct Rows {
+        Result_Table& table;
+        const Ode_Problem& p;
+        Progress_Sink* progress;
+        int row;  // the last row written
 
-    const Method_Step step = pk.Step(c.Order, c.Mode);
-    bool go_on = true;
-    while (go_on) {
-        go_on = run_guard::Guarded_Step(table.Row_Count() - 1, st.x,
-                                        [&] { return step(p.Formula, st, c.Step, p.Xn, p.Eps); });
-
-        Write_Point_Row(p, table, row + 1, st.x, st.y);
-        ++row;
-        run_frame::Report(progress, p, st.x);
-    }
+        long Made() const { return table.Row_Count() - 1; }
+        void Point(const Step_State& st) {
+            Write_Point_Row(p, table, row + 1, st.x, st.y);
+            ++row;
+            run_frame::Report(progress, p, st.x);
+        }
+    } rows{table, p, progress, row};
+    run_march::March(pk.Step(c.Order, c.Mode), c.Mode, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/false);
 }
 

@@ -1,5 +1,6 @@
 #include "runs/Run_RK.h"
 
+#include "runs/March.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -24,24 +25,26 @@ void Run_RK(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_
         table.Set_Text(5, 0, "k3");
     }
 
-    const bool constant = c.Mode == Step_Mode::Constant;
-    if (constant) run_guard::Check_Constant_March(1, st.x, c.Step, p.Xn, p.Eps);
+    // The stages of a step go into the row of the point it starts from.
+    struct Rows {
+        Result_Table& table;
+        const Ode_Problem& p;
+        Progress_Sink* progress;
+        bool order_3;
+        int i = 0;  // steps made
 
-    const Method_Step step = rk.Step(c.Order, c.Mode);
-    int i = 0;
-    bool go_on = true;
-    while (go_on) {
-        go_on = run_guard::Guarded_Step(i + 1, st.x,
-                                        [&] { return step(p.Formula, st, c.Step, p.Xn, p.Eps); });
-
-        table.Set_Number(3, i + 1, st.k1);
-        table.Set_Number(4, i + 1, st.k2);
-        if (order_3) table.Set_Number(5, i + 1, st.k3);
-        ++i;
-        run_frame::Write_Point(table, i + 1, st.x, st.y);
-        table.Set_Row_Count(table.Row_Count() + 1);
-        run_frame::Report(progress, p, st.x);
-    }
+        long Made() const { return i + 1; }
+        void Point(const Step_State& st) {
+            table.Set_Number(3, i + 1, st.k1);
+            table.Set_Number(4, i + 1, st.k2);
+            if (order_3) table.Set_Number(5, i + 1, st.k3);
+            ++i;
+            run_frame::Write_Point(table, i + 1, st.x, st.y);
+            table.Set_Row_Count(table.Row_Count() + 1);
+            run_frame::Report(progress, p, st.x);
+        }
+    } rows{table, p, progress, order_3};
+    run_march::March(rk.Step(c.Order, c.Mode), c.Mode, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/true);
 }
 
