@@ -41,6 +41,7 @@ struct Step_State {
     Extended fxy;                     // f at the point an Adams step reaches
     TAdams_History History;           // of a multistep method
     step_rules::Handed_Point Handed;  // the point the order-2 Runge-Kutta step hands on
+    Extended x1, y1;  // the first point of a start that makes two in one call (its table shows it)
 };
 
 // One step from (state.x, state.y): every step routine behind one signature.
@@ -71,6 +72,10 @@ struct Method_Order {
     // step h (0: the start steps by h). Its error stays whatever h is, so the
     // order study cannot see the order fall out of its runs.
     double Fixed_Start_Step = 0;
+    // The step the window's start takes when the run steps by h.
+    constexpr double Start_Step(double h) const {
+        return Fixed_Start_Step != 0 ? Fixed_Start_Step : h;
+    }
     std::array<Comparison_Steps, Step_Mode_Count> Comparison{};  // by Step_Mode
 };
 
@@ -157,8 +162,7 @@ inline void PK2_Start_Of(const std::string& F, Step_State& s, double h) {
     stepper::PK2_Start(s.History, F, s.x, s.y, h);
 }
 inline void PK3_Start_Of(const std::string& F, Step_State& s, double h) {
-    Extended x1, y1;  // the point after the first step; the comparison does not show it
-    stepper::PK3_Start(s.History, F, x1, y1, s.x, s.y, h);
+    stepper::PK3_Start(s.History, F, s.x1, s.y1, s.x, s.y, h);
 }
 }  // namespace method_steps
 

@@ -8,26 +8,23 @@
 
 namespace {
 
-// The starting rows are counted before anything is evaluated, so a failure in
-// the start leaves them in the table, empty.
-void Start_Order_3(const Ode_Problem& p, double h, Result_Table& table, Step_State& st) {
-    table.Title = Method_Of(Table_Kind::Adams).Order(3).Title;
-    table.Set_Row_Count(table.Row_Count() + 2);
+// The start from the method's row. The starting rows are counted before
+// anything is evaluated, so a failure in the start leaves them in the table,
+// empty. Each order-3 start call takes two steps: rows "1" and "2" are 2 and
+// 4 steps from x0.
+int Start(const Method_Order& order, const Ode_Problem& p, double h, Result_Table& table,
+          Step_State& st) {
+    table.Title = order.Title;
+    table.Set_Row_Count(table.Row_Count() + order.Start_Calls);
     table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));
-    // Each start takes two steps: rows "1" and "2" are 2 and 4 steps from x0.
-    stepper::Adams3_Start(st.History, p.Formula, st.x, st.y, h);
-    run_frame::Write_Point(table, 2, st.x, st.y);
-    stepper::Adams3_Start(st.History, p.Formula, st.x, st.y, h);
-    run_frame::Write_Point(table, 3, st.x, st.y);
-}
-
-void Start_Order_2(const Ode_Problem& p, double h, Result_Table& table, Step_State& st) {
-    table.Set_Row_Count(table.Row_Count() + 1);
-    table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));
-    Extended fxy;
-    stepper::Adams2_Start(st.History, p.Formula, st.x, st.y, h, fxy);
-    run_frame::Write_Point(table, 2, st.x, st.y);
-    table.Set_Number(3, 2, fxy);
+    int row = 1;
+    for (int call = 0; call < order.Start_Calls; ++call) {
+        order.Start(p.Formula, st, order.Start_Step(h));
+        run_frame::Write_Point(table, ++row, st.x, st.y);
+    }
+    // The order-2 start leaves f at its point; the order-3 one shows none.
+    if (order.Start_Calls == 1) table.Set_Number(3, row, st.fxy);
+    return row;
 }
 
 }  // namespace
@@ -41,15 +38,8 @@ void Run_Adams(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progre
     run_frame::Write_Point(table, 1, st.x, st.y);
     run_guard::Check_Step(c.Step);
 
-    const bool order_3 = c.Order == 3;
-    int row = 0;
-    if (order_3) {
-        Start_Order_3(p, c.Step, table, st);
-        row = 3;
-    } else {
-        Start_Order_2(p, c.Step, table, st);
-        row = 2;
-    }
+    const int row = Start(adams.Order(c.Order), p, c.Step, table, st);
+
     struct Rows {
         Result_Table& table;
         const Ode_Problem& p;

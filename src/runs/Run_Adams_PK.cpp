@@ -32,22 +32,15 @@ void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
     if (!constant) run_guard::Check_Step(p.Eps);
     table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));  // row 1 is counted already
 
-    const bool order_3 = c.Order == 3;
-    int row = 0;
-    if (order_3) {
-        table.Title = pk.Order(3).Title;
-        // The third-order start always takes two steps of 0.01, whatever the step.
-        Extended x1, y1;
-        stepper::PK3_Start(st.History, p.Formula, x1, y1, st.x, st.y,
-                                pk.Order(3).Fixed_Start_Step);
-        Write_Point_Row(p, table, 2, x1, y1);
-        Write_Point_Row(p, table, 3, st.x, st.y);
-        row = 3;
-    } else {
-        stepper::PK2_Start(st.History, p.Formula, st.x, st.y, c.Step);
-        Write_Point_Row(p, table, 2, st.x, st.y);
-        row = 2;
-    }
+    // The start from the method's row; the third-order one always takes two
+    // steps of its fixed start step, whatever the step, and shows both points.
+    const Method_Order& order = pk.Order(c.Order);
+    table.Title = order.Title;
+    order.Start(p.Formula, st, order.Start_Step(c.Step));
+    int row = 2;
+    if (c.Order == 3) Write_Point_Row(p, table, row++, st.x1, st.y1);
+    Write_Point_Row(p, table, row, st.x, st.y);
+
     struct Rows {
         Result_Table& table;
         const Ode_Problem& p;
