@@ -88,10 +88,14 @@ enum class Column_Colours : std::uint8_t {
 // A method's run into its result window's table (Run_RK, ...), on a problem
 // with its own choices.
 using Method_Run = Problem_Run;
+// The same run without its table, to its end (Run_RK_End, ...).
+using Method_End_Run = Run_End (*)(const Ode_Problem& problem, Run_Choices& choices,
+                                   Progress_Sink* progress);
 
 struct Method {
     Table_Kind Kind = Table_Kind::RK;
     Method_Run Run = nullptr;                // what its result window shows
+    Method_End_Run End_Run = nullptr;        // the same run's end alone (the order study's)
     const char* Name = nullptr;              // in code and messages
     const char* Menu_Label = nullptr;        // the main window's command
     const char* Dialog_Caption = nullptr;    // the parameter dialog's caption
@@ -176,6 +180,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
     return std::array<Method, 4>{{
         {.Kind = Table_Kind::RK,
          .Run = Run_RK,
+         .End_Run = Run_RK_End,
          .Name = "RK",
          .Menu_Label = TRANSLATABLE("core", "метод Рунге-Кутта"),
          .Dialog_Caption = TRANSLATABLE("core", "Метод Рунге-Кутта"),
@@ -197,6 +202,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          }}},
         {.Kind = Table_Kind::Adams,
          .Run = Run_Adams,
+         .End_Run = Run_Adams_End,
          .Name = "Adams",
          .Menu_Label = TRANSLATABLE("core", "метод Адамса"),
          .Dialog_Caption = TRANSLATABLE("core", "Метод Адамса"),
@@ -224,6 +230,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          }}},
         {.Kind = Table_Kind::Adams_PK,
          .Run = Run_Adams_PK,
+         .End_Run = Run_Adams_PK_End,
          .Name = "Adams_PK",
          .Menu_Label = TRANSLATABLE("core", "метод прогноза и коррекции на основе формул Адамса"),
          .Dialog_Caption = TRANSLATABLE(
@@ -256,6 +263,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
         // The order is the number of corrector passes; the step is always constant.
         {.Kind = Table_Kind::Eiler,
          .Run = Run_Eiler,
+         .End_Run = Run_Eiler_End,
          .Name = "Eiler",
          .Menu_Label = TRANSLATABLE("core", "усовершенствованный метод Эйлера"),
          .Dialog_Caption = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),

@@ -12,8 +12,8 @@ namespace {
 // anything is evaluated, so a failure in the start leaves them in the table,
 // empty. Each order-3 start call takes two steps: rows "1" and "2" are 2 and
 // 4 steps from x0.
-int Start(const Method_Order& order, const Ode_Problem& p, double h, Result_Table& table,
-          Step_State& st) {
+template <class Sheet>
+int Start(const Method_Order& order, const Ode_Problem& p, double h, Sheet& table, Step_State& st) {
     table.Title = order.Title;
     table.Set_Row_Count(table.Row_Count() + order.Start_Calls);
     table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));
@@ -27,9 +27,8 @@ int Start(const Method_Order& order, const Ode_Problem& p, double h, Result_Tabl
     return row;
 }
 
-}  // namespace
-
-void Run_Adams(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_Sink* progress) {
+template <class Sheet>
+void March_Adams(const Ode_Problem& p, Run_Choices& c, Sheet& table, Progress_Sink* progress) {
     const Method& adams = Method_Of(Table_Kind::Adams);
     Step_State st;
     st.x = p.X0;
@@ -41,7 +40,7 @@ void Run_Adams(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progre
     const int row = Start(adams.Order(c.Order), p, c.Step, table, st);
 
     struct Rows {
-        Result_Table& table;
+        Sheet& table;
         const Ode_Problem& p;
         Progress_Sink* progress;
         int row;  // the last row written
@@ -57,6 +56,18 @@ void Run_Adams(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progre
     } rows{table, p, progress, row};
     run_march::March(adams.Step(c.Order, c.Mode), c.Mode, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/true);
+}
+
+}  // namespace
+
+void Run_Adams(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_Sink* progress) {
+    March_Adams(p, c, table, progress);
+}
+
+Run_End Run_Adams_End(const Ode_Problem& p, Run_Choices& c, Progress_Sink* progress) {
+    End_Point_Sheet sheet;
+    March_Adams(p, c, sheet, progress);
+    return sheet.End();
 }
 
 void Run_Adams(Result_Table& table, Progress_Sink* progress) {

@@ -10,16 +10,15 @@ namespace {
 
 // A row is counted only once its f cell is written: a point where f fails is
 // left out of the table.
-void Write_Point_Row(const Ode_Problem& p, Result_Table& table, int row, Extended x, Extended y) {
+template <class Sheet>
+void Write_Point_Row(const Ode_Problem& p, Sheet& table, int row, Extended x, Extended y) {
     run_frame::Write_Point(table, row, x, y);
     table.Set_Number(3, row, run_frame::F_At(p, x, y));
     table.Set_Row_Count(table.Row_Count() + 1);
 }
 
-}  // namespace
-
-void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
-                  Progress_Sink* progress) {
+template <class Sheet>
+void March_Adams_PK(const Ode_Problem& p, Run_Choices& c, Sheet& table, Progress_Sink* progress) {
     const Method& pk = Method_Of(Table_Kind::Adams_PK);
     Step_State st;
     st.x = p.X0;
@@ -42,7 +41,7 @@ void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
     Write_Point_Row(p, table, row, st.x, st.y);
 
     struct Rows {
-        Result_Table& table;
+        Sheet& table;
         const Ode_Problem& p;
         Progress_Sink* progress;
         int row;  // the last row written
@@ -56,6 +55,19 @@ void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
     } rows{table, p, progress, row};
     run_march::March(pk.Step(c.Order, c.Mode), c.Mode, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/false);
+}
+
+}  // namespace
+
+void Run_Adams_PK(const Ode_Problem& p, Run_Choices& c, Result_Table& table,
+                  Progress_Sink* progress) {
+    March_Adams_PK(p, c, table, progress);
+}
+
+Run_End Run_Adams_PK_End(const Ode_Problem& p, Run_Choices& c, Progress_Sink* progress) {
+    End_Point_Sheet sheet;
+    March_Adams_PK(p, c, sheet, progress);
+    return sheet.End();
 }
 
 void Run_Adams_PK(Result_Table& table, Progress_Sink* progress) {

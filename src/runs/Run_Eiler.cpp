@@ -10,7 +10,10 @@
 // The order, as the choices hold it, is the number of corrector passes; title
 // and columns are the same for both orders; the step is always constant. A
 // row is counted only once its f cell is written.
-void Run_Eiler(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_Sink* progress) {
+namespace {
+
+template <class Sheet>
+void March_Eiler(const Ode_Problem& p, Run_Choices& c, Sheet& table, Progress_Sink* progress) {
     Step_State st;
     st.x = p.X0;
     st.y = p.Y0;
@@ -22,7 +25,7 @@ void Run_Eiler(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progre
     table.Set_Number(3, 1, run_frame::F_At(p, st.x, st.y));
 
     struct Rows {
-        Result_Table& table;
+        Sheet& table;
         const Ode_Problem& p;
         Progress_Sink* progress;
         int row = 1;  // the last row written
@@ -42,6 +45,18 @@ void Run_Eiler(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progre
     };
     run_march::March(step, Step_Mode::Constant, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/false);
+}
+
+}  // namespace
+
+void Run_Eiler(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_Sink* progress) {
+    March_Eiler(p, c, table, progress);
+}
+
+Run_End Run_Eiler_End(const Ode_Problem& p, Run_Choices& c, Progress_Sink* progress) {
+    End_Point_Sheet sheet;
+    March_Eiler(p, c, sheet, progress);
+    return sheet.End();
 }
 
 void Run_Eiler(Result_Table& table, Progress_Sink* progress) {

@@ -9,7 +9,10 @@
 // Each row shows a point and the stages of the step taken from it, so the
 // stages of a step are written into the row above the point that step reaches;
 // the last point takes no step and keeps its k cells empty.
-void Run_RK(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_Sink* progress) {
+namespace {
+
+template <class Sheet>
+void March_RK(const Ode_Problem& p, Run_Choices& c, Sheet& table, Progress_Sink* progress) {
     const Method& rk = Method_Of(Table_Kind::RK);
     Step_State st;
     st.x = p.X0;
@@ -27,7 +30,7 @@ void Run_RK(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_
 
     // The stages of a step go into the row of the point it starts from.
     struct Rows {
-        Result_Table& table;
+        Sheet& table;
         const Ode_Problem& p;
         Progress_Sink* progress;
         bool order_3;
@@ -46,6 +49,18 @@ void Run_RK(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_
     } rows{table, p, progress, order_3};
     run_march::March(rk.Step(c.Order, c.Mode), c.Mode, p, c.Step, st, rows);
     run_frame::Add_Summary_Row(table, p, c.Step, st.y, /*has_step_row=*/true);
+}
+
+}  // namespace
+
+void Run_RK(const Ode_Problem& p, Run_Choices& c, Result_Table& table, Progress_Sink* progress) {
+    March_RK(p, c, table, progress);
+}
+
+Run_End Run_RK_End(const Ode_Problem& p, Run_Choices& c, Progress_Sink* progress) {
+    End_Point_Sheet sheet;
+    March_RK(p, c, sheet, progress);
+    return sheet.End();
 }
 
 void Run_RK(Result_Table& table, Progress_Sink* progress) { Run_On_Store(Run_RK, table, progress); }
