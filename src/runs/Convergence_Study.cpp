@@ -41,13 +41,6 @@ private:
     double weight_ = 1;
 };
 
-// The last data row: the summary row, when the run has one, holds no x.
-int Last_Point_Row(const Result_Table& table) {
-    int row = table.Row_Count() - 1;
-    if (row > 1 && !table.Number(1, row)) --row;
-    return row;
-}
-
 // Steps from x0 to the point of data row `row`. Each order-3 Adams start
 // takes two steps but writes one row.
 long Steps_To(Table_Kind method, int order, int row) {
@@ -242,11 +235,11 @@ Study_Result Run_Convergence_Study(const Ode_Problem& problem, const Study_Reque
         row.H = std::ldexp(request.H0, -i);
         // The run that the method's window makes, with a constant step of its own.
         Run_Choices choices{static_cast<std::uint8_t>(request.Order), Step_Mode::Constant, row.H};
-        Result_Table table;
+        Run_End end;
         try {
             if (study_progress) study_progress->Begin_Run(i, row.H);
-            Method_Of(request.Method)
-                .Run(problem, choices, table, study_progress ? &*study_progress : nullptr);
+            end = Method_Of(request.Method)
+                      .End_Run(problem, choices, study_progress ? &*study_progress : nullptr);
         } catch (const ECancelled& e) {
             result.Message = e.what();
             result.Cancelled = true;
@@ -259,10 +252,9 @@ Study_Result Run_Convergence_Study(const Ode_Problem& problem, const Study_Reque
             result.Rows.push_back(row);
             break;
         }
-        const int last = Last_Point_Row(table);
         row.Done = true;
-        row.Y = table.Number(2, last).value_or(0);
-        row.Steps = Steps_To(request.Method, request.Order, last);
+        row.Y = end.Y.Value();
+        row.Steps = Steps_To(request.Method, request.Order, end.Row);
         result.Rows.push_back(row);
     }
     Derive_Columns(result.Yn, result.Rows);

@@ -41,6 +41,7 @@ struct Step_State {
     Extended fxy;                     // f at the point an Adams step reaches
     TAdams_History History;           // of a multistep method
     step_rules::Handed_Point Handed;  // the point the order-2 Runge-Kutta step hands on
+    Extended x1, y1;  // the first point of a start that makes two in one call (its table shows it)
 };
 
 // One step from (state.x, state.y): every step routine behind one signature.
@@ -71,6 +72,10 @@ struct Method_Order {
     // step h (0: the start steps by h). Its error stays whatever h is, so the
     // order study cannot see the order fall out of its runs.
     double Fixed_Start_Step = 0;
+    // The step the window's start takes when the run steps by h.
+    constexpr double Start_Step(double h) const {
+        return Fixed_Start_Step != 0 ? Fixed_Start_Step : h;
+    }
     std::array<Comparison_Steps, Step_Mode_Count> Comparison{};  // by Step_Mode
 };
 
@@ -83,10 +88,14 @@ enum class Column_Colours : std::uint8_t {
 // A method's run into its result window's table (Run_RK, ...), on a problem
 // with its own choices.
 using Method_Run = Problem_Run;
+// The same run without its table, to its end (Run_RK_End, ...).
+using Method_End_Run = Run_End (*)(const Ode_Problem& problem, Run_Choices& choices,
+                                   Progress_Sink* progress);
 
 struct Method {
     Table_Kind Kind = Table_Kind::RK;
     Method_Run Run = nullptr;                // what its result window shows
+    Method_End_Run End_Run = nullptr;        // the same run's end alone (the order study's)
     const char* Name = nullptr;              // in code and messages
     const char* Menu_Label = nullptr;        // the main window's command
     const char* Dialog_Caption = nullptr;    // the parameter dialog's caption
@@ -157,8 +166,7 @@ inline void PK2_Start_Of(const std::string& F, Step_State& s, double h) {
     stepper::PK2_Start(s.History, F, s.x, s.y, h);
 }
 inline void PK3_Start_Of(const std::string& F, Step_State& s, double h) {
-    Extended x1, y1;  // the point after the first step; the comparison does not show it
-    stepper::PK3_Start(s.History, F, x1, y1, s.x, s.y, h);
+    stepper::PK3_Start(s.History, F, s.x1, s.y1, s.x, s.y, h);
 }
 }  // namespace method_steps
 
@@ -172,6 +180,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
     return std::array<Method, 4>{{
         {.Kind = Table_Kind::RK,
          .Run = Run_RK,
+         .End_Run = Run_RK_End,
          .Name = "RK",
          .Menu_Label = TRANSLATABLE("core", "метод Рунге-Кутта"),
          .Dialog_Caption = TRANSLATABLE("core", "Метод Рунге-Кутта"),
@@ -193,6 +202,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          }}},
         {.Kind = Table_Kind::Adams,
          .Run = Run_Adams,
+         .End_Run = Run_Adams_End,
          .Name = "Adams",
          .Menu_Label = TRANSLATABLE("core", "метод Адамса"),
          .Dialog_Caption = TRANSLATABLE("core", "Метод Адамса"),
@@ -220,6 +230,7 @@ inline constexpr std::array<Method, 4> Methods = [] {
          }}},
         {.Kind = Table_Kind::Adams_PK,
          .Run = Run_Adams_PK,
+         .End_Run = Run_Adams_PK_End,
          .Name = "Adams_PK",
          .Menu_Label = TRANSLATABLE("core", "метод прогноза и коррекции на основе формул Адамса"),
          .Dialog_Caption = TRANSLATABLE(
@@ -245,11 +256,14 @@ inline constexpr std::array<Method, 4> Methods = [] {
               .Start = PK3_Start_Of,
               .Start_Calls = 1,
               .Fixed_Start_Step = 0.01,
-              .Comparison = {{{Hundredth, Cbrt_Eps}, {Thousandth, Cbrt_Eps}}}},
+              // The constant run of the comparison starts as the window does;
+              // the automatic one with a step of 0.001.
+              .Comparison = {{{Start_Step, Cbrt_Eps}, {Thousandth, Cbrt_Eps}}}},
          }}},
         // The order is the number of corrector passes; the step is always constant.
         {.Kind = Table_Kind::Eiler,
          .Run = Run_Eiler,
+         .End_Run = Run_Eiler_End,
          .Name = "Eiler",
          .Menu_Label = TRANSLATABLE("core", "усовершенствованный метод Эйлера"),
          .Dialog_Caption = TRANSLATABLE("core", "Усовершенствованный метод Эйлера"),
@@ -340,6 +354,15 @@ struct Comparison_Run {
     constexpr Method_Step Step() const { return Of->Step(Order, Mode); }
     constexpr const Comparison_Steps& Steps() const {
         return Order_Row().Comparison[static_cast<std::size_t>(Mode)];
+    }
+    // The step before the start, from the precision and the step the run
+    // before left.
+    double Initial_Step(double eps, double step_left) const {
+        return Rule_Step(Steps().Initial, eps, step_left, Order_Row().Fixed_Start_Step);
+    }
+    // The marching step, from the precision and the step of the start.
+    double Marching_Step(double eps, double start_step) const {
+        return Rule_Step(Steps().Marching, eps, start_step, Order_Row().Fixed_Start_Step);
     }
 };
 

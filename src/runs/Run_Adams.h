@@ -7,9 +7,13 @@
 
 #include "platform/Progress.h"
 #include "problem/Problem.h"
+#include "runs/End_Point.h"
 #include "runs/Result_Table.h"
 
 void Run_Adams(const Ode_Problem& problem, Run_Choices& choices, Result_Table& table,
                Progress_Sink* progress = nullptr);
 // The same on the windows' store (Run_On_Store).
 void Run_Adams(Result_Table& table, Progress_Sink* progress = nullptr);
+// The same run without its table: only its end, as the order study reads it.
+Run_End Run_Adams_End(const Ode_Problem& problem, Run_Choices& choices,
+                      Progress_Sink* progress = nullptr);

@@ -7,6 +7,7 @@
 #include "platform/Translatable.h"
 #include "problem/Parameters.h"
 #include "problem/Problem.h"
+#include "runs/March.h"
 #include "runs/Method_Table.h"
 #include "runs/Run_Frame.h"
 #include "runs/Run_Guard.h"
@@ -39,7 +40,6 @@ struct Run_Outcome {
 Run_Outcome Make_Run(const Ode_Problem& p, const Comparison_Run& run, double& step_left, int index,
                      Progress_Sink* progress, Run_Point_Sink* points) {
     const Method_Order& order = run.Order_Row();
-    const Comparison_Steps& steps = run.Steps();
     const Method_Step step = run.Step();
     Run_Choices c{static_cast<std::uint8_t>(run.Order), run.Mode, step_left};
     struct Step_Left {
@@ -51,30 +51,35 @@ Run_Outcome Make_Run(const Ode_Problem& p, const Comparison_Run& run, double& st
     state.x = p.X0;
     state.y = p.Y0;
     if (points != nullptr) points->Point(index, state.x, state.y);
-    c.Step = Rule_Step(steps.Initial, p.Eps, c.Step);
+    c.Step = run.Initial_Step(p.Eps, c.Step);
     run_guard::Check_Step(c.Step);
     // One count per start-routine call, each with h = Step.
     for (int call = 0; call < order.Start_Calls; ++call) order.Start(p.Formula, state, c.Step);
     if (points != nullptr && order.Start_Calls > 0) points->Point(index, state.x, state.y);
     long count = order.Start_Calls;
-    c.Step = Rule_Step(steps.Marching, p.Eps, c.Step);
+    c.Step = run.Marching_Step(p.Eps, c.Step);
     run_guard::Check_Step(c.Step);
     if (progress != nullptr) progress->Stage(index + 1, c.Step);
-    if (run.Mode == Step_Mode::Constant)
-        run_guard::Check_Constant_March(0, state.x, c.Step, p.Xn, p.Eps);
+    // Only the count, the kept points and the progress: no table.
+    struct Counter {
+        const Ode_Problem& p;
+        long& count;
+        int index;
+        Progress_Sink* progress;
+        Run_Point_Sink* points;
+        long steps_made = 0;
 
-    long steps_made = 0;
-    bool go_on = true;
-    while (go_on) {
-        go_on = run_guard::Guarded_Step(
-            steps_made, state.x, [&] { return step(p.Formula, state, c.Step, p.Xn, p.Eps); });
-        ++steps_made;
-        ++count;
-        if (points != nullptr) points->Point(index, state.x, state.y);
-        if (progress != nullptr)
-            progress->Report((index + run_frame::Covered(p, state.x)) /
-                             static_cast<double>(Comparison_Runs.size()));
-    }
+        long Made() const { return steps_made; }
+        void Point(const Step_State& st) {
+            ++steps_made;
+            ++count;
+            if (points != nullptr) points->Point(index, st.x, st.y);
+            if (progress != nullptr)
+                progress->Report((index + run_frame::Covered(p, st.x)) /
+                                 static_cast<double>(Comparison_Runs.size()));
+        }
+    } counter{p, count, index, progress, points};
+    run_march::March(step, run.Mode, p, c.Step, state, counter);
     return {state.y, count};
 }
 

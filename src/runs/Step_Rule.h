@@ -11,9 +11,11 @@ enum class Step_Rule : std::uint8_t {
     Cbrt_Eps,    // eps to the power one third, by the general power function
     Hundredth,   // 0.01
     Thousandth,  // 0.001
+    Start_Step,  // the method's own start step (Fixed_Start_Step of its order)
     Unchanged,   // the step as it stands
 };
 
 // The step the rule gives for the precision eps, rounded to a double as Step
-// holds it; Unchanged gives step. A negative eps has no root (EInvalidOp).
-double Rule_Step(Step_Rule rule, double eps, double step);
+// holds it; Unchanged gives step, Start_Step gives start_step (the method's
+// fixed start step). A negative eps has no root (EInvalidOp).
+double Rule_Step(Step_Rule rule, double eps, double step, double start_step = 0);

@@ -286,6 +286,28 @@ TEST(Step_Rule, TheRootsAreTheDialogsSteps) {
     }
     EXPECT_EQ(Rule_Step(Step_Rule::Unchanged, 1e-6, 7), 7);
     EXPECT_EQ(Rule_Step(Step_Rule::Hundredth, 1e-6, 7), 0.01);
+    EXPECT_EQ(Rule_Step(Step_Rule::Start_Step, 1e-6, 7, 0.25), 0.25);
+}
+
+// A start that does not scale with h starts the comparison's constant run
+// with the step it takes in the window; the other runs' start steps follow
+// their rules.
+TEST(Method_Table, TheComparisonsConstantRunStartsAsTheWindowDoes) {
+    int fixed = 0;
+    for (const Comparison_Run& run : Comparison_Runs) {
+        const double start = run.Order_Row().Fixed_Start_Step;
+        if (start == 0 || run.Mode != Step_Mode::Constant) continue;
+        ++fixed;
+        EXPECT_EQ(run.Initial_Step(1e-6, 7), start);
+        EXPECT_EQ(run.Marching_Step(1e-6, start), Default_Step(run.Of->Kind, run.Order, 1e-6));
+    }
+    EXPECT_EQ(fixed, 1);
+    for (const Comparison_Run& run : Comparison_Runs) {
+        if (run.Of->Kind == Table_Kind::Adams_PK && run.Order == 3 &&
+            run.Mode == Step_Mode::Automatic) {
+            EXPECT_EQ(run.Initial_Step(1e-6, 7), 0.001);
+        }
+    }
 }
 
 // The step a method's dialog offers: eps to the power 1/order, and the
