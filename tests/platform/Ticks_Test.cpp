@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "platform/Ticks.h"
@@ -8,7 +7,8 @@
 TEST(Ticks, MillisecondsAndMicrosecondsAdvanceTogether) {
     const std::int64_t us0 = Tick_Microseconds();
     const std::uint32_t ms0 = Tick_Count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    // Until the microsecond clock has moved on by 20 ms, however long that takes.
+    while (Tick_Microseconds() - us0 < 20000) std::this_thread::yield();
     const std::uint32_t ms1 = Tick_Count();
     const std::int64_t us1 = Tick_Microseconds();
     const std::uint32_t ms_elapsed = ms1 - ms0;  // right across a wrap as well
