@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Method_Test_Support.h"
+#include "methods/Eiler_Steps.h"
 #include "methods/Runge_Kutta_Steps.h"
 
 namespace {
@@ -103,6 +104,29 @@ TEST(State_Steps, UncoupledPairIsTheScalarStepPerComponent) {
                 for (int j = 0; j < (s.name[2] == '2' ? 2 : 3); ++j) EXPECT_SAME(sk[c][j], k[j][c]);
             }
             EXPECT_EQ(std::min(sh[0], sh[1]), h);
+        }
+    }
+}
+
+// The improved Euler step likewise, for each number of corrector passes.
+TEST(State_Steps, UncoupledPairIsTheScalarEulerStepPerComponent) {
+    for (const std::uint8_t passes : {std::uint8_t{1}, std::uint8_t{2}, std::uint8_t{3}}) {
+        SCOPED_TRACE(int(passes));
+        stepper::State_Traits<Pair>::Handed handed;
+        Pair y{{1.1L, -0.7L}};
+        Extended x = 0.125L;
+        Extended sx[2] = {x, x}, sy[2] = {y[0], y[1]};
+        double h = 0.1, sh[2] = {h, h};
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(step);
+            const bool go =
+                stepper::Eiler_Step_Of<Pair>(Uncoupled_F, handed, x, y, h, Xn, Eps, passes);
+            EXPECT_EQ(Eiler_Step(F1, sx[0], sy[0], sh[0], Xn, Eps, passes), go);
+            EXPECT_EQ(Eiler_Step(F2, sx[1], sy[1], sh[1], Xn, Eps, passes), go);
+            for (int c = 0; c < 2; ++c) {
+                EXPECT_SAME(sx[c], x);
+                EXPECT_SAME(sy[c], y[c]);
+            }
         }
     }
 }
