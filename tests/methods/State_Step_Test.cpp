@@ -1,5 +1,5 @@
-// The Runge-Kutta steps over a state of two components: the same formulas as
-// the single equation's, instantiated on stepper::State<2>. Two uncoupled
+// The steps over a state of two components: the same formulas as the single
+// equation's, instantiated on stepper::State<2>. Two uncoupled
 // equations give each component exactly what the scalar routine gives it;
 // a coupled pair (y' = z, z' = -y) takes each stage's other component.
 
@@ -8,7 +8,9 @@
 #include <cstdint>
 
 #include "Method_Test_Support.h"
+#include "methods/Adams_Steps.h"
 #include "methods/Eiler_Steps.h"
+#include "methods/Predictor_Corrector_Steps.h"
 #include "methods/Runge_Kutta_Steps.h"
 
 namespace {
@@ -127,6 +129,115 @@ TEST(State_Steps, UncoupledPairIsTheScalarEulerStepPerComponent) {
                 EXPECT_SAME(sx[c], x);
                 EXPECT_SAME(sy[c], y[c]);
             }
+        }
+    }
+}
+
+// The multistep methods likewise, start included, each component's scalar
+// run on a history of its own. The predictor-corrector's automatic step is
+// taken with an eps that accepts its first try (otherwise the pair halves as
+// often as its worse component needs).
+struct Multistep {
+    const char* name;
+    double eps;
+    void (*scalar_start)(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+                         double h);
+    bool (*scalar_step)(TAdams_History& hist, const std::string& F, Extended& x, Extended& y,
+                        double& h, double eps);
+    void (*pair_start)(stepper::Multistep_History<Pair>& hist, Extended& x, Pair& y, double h);
+    bool (*pair_step)(stepper::Multistep_History<Pair>& hist, Extended& x, Pair& y, double& h,
+                      double eps);
+};
+
+const Multistep Multisteps[] = {
+    {"Adams2", Eps,
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
+         Extended fxy;
+         stepper::Adams2_Start(s, F, x, y, h, fxy);
+     },
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double& h, double e) {
+         Extended fxy;
+         return stepper::Adams2_Step(s, F, x, y, h, fxy, Xn, e);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double h) {
+         Pair fxy;
+         stepper::Adams2_Start_Of<Pair>(Uncoupled_F, s, x, y, h, fxy);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double& h, double e) {
+         Pair fxy;
+         return stepper::Adams2_Step_Of<Pair>(Uncoupled_F, s, x, y, h, fxy, Xn, e);
+     }},
+    {"Adams3 automatic", Eps,
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
+         stepper::Adams3_Start(s, F, x, y, h);
+     },
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double& h, double e) {
+         Extended fxy;
+         return stepper::Adams3_Auto_Step(s, F, x, y, h, fxy, Xn, e);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double h) {
+         stepper::Adams3_Start_Of<Pair>(Uncoupled_F, s, x, y, h);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double& h, double e) {
+         Pair fxy;
+         return stepper::Adams3_Auto_Step_Of<Pair>(Uncoupled_F, s, x, y, h, fxy, Xn, e);
+     }},
+    {"PK3", Eps,
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
+         Extended x1, y1;
+         stepper::PK3_Start(s, F, x1, y1, x, y, h);
+     },
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double& h, double e) {
+         return stepper::PK3_Step(s, F, x, y, h, Xn, e);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double h) {
+         Extended x1;
+         Pair y1;
+         stepper::PK3_Start_Of<Pair>(Uncoupled_F, s, x1, y1, x, y, h);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double& h, double e) {
+         return stepper::PK3_Step_Of<Pair>(Uncoupled_F, s, x, y, h, Xn, e);
+     }},
+    {"PK2 automatic", 1,
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double h) {
+         stepper::PK2_Start(s, F, x, y, h);
+     },
+     [](TAdams_History& s, const std::string& F, Extended& x, Extended& y, double& h, double e) {
+         return stepper::PK2_Auto_Step(s, F, x, y, h, Xn, e);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double h) {
+         stepper::PK2_Start_Of<Pair>(Uncoupled_F, s, x, y, h);
+     },
+     [](stepper::Multistep_History<Pair>& s, Extended& x, Pair& y, double& h, double e) {
+         return stepper::PK2_Auto_Step_Of<Pair>(Uncoupled_F, s, x, y, h, Xn, e);
+     }},
+};
+
+TEST(State_Steps, UncoupledPairIsTheScalarMultistepPerComponent) {
+    for (const Multistep& m : Multisteps) {
+        SCOPED_TRACE(m.name);
+        stepper::Multistep_History<Pair> hist;
+        TAdams_History shist[2];
+        Pair y{{1.1L, -0.7L}};
+        Extended x = 0.125L;
+        Extended sx[2] = {x, x}, sy[2] = {y[0], y[1]};
+        double h = 0.01;
+        m.pair_start(hist, x, y, h);
+        m.scalar_start(shist[0], F1, sx[0], sy[0], h);
+        m.scalar_start(shist[1], F2, sx[1], sy[1], h);
+        for (int step = 0; step < 6; ++step) {
+            SCOPED_TRACE(step);
+            double sh[2] = {h, h};
+            const bool go = m.pair_step(hist, x, y, h, m.eps);
+            EXPECT_EQ(m.scalar_step(shist[0], F1, sx[0], sy[0], sh[0], m.eps), go);
+            EXPECT_EQ(m.scalar_step(shist[1], F2, sx[1], sy[1], sh[1], m.eps), go);
+            for (int c = 0; c < 2; ++c) {
+                EXPECT_SAME(sx[c], x);
+                EXPECT_SAME(sy[c], y[c]);
+                EXPECT_SAME(shist[c].yA, hist.yA[c]);
+                EXPECT_SAME(shist[c].yB, hist.yB[c]);
+            }
+            EXPECT_EQ(std::min(sh[0], sh[1]), h);
         }
     }
 }
