@@ -31,43 +31,52 @@ namespace stepper {
 
 namespace rk_detail {
 
+// The step s as a long double, read where it is used: s is the caller's h
+// (a double) or the half step's, a reference, so that after f it is read
+// again from where it is rather than kept in a copy that the call would make
+// the compiler store and load as an 80-bit value.
+template <class Step>
+[[gnu::always_inline]] inline long double Long(const Step& s) {
+    return static_cast<long double>(s);
+}
+
 // One order-2 step of length s from (x, y) with k1 = f(x, y) given: sets k2
 // and returns the new y.
 template <class S, class Rhs, class Step>
-[[gnu::always_inline]] inline S Heun_Y(const Rhs& f, const Extended& x, const S& y, Step s,
+[[gnu::always_inline]] inline S Heun_Y(const Rhs& f, const Extended& x, const S& y, const Step& s,
                                        const S& k1, S& k2) {
     using T = State_Traits<S>;
     S y_stage;
     for (std::size_t i = 0; i < T::Size; ++i)
-        T::At(y_stage, i) = T::At(y, i).Value() + T::At(k1, i).Value() * s;
-    k2 = F_At(f, Extended(x.Value() + s), y_stage);
+        T::At(y_stage, i) = T::At(y, i).Value() + T::At(k1, i).Value() * Long(s);
+    k2 = F_At(f, Extended(x.Value() + Long(s)), y_stage);
     S y_new;
     for (std::size_t i = 0; i < T::Size; ++i)
-        T::At(y_new, i) = Overflow_Checked(T::At(y, i).Value() +
-                                           ((T::At(k1, i).Value() + T::At(k2, i).Value()) * s) / 2);
+        T::At(y_new, i) = Overflow_Checked(
+            T::At(y, i).Value() + ((T::At(k1, i).Value() + T::At(k2, i).Value()) * Long(s)) / 2);
     return y_new;
 }
 
 // One order-3 step of length s from (x, y) with k1 = f(x, y) given: sets k2,
 // k3 and returns the new y.
 template <class S, class Rhs, class Step>
-[[gnu::always_inline]] inline S RK3_Y(const Rhs& f, const Extended& x, const S& y, Step s,
+[[gnu::always_inline]] inline S RK3_Y(const Rhs& f, const Extended& x, const S& y, const Step& s,
                                       const S& k1, S& k2, S& k3) {
     using T = State_Traits<S>;
-    const long double sl = s;
     S y_stage;
     for (std::size_t i = 0; i < T::Size; ++i)
-        T::At(y_stage, i) = T::At(y, i).Value() + (T::At(k1, i).Value() * sl) / 2;
-    k2 = F_At(f, Extended(x.Value() + sl / 2), y_stage);
+        T::At(y_stage, i) = T::At(y, i).Value() + (T::At(k1, i).Value() * Long(s)) / 2;
+    k2 = F_At(f, Extended(x.Value() + Long(s) / 2), y_stage);
     for (std::size_t i = 0; i < T::Size; ++i)
-        T::At(y_stage, i) =
-            (T::At(y, i).Value() - T::At(k1, i).Value() * sl) + (2 * sl) * T::At(k2, i).Value();
-    k3 = F_At(f, Extended(x.Value() + sl), y_stage);
+        T::At(y_stage, i) = (T::At(y, i).Value() - T::At(k1, i).Value() * Long(s)) +
+                            (2 * Long(s)) * T::At(k2, i).Value();
+    k3 = F_At(f, Extended(x.Value() + Long(s)), y_stage);
     S y_new;
     for (std::size_t i = 0; i < T::Size; ++i)
         T::At(y_new, i) = Overflow_Checked(
             T::At(y, i).Value() +
-            ((4 * T::At(k2, i).Value() + T::At(k1, i).Value()) + T::At(k3, i).Value()) * (sl / 6));
+            ((4 * T::At(k2, i).Value() + T::At(k1, i).Value()) + T::At(k3, i).Value()) *
+                (Long(s) / 6));
     return y_new;
 }
 
