@@ -8,10 +8,22 @@
 
 #include "platform/Extended.h"
 
-// The last two or three points of a multistep run (Adams and predictor-corrector).
-struct TAdams_History {
-    Extended xA, yA, xB, yB, xC, yC;
+// The last two or three points of a multistep run (Adams and
+// predictor-corrector), over the state S (methods/State.h).
+namespace stepper {
+template <class S>
+struct Multistep_History {
+    Extended xA;
+    S yA;
+    Extended xB;
+    S yB;
+    Extended xC;
+    S yC;
 };
+}  // namespace stepper
+
+// The single equation's.
+using TAdams_History = stepper::Multistep_History<Extended>;
 // The history of the routines by name (the runs keep their own: see
 // stepper below).
 extern TAdams_History Adams_History;

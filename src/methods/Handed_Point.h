@@ -1,9 +1,10 @@
 #pragma once
 
-// A point handed from one step to the next with its doubles: what the
-// order-2 Runge-Kutta step carries from one call to the next.
+// A point handed from one step to the next with its doubles: what a
+// Runge-Kutta step carries from one call to the next.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -50,6 +51,13 @@ private:
 struct Handed_Point {
     Handed_Coordinate x;
     Handed_Coordinate y;
+};
+
+// The same for the state of a system of N equations (methods/State.h).
+template <std::size_t N>
+struct Handed_State {
+    Handed_Coordinate x;
+    Handed_Coordinate y[N];
 };
 
 }  // namespace step_rules

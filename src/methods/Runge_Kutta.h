@@ -21,9 +21,18 @@ bool RK3_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Ex
 bool RK3_Auto_Step(const std::string& F, Extended& k1, Extended& k2, Extended& k3, Extended& x,
                    Extended& y, double& h, double Xn, double eps);
 
-// The order-2 step over the point handed on of the caller's: a run keeps its
-// own in its Step_State (RK2_Step keeps one for each thread).
+// The same steps over the point handed on of the caller's: a run keeps its
+// own in its Step_State (the routines by name keep one for each thread).
+// They are the single equation's instantiation of the steps over a state
+// (methods/Runge_Kutta_Steps.h).
 namespace stepper {
 bool RK2_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& k1, Extended& k2,
               Extended& x, Extended& y, double& h, double Xn);
+bool RK2_Auto_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& k1,
+                   Extended& k2, Extended& x, Extended& y, double& h, double Xn, double eps);
+bool RK3_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& k1, Extended& k2,
+              Extended& k3, Extended& x, Extended& y, double& h, double Xn);
+bool RK3_Auto_Step(step_rules::Handed_Point& handed, const std::string& F, Extended& k1,
+                   Extended& k2, Extended& k3, Extended& x, Extended& y, double& h, double Xn,
+                   double eps);
 }  // namespace stepper

@@ -4,6 +4,8 @@
 // end-of-interval rules (the point handed from one step to the next with its
 // doubles is in methods/Handed_Point.h).
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "formula/Func_Value.h"
@@ -17,6 +19,16 @@ namespace step_rules {
 inline Extended F_At(const std::string& F, Extended x, Extended y) {
     return Func_Value_Of_Bits(F, To_Double_Bits(x), To_Double_Bits(y));
 }
+
+// The formula as the f of a single equation's state (methods/State.h): the
+// point's doubles as their bits into Func_Value_Of_Bits.
+struct Formula_F {
+    const std::string& F;
+
+    Extended operator()(std::uint64_t x_bits, const std::array<std::uint64_t, 1>& y_bits) const {
+        return Func_Value_Of_Bits(F, x_bits, y_bits[0]);
+    }
+};
 
 // Shortens h to end on Xn; Xn - x equal to h leaves it as it is.
 inline void Shorten_At_End(Extended x, double& h, double Xn) {
