@@ -157,6 +157,7 @@ private slots:
         save_asked_ = 0;
         author_answer_ = Report_Author{QStringLiteral("Петров Пётр"), QStringLiteral("ПМ-12")};
         author_asked_ = 0;
+        Answer_Author();  // again: a test that drives the dialog itself may have failed midway
     }
 
     void result_windows_save_their_tables_with_the_open_edit();
@@ -343,7 +344,8 @@ void Window_Files_Test::report_asks_for_the_author_and_keeps_it() {
                      QVERIFY(dialog);
                      title = dialog->windowTitle();
                      QCOMPARE(save_asked_, 0);  // before the file dialog
-                     QCOMPARE(QApplication::focusWidget(), dialog->Student_Edit);
+                     // The dialog takes the focus once it is active.
+                     QTRY_COMPARE(QApplication::focusWidget(), dialog->Student_Edit);
                      Type_Text(dialog->Student_Edit, QStringLiteral("  Сидорова Анна "));
                      QTest::keyClick(dialog->Student_Edit, Qt::Key_Tab);
                      QCOMPARE(QApplication::focusWidget(), dialog->Group_Edit);
@@ -634,10 +636,12 @@ void Window_Files_Test::a_cell_typed_over_is_marked_and_saved_as_shown() {
                     grid->setFocus();
                     grid->setCurrentIndex(cell);
                     // The first key opens the cell's editor, which takes the rest.
-                    for (const QChar c : typed)
-                        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(),
-                                            Qt::Key(c.toUpper().unicode()), QString(c),
-                                            Qt::NoModifier);
+                    for (const QChar c : typed) {
+                        QWidget* target = grid->indexWidget(cell);
+                        if (target == nullptr) target = grid;
+                        QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()),
+                                            QString(c), Qt::NoModifier);
+                    }
                     QWidget* editor = grid->indexWidget(cell);
                     QVERIFY(editor);
                     QTest::keyClick(editor, Qt::Key_Return);  // commits once events run
