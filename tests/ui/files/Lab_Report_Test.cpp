@@ -252,8 +252,9 @@ private slots:
             asked.push_back(height);
             diagram.resize(diagram.width(),
                            diagram.height() + height - qRound(diagram.Chart()->size().height()));
-            QTest::qWait(0);
+            // The new size's layout, which the resize posts, done before the chart is read.
             QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
         })};
         QCOMPARE(Write_Lab_Report(content, pdf, error), 1);
         QCOMPARE(asked.size(), std::size_t(1));
