@@ -119,43 +119,43 @@ template <class S, class Rhs>
 
 // The automatic routines halve the step until the estimate falls below eps;
 // every try starts again from the entry point, and the next call starts from
-// the entry step.
-template <class S, class Rhs>
-inline bool PK2_Auto_Step_Of(const Rhs& f, Multistep_History<S>& hist, Extended& x, S& y, double& h,
-                             double Xn, double eps) {
+// the entry step. One routine for both orders: the order picks the formulas.
+template <int Order, class S, class Rhs>
+inline bool PK_Auto_Step_Of(const Rhs& f, Multistep_History<S>& hist, Extended& x, S& y,
+                            double& h, double Xn, double eps) {
+    static_assert(Order == 2 || Order == 3);
+    constexpr int d = Order == 2 ? pk_detail::D2 : pk_detail::D3;
     const double hs = h;
     const Extended xs = x;
     x = xs + h;  // a failure at the history points leaves x at the first try
-    const auto fh = multistep::F_Of_History2(hist, f);
+    const auto fh = [&] {
+        if constexpr (Order == 2) return multistep::F_Of_History2(hist, f);
+        else return multistep::F_Of_History3(hist, f);
+    }();
     pk_detail::Prediction<S> p;
     for (;;) {
         x = xs + h;
-        p = pk_detail::Predict_Correct2(hist, f, x, fh, h);
+        if constexpr (Order == 2) p = pk_detail::Predict_Correct2(hist, f, x, fh, h);
+        else p = pk_detail::Predict_Correct3(hist, f, x, fh, h);
         h = step_rules::Halved(h);
-        if (!pk_detail::Rejected(p, pk_detail::D2, eps)) break;
+        if (!pk_detail::Rejected(p, d, eps)) break;
     }
     h = hs;
-    multistep::Shift2(hist, x, p.ycorr);
-    return pk_detail::Finish(p, pk_detail::D2, x, y, h, Xn, eps);
+    if constexpr (Order == 2) multistep::Shift2(hist, x, p.ycorr);
+    else multistep::Shift3(hist, x, p.ycorr);
+    return pk_detail::Finish(p, d, x, y, h, Xn, eps);
+}
+
+template <class S, class Rhs>
+inline bool PK2_Auto_Step_Of(const Rhs& f, Multistep_History<S>& hist, Extended& x, S& y, double& h,
+                             double Xn, double eps) {
+    return PK_Auto_Step_Of<2>(f, hist, x, y, h, Xn, eps);
 }
 
 template <class S, class Rhs>
 inline bool PK3_Auto_Step_Of(const Rhs& f, Multistep_History<S>& hist, Extended& x, S& y, double& h,
                              double Xn, double eps) {
-    const double hs = h;
-    const Extended xs = x;
-    x = xs + h;  // a failure at the history points leaves x at the first try
-    const auto fh = multistep::F_Of_History3(hist, f);
-    pk_detail::Prediction<S> p;
-    for (;;) {
-        x = xs + h;
-        p = pk_detail::Predict_Correct3(hist, f, x, fh, h);
-        h = step_rules::Halved(h);
-        if (!pk_detail::Rejected(p, pk_detail::D3, eps)) break;
-    }
-    h = hs;
-    multistep::Shift3(hist, x, p.ycorr);
-    return pk_detail::Finish(p, pk_detail::D3, x, y, h, Xn, eps);
+    return PK_Auto_Step_Of<3>(f, hist, x, y, h, Xn, eps);
 }
 
 }  // namespace stepper
